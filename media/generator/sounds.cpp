@@ -1,0 +1,3 @@
+#include "Media.h"
+
+std::vector<MediaFile> soundFiles() { return {}; }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The game screen as the core sees it: the display operations and nothing
+// more. The Qt window implements it; tests use a recording implementation.
+
+enum class MoveButton { Command1, Command2, Command3, Command4, Command5, Command6 };
+enum class Monster { dooh, crb, rampir };
+
+class View {
+public:
+    virtual ~View() = default;
+
+    virtual void setTitle(std::string_view text) = 0;        // Label1
+    virtual void setDescription(std::string_view text) = 0;  // Label2
+    // Pictures are named by a path relative to the program's folder, "/resursi/most.jpg".
+    virtual void loadRoomPicture(std::string_view relPath) = 0;  // Image1
+    virtual void loadPortrait(std::string_view relPath) = 0;     // Image2
+
+    virtual void clearBackpack() = 0;
+    virtual void addBackpackLine(std::string_view word) = 0;
+    virtual std::string selectedBackpackLine() = 0;  // empty when nothing is selected
+
+    virtual void setComposure(float value) = 0;  // sc
+    virtual void setComposureMaximum(int maximum) = 0;
+
+    virtual void enableMoveButton(MoveButton button, bool enabled) = 0;
+    virtual void showMonster(Monster monster, bool visible) = 0;
+
+    // Modal: both return only when the player has answered.
+    virtual void message(std::string_view text) = 0;
+    virtual std::string input(std::string_view prompt) = 0;  // empty on cancel
+
+    virtual void backToTitle() = 0;
+    virtual void endProgram() = 0;
+};

@@ -1,0 +1,202 @@
+// Every room of the world and every version of it, as the refresh draws it.
+#include "support/CoreFixture.h"
+#include "world/Rooms.h"
+
+#include <cctype>
+#include <functional>
+
+namespace {
+
+struct RoomCase {
+    const char* what;
+    Position at;
+    std::function<void(GameState&)> flags;
+    const char* title;
+    const char* opens;     // the description begins so
+    const char* contains;  // and holds this
+    const char* lacks;     // and not this ("" when nothing to rule out)
+    const char* picture;
+    const char* buttons;
+};
+
+void none(GameState&) {}
+
+const RoomCase kRooms[] = {
+    {"pier", {2, 0, 1}, none, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", "mocvare.", "",
+     "/resursi/most.jpg", "Command1"},
+    {"gate", {2, 1, 1}, none, "Ispred kuce", "Naisao sam na nekakvo imanje.", "kapije", "",
+     "/resursi/kapija.jpg", "Command1 Command3"},
+    {"courtyard", {2, 2, 1}, none, "Dvoriste",
+     "Stojim na mestu gde ochigledno odavno ljudska noga nije krochila.", "fontana", "",
+     "/resursi/dvoriste1.jpg", "Command1 Command2 Command3 Command4"},
+    {"graveyard", {1, 2, 1}, none, "Groblje",
+     "Stojim u sred nechega sto bi se moglo nazvati nekropolom.", "kupolu.", "ploca",
+     "/resursi/groblje.jpg", "Command4"},
+    {"graveyard, slab moved", {1, 2, 1}, [](GameState& s) { s.plocaPomerena = 1; }, "Groblje",
+     "Stojim u sred nechega sto bi se moglo nazvati nekropolom.", "ploca", "",
+     "/resursi/groblje.jpg", "Command4 Command6"},
+    {"workshop, boat there", {3, 2, 1}, none, "Radionica",
+     "Stara,istrosena radionica je na kraju svog postojanja.", "chamac", "", "/resursi/radionica.jpg",
+     "Command2"},
+    {"workshop, boat taken", {3, 2, 1}, [](GameState& s) { s.chamac.uzet = true; }, "Radionica",
+     "Stara,istrosena radionica je na kraju svog postojanja.", "dasaka", "chamac",
+     "/resursi/radionica.jpg", "Command2"},
+    {"backyard", {2, 4, 1}, none, "Straznje dvoriste", "Nalazim se u dvoristu iza kuce.", "mochvara",
+     "", "/resursi/izakuce.jpg", "Command2 Command3 Command4"},
+    {"forest edge, axe there", {1, 4, 1}, none, "Ivica shume", "Odavde su nabavljali drva za potpalu.",
+     "panjeva.U jednom panju je zabodena sekira.Jeza", "", "/resursi/drva.jpg", "Command4"},
+    {"forest edge, axe taken", {1, 4, 1}, [](GameState& s) { s.sekira.uzet = true; }, "Ivica shume",
+     "Odavde su nabavljali drva za potpalu.", "panjeva.Jeza", "sekira", "/resursi/drva.jpg", "Command4"},
+    {"gallows, monk hanging", {3, 4, 1}, [](GameState& s) { s.veshala.stanje = 1; }, "Litica(veshala)",
+     "Naisao sam na vesala...telo starog monaha jos uvek visi...", "visi...", "konopac",
+     "/resursi/vesala.jpg", "Command2"},
+    {"gallows, rope cut", {3, 4, 1}, [](GameState& s) { s.veshala.stanje = 2; }, "Litica(veshala)",
+     "Stojim kod onih prokletih veshala.Telo monaha lezi dole.",
+     "dole.Odseceni konopac je oko svestenikovog vrata.", "", "/resursi/vesala1.jpg", "Command2"},
+    {"gallows, rope taken", {3, 4, 1},
+     [](GameState& s) {
+         s.veshala.stanje = 2;
+         s.konopac.uzet = true;
+     },
+     "Litica(veshala)", "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", "lezi dole.",
+     "konopac", "/resursi/vesala1.jpg", "Command2"},
+    {"hall", {2, 3, 1}, none, "Ulazni hol",
+     "Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.", "slike", "",
+     "/resursi/hol.jpg", "Command1 Command2 Command4 Command5 Command6"},
+    {"dining room", {1, 3, 1}, none, "Trpezarija", "Ovde se nekada obedovalo.", "pacov", "",
+     "/resursi/kuhinja1.jpg", "Command4"},
+    {"dining room, dagger taken", {1, 3, 1}, [](GameState& s) { s.bodez.uzet = true; }, "Trpezarija",
+     "Ovde se nekada obedovalo.", "police", "", "/resursi/kuhinja2.jpg", "Command4"},
+    {"bathroom, tub full", {3, 3, 1}, [](GameState& s) { s.kada.stanje = 1; }, "Kupatilo",
+     "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
+     "/resursi/kupatilo.jpg", "Command2"},
+    {"bathroom, tub drained", {3, 3, 1}, [](GameState& s) { s.kada.stanje = 2; }, "Kupatilo",
+     "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
+     "/resursi/kupatilo1.jpg", "Command2"},
+    {"bathroom, ring taken", {3, 3, 1}, [](GameState& s) { s.kada.stanje = 3; }, "Kupatilo",
+     "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
+     "/resursi/kupatilo.jpg", "Command2"},
+    {"landing", {2, 3, 2}, none, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
+     "spratu.", "", "/resursi/hodnik1.jpg", "Command1 Command2 Command4 Command6"},
+    {"bedroom", {1, 3, 2}, none, "Spavaca soba", "Ovo mora da je bila spavaca soba.", "orman", "",
+     "/resursi/bracnikrevet1.jpg", "Command4"},
+    {"servants' room", {3, 3, 2}, none, "Soba za poslugu",
+     "Neverovatan smrad sobaricinog lesha ispunio je sobu.", "kaput", "", "/resursi/sobarica.jpg",
+     "Command1 Command2"},
+    {"corridor", {2, 4, 2}, none, "Hodnik",
+     "Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.",
+     "trofejima.", "", "/resursi/hodnik2.jpg", "Command1 Command2 Command3 Command4"},
+    {"living room", {1, 4, 2}, none, "Dnevna soba",
+     "Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.", "BIBLIOTEKA", "",
+     "/resursi/kamin.jpg", "Command1 Command4"},
+    {"guest room, candlestick there", {3, 4, 2}, none, "Gostinjska soba",
+     "Mala sobica sa sharenim zidovima i zavesama.", "spavati!Na stolici stoji svecnjak", "",
+     "/resursi/gost.jpg", "Command2"},
+    {"guest room, candlestick taken", {3, 4, 2}, [](GameState& s) { s.svecnjak.uzet = true; },
+     "Gostinjska soba", "Mala sobica sa sharenim zidovima i zavesama.", "spavati!", "svecnjak",
+     "/resursi/gost.jpg", "Command2"},
+    {"trophy room", {2, 5, 2}, none, "Trofejna soba", "U ovoj ogromnoj prostoriji se moze videti svashta.",
+     "glave", "", "/resursi/trofej.jpg", "Command3"},
+    {"library", {1, 5, 2}, [](GameState& s) { s.charobnjakMrtav = 1; }, "Biblioteka",
+     "Nalazim se u staroj,prasnjavoj biblioteci.", "mesechina", "", "/resursi/biblioteka.jpg",
+     "Command3"},
+    {"cellar, wall whole, shovel there", {2, 3, 0}, none, "Podrum",
+     "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu",
+     "napukaoU gomili krsha vidim zardjalu lopatu.", "", "/resursi/podrum1.jpg", "Command5"},
+    {"cellar, wall whole, shovel taken", {2, 3, 0}, [](GameState& s) { s.lopata.uzet = true; }, "Podrum",
+     "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu", "napukao", "lopatu",
+     "/resursi/podrum1.jpg", "Command5"},
+    {"cellar, wall broken, shovel there", {2, 3, 0}, [](GameState& s) { s.zidRazbijen = 1; }, "Podrum",
+     "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu",
+     "mrak.U gomili krsha vidim zardjalu lopatu.", "napukao", "/resursi/podrum1.jpg",
+     "Command3 Command5"},
+    {"secret passage", {2, 2, 0}, none, "Tajni prolaz",
+     "Nalazim se u hladnome prolazu prepunom mrtvih pacova.", "krvlju", "", "/resursi/prolaz.jpg",
+     "Command1 Command2"},
+    {"crypt", {1, 2, 0}, none, "Kripta", "Nalazim se u nekakvoj hladnoj grobnici.", "kovcheg", "",
+     "/resursi/kripta.jpg", "Command4"},
+    {"crypt, slab moved", {1, 2, 0}, [](GameState& s) { s.plocaPomerena = 1; }, "Kripta",
+     "Nalazim se u nekakvoj hladnoj grobnici.", "kovcheg", "", "/resursi/kripta1.jpg",
+     "Command4 Command5"},
+};
+
+
+}  // namespace
+
+class RoomTest : public CoreFixture, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RoomTest, RefreshDrawsTheRoom) {
+    const RoomCase& c = GetParam();
+    // What a fresh game leaves, then the case's own flags.
+    s.kada.stanje = 1;
+    s.veshala.stanje = 1;
+    c.flags(s);
+    placeHero(c.at.x, c.at.y, c.at.spr);
+
+    game.osvezi();
+
+    EXPECT_EQ(view.title, c.title);
+    EXPECT_EQ(view.description.rfind(c.opens, 0), 0u) << view.description;
+    EXPECT_NE(view.description.find(c.contains), std::string::npos) << view.description;
+    if (*c.lacks) {
+        EXPECT_EQ(view.description.find(c.lacks), std::string::npos) << view.description;
+    }
+    EXPECT_EQ(view.roomPicture, c.picture);
+    EXPECT_EQ(view.enabledButtons(), c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(World, RoomTest, ::testing::ValuesIn(kRooms),
+                         [](const ::testing::TestParamInfo<RoomCase>& info) {
+                             std::string n;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+TEST(Catalogue, HoldsTwentyTwoRoomsAtDistinctPlaces) {
+    std::vector<Position> seen;
+    for (const Room& room : rooms::all()) {
+        ASSERT_FALSE(room.empty());
+        for (const RoomRule& rule : room) EXPECT_EQ(rule.at, room.front().at) << rule.title;
+        for (const Position& p : seen) EXPECT_FALSE(p == room.front().at) << room.front().title;
+        seen.push_back(room.front().at);
+    }
+    EXPECT_EQ(seen.size(), 22u);
+}
+
+TEST(Catalogue, EveryOpenExitLeadsIntoARoom) {
+    auto roomAt = [](Position p) {
+        for (const Room& room : rooms::all())
+            if (room.front().at == p) return true;
+        return false;
+    };
+    for (const Room& room : rooms::all())
+        for (const RoomRule& rule : room) {
+            const Position p = rule.at;
+            const struct {
+                int open;
+                Position to;
+                const char* way;
+            } ways[] = {
+                {rule.exits.sever, {p.x, p.y + 1, p.spr}, "north"},
+                {rule.exits.jug, {p.x, p.y - 1, p.spr}, "south"},
+                {rule.exits.istok, {p.x + 1, p.y, p.spr}, "east"},
+                {rule.exits.zapad, {p.x - 1, p.y, p.spr}, "west"},
+                {rule.exits.gore, {p.x, p.y, p.spr + 1}, "up"},
+                {rule.exits.dole, {p.x, p.y, p.spr - 1}, "down"},
+            };
+            for (const auto& w : ways) {
+                if (w.open) {
+                    EXPECT_TRUE(roomAt(w.to)) << rule.title << " " << w.way;
+                }
+            }
+        }
+}
+
+TEST(Catalogue, TextsUseNoDiacritics) {
+    for (const Room& room : rooms::all())
+        for (const RoomRule& rule : room) {
+            for (unsigned char c : std::string(rule.title) + rule.description)
+                EXPECT_LT(c, 0x80u) << rule.title;
+        }
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+// A game screen and a sound layer that only write down what the core asks of
+// them, in order, and keep what a player would now see.
+
+#include "state/View.h"
+#include "state/Random.h"
+#include "state/Sound.h"
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+using Log = std::vector<std::string>;
+
+inline const char* name(MoveButton b) {
+    static const char* names[] = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
+    return names[static_cast<int>(b)];
+}
+
+inline const char* name(Monster m) {
+    static const char* names[] = {"dooh", "crb", "rampir"};
+    return names[static_cast<int>(m)];
+}
+
+class RecordingView : public View {
+public:
+    explicit RecordingView(Log& log) : log_(log) {}
+
+    // What the screen shows now.
+    std::string title, description, roomPicture, portrait;
+    std::vector<std::string> backpack;
+    std::string selected;  // the line the player picked; a refresh clears it
+    float composure = 0;
+    int composureMaximum = 5;
+    std::array<bool, 6> enabled{};
+    std::array<bool, 3> visible{false, true, true};  // as the window is designed
+    bool ended = false;
+    int backToTitleCount = 0;
+
+    // Answers for input boxes, in order; an empty queue answers as Cancel does.
+    std::deque<std::string> answers;
+    // Called at each message box, while it is "open".
+    std::function<void(const std::string&)> onMessage;
+
+    bool isEnabled(MoveButton b) const { return enabled[static_cast<int>(b)]; }
+    bool isVisible(Monster m) const { return visible[static_cast<int>(m)]; }
+    std::string enabledButtons() const {
+        std::string out;
+        for (int i = 0; i < 6; ++i)
+            if (enabled[i]) out += std::string(out.empty() ? "" : " ") + name(static_cast<MoveButton>(i));
+        return out;
+    }
+
+    void setTitle(std::string_view t) override { title = t; log("title: " + title); }
+    void setDescription(std::string_view t) override { description = t; log("description: " + description); }
+    void loadRoomPicture(std::string_view p) override { roomPicture = p; log("room picture: " + roomPicture); }
+    void loadPortrait(std::string_view p) override { portrait = p; log("portrait: " + portrait); }
+    void clearBackpack() override { backpack.clear(); selected.clear(); log("backpack cleared"); }
+    void addBackpackLine(std::string_view w) override { backpack.emplace_back(w); log("backpack: " + std::string(w)); }
+    std::string selectedBackpackLine() override { return selected; }
+    void setComposure(float v) override { composure = v; log("composure: " + std::to_string(static_cast<int>(v))); }
+    void setComposureMaximum(int m) override { composureMaximum = m; log("composure maximum: " + std::to_string(m)); }
+    void enableMoveButton(MoveButton b, bool on) override {
+        enabled[static_cast<int>(b)] = on;
+        log(std::string(on ? "enable " : "disable ") + name(b));
+    }
+    void showMonster(Monster m, bool on) override {
+        visible[static_cast<int>(m)] = on;
+        log(std::string(on ? "show " : "hide ") + name(m));
+    }
+    void message(std::string_view t) override {
+        const std::string text(t);
+        log("message: " + text);
+        if (onMessage) onMessage(text);
+    }
+    std::string input(std::string_view prompt) override {
+        log("input: " + std::string(prompt));
+        if (answers.empty()) return {};
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void backToTitle() override { ++backToTitleCount; log("back to title"); }
+    void endProgram() override { ended = true; log("end program"); }
+
+private:
+    void log(std::string entry) { log_.push_back(std::move(entry)); }
+    Log& log_;
+};
+
+class RecordingSound : public Sound {
+public:
+    explicit RecordingSound(Log& log) : log_(log) {}
+    bool musicOff = false;
+
+    void play(std::string_view relPath, SoundMode mode) override {
+        log_.push_back("play " + std::string(relPath) + " mode " + std::to_string(static_cast<int>(mode)));
+    }
+    bool musicSwitchedOff() const override { return musicOff; }
+
+private:
+    Log& log_;
+};
+
+// Hands out the numbers it is given, in turn; then zeros.
+class ScriptedRandom : public RandomSource {
+public:
+    std::deque<double> values;
+    double next() override {
+        if (values.empty()) return 0.0;
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    // Queues the r that makes draw(n) give k.
+    void queueDraw(int k, int n) { values.push_back((k - 1 + 0.5) / n); }
+};

@@ -1,0 +1,162 @@
+// The real game screen, headless.
+#include "support/Recording.h"
+#include "ui/GameScreen.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class GameScreenTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        Log log;
+        GameState state;
+        RecordingSound sound{log};
+        ScriptedRandom random;
+        GameScreen screen{state, sound, random};
+    };
+
+    template <class T>
+    static T* control(QWidget& screen, const char* name) {
+        T* c = screen.findChild<T*>(name);
+        if (!c) qFatal("no control %s", name);
+        return c;
+    }
+
+private slots:
+    void newGameShowsThePierWithOnlySeverEnabled() {
+        Fixture f;
+        f.state.prisebnost = 20;
+        f.screen.setComposureMaximum(20);
+        f.screen.show();
+
+        QCOMPARE(f.screen.windowTitle(), QString("Strava i uzas"));
+        QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Pristaniste"));
+        QCOMPARE(control<QLabel>(f.screen, "Label2")->text(),
+                 QString("Nalazim se na pristanistu usred mocvare."));
+        const char* moves[] = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
+        for (const char* name : moves)
+            QCOMPARE(control<QPushButton>(f.screen, name)->isEnabled(), QString(name) == "Command1");
+        QCOMPARE(control<QProgressBar>(f.screen, "sc")->value(), 20);
+        QVERIFY(!control<QLabel>(f.screen, "Image1")->pixmap().isNull());
+        QCOMPARE(control<QLabel>(f.screen, "Image1")->accessibleName(), QString("Pristaniste"));
+        QVERIFY(control<QLabel>(f.screen, "dooh")->isHidden());
+        QVERIFY(control<QLabel>(f.screen, "crb")->isHidden());
+        QVERIFY(control<QLabel>(f.screen, "rampir")->isHidden());
+    }
+
+    void controlsStandAtTheirDesignPlaces() {
+        Fixture f;
+        QCOMPARE(f.screen.size(), QSize(950, 768));
+        struct Place {
+            const char* name;
+            QRect rect;
+        } places[] = {
+            {"Picture1", {384, 640, 89, 113}}, {"Image2", {0, 0, 89, 113}},
+            {"sc", {384, 624, 89, 17}},        {"ranac", {784, 208, 137, 108}},
+            {"Command10", {808, 352, 81, 33}}, {"Command1", {568, 656, 49, 41}},
+            {"Command2", {512, 696, 57, 41}},  {"Command3", {568, 696, 49, 41}},
+            {"Command4", {616, 696, 57, 41}},  {"Command5", {616, 656, 57, 41}},
+            {"Command6", {512, 656, 57, 41}},  {"Command7", {808, 392, 81, 33}},
+            {"Command8", {808, 424, 81, 33}},  {"Command9", {808, 456, 81, 33}},
+            {"Command12", {808, 488, 81, 33}}, {"Label4", {800, 16, 105, 145}},
+            {"dooh", {232, 120, 364, 415}},    {"crb", {320, 304, 105, 201}},
+            {"rampir", {320, 184, 169, 377}},  {"Image1", {32, 8, 745, 609}},
+            {"Label1", {32, 616, 265, 25}},    {"Label2", {40, 640, 337, 113}},
+        };
+        for (const Place& p : places) QCOMPARE(control<QWidget>(f.screen, p.name)->geometry(), p.rect);
+        QCOMPARE(control<QWidget>(f.screen, "sc")->toolTip(), QString("Prisebnost"));
+        QCOMPARE(control<QWidget>(f.screen, "dooh")->toolTip(), QString("Duh"));
+    }
+
+    void focusStartsOnLookAroundAndTabsInDesignOrder() {
+        Fixture f;
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+        const char* order[] = {"Command12", "Command9", "Command8", "Command7", "Command6", "Command5",
+                               "Command4",  "Command3", "Command2", "Command1", "Command10", "ranac"};
+        QWidget* w = control<QWidget>(f.screen, "Command12");
+        QCOMPARE(QApplication::focusWidget(), w);
+        for (const char* name : order) {
+            QCOMPARE(w->objectName(), QString(name));
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+        }
+    }
+
+    void composureBarClampsOutOfRangeValues() {
+        Fixture f;
+        f.screen.setComposureMaximum(10);
+        auto* bar = control<QProgressBar>(f.screen, "sc");
+        f.screen.setComposure(-4.0f);
+        QCOMPARE(bar->value(), 0);
+        f.screen.setComposure(25.0f);
+        QCOMPARE(bar->value(), 10);
+        f.screen.setComposure(7.0f);
+        QCOMPARE(bar->value(), 7);
+    }
+
+    void missingPictureLeavesTheControlEmptyWithoutADialog() {
+        Fixture f;
+        f.screen.loadPortrait("/resursi/nema-te-slike.gif");
+        QVERIFY(control<QLabel>(f.screen, "Image2")->pixmap().isNull());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void messageBoxHasTheTextOneOkAndNoIcon() {
+        Fixture f;
+        QString seen;
+        int buttons = -1;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = box->text();
+            buttons = static_cast<int>(box->buttons().size());
+            icon = box->icon();
+            box->accept();
+        });
+        f.screen.message("Vampir te napada!");
+        QCOMPARE(seen, QString("Vampir te napada!"));
+        QCOMPARE(buttons, 1);
+        QCOMPARE(icon, QMessageBox::NoIcon);
+    }
+
+    void inputBoxGivesTheTextOrEmptyOnCancel() {
+        Fixture f;
+        auto answer = [](bool accept) {
+            QTimer::singleShot(0, [accept] {
+                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->setTextValue("kada");
+                accept ? dialog->accept() : dialog->reject();
+            });
+        };
+        answer(true);
+        QCOMPARE(f.screen.input("Sta da ispitam?"), std::string("kada"));
+        answer(false);
+        QCOMPARE(f.screen.input("Sta da ispitam?"), std::string());
+    }
+
+    void backpackSelectionIsReadAndClearedByARefresh() {
+        Fixture f;
+        f.state.bodez.uzet = f.state.lopata.uzet = true;
+        f.screen.show();
+        auto* list = control<QListWidget>(f.screen, "ranac");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(f.screen.selectedBackpackLine(), std::string());
+        list->item(1)->setSelected(true);
+        QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
+        f.screen.game().osvezi();
+        QCOMPARE(f.screen.selectedBackpackLine(), std::string());
+    }
+};
+
+QTEST_MAIN(GameScreenTest)
+#include "gamescreen_test.moc"

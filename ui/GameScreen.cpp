@@ -1,0 +1,250 @@
+#include "GameScreen.h"
+
+#include "Fonts.h"
+#include "MediaPath.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPalette colours(QPalette palette, QColor text, QColor background) {
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    return palette;
+}
+
+}  // namespace
+
+void PictureLabel::loadFile(const QString& path) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        clear();
+    else
+        setPixmap(QPixmap::fromImage(image));
+}
+
+void PictureLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
+    : QWidget(parent), game_(std::make_unique<Game>(state, *this, sound, random)) {
+    setObjectName("igra");
+    setWindowTitle("Strava i uzas");
+    setFixedSize(950, 768);
+    setAutoFillBackground(true);
+    setPalette(colours(palette(), Qt::yellow, Qt::black));
+
+    auto* picture1 = new QWidget(this);
+    picture1->setObjectName("Picture1");
+    picture1->setGeometry(twipRect(5760, 9600, 1335, 1695));
+    picture1->setAutoFillBackground(true);
+    picture1->setPalette(colours(picture1->palette(), Qt::black, QColor(0x80, 0x80, 0x80)));
+
+    image2_ = new PictureLabel(picture1);
+    image2_->setObjectName("Image2");
+    image2_->setGeometry(twipRect(0, 0, 1335, 1695));
+    image2_->setScaledContents(true);
+    image2_->setAccessibleName("Portret");
+    image2_->setPixmap(QPixmap(":/dizajn/Image2.gif"));
+    connect(image2_, &PictureLabel::clicked, this, [this] { loadPortrait("/resursi/ludak.gif"); });
+
+    sc_ = new QProgressBar(this);
+    sc_->setObjectName("sc");
+    sc_->setGeometry(twipRect(5760, 9360, 1335, 255));
+    sc_->setRange(0, 5);
+    sc_->setValue(0);
+    sc_->setTextVisible(false);
+    sc_->setToolTip("Prisebnost");
+    sc_->setAccessibleName("Prisebnost");
+
+    ranac_ = new QListWidget(this);
+    ranac_->setObjectName("ranac");
+    ranac_->setGeometry(twipRect(11760, 3120, 2055, 1620));
+    ranac_->setFont(designFont(Face::Diediedie, 12));
+    ranac_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ranac_->setAccessibleName("Ranac");
+    {
+        QPalette p = ranac_->palette();
+        p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
+        p.setColor(QPalette::Text, Qt::black);
+        ranac_->setPalette(p);
+    }
+
+    QPushButton* command10 = makeButton("Command10", "KRAJ", twipRect(12120, 5280, 1215, 495), 8.25);
+    moveButtons_[0] = makeButton("Command1", "Sever", twipRect(8520, 9840, 735, 615), 11.25);
+    moveButtons_[1] = makeButton("Command2", "Zapad", twipRect(7680, 10440, 855, 615), 11.25);
+    moveButtons_[2] = makeButton("Command3", "Jug", twipRect(8520, 10440, 735, 615), 11.25);
+    moveButtons_[3] = makeButton("Command4", "Istok", twipRect(9240, 10440, 855, 615), 11.25);
+    moveButtons_[4] = makeButton("Command5", "Popni se", twipRect(9240, 9840, 855, 615), 11.25);
+    moveButtons_[5] = makeButton("Command6", "Sidji dole", twipRect(7680, 9840, 855, 615), 11.25);
+    QPushButton* command7 = makeButton("Command7", "Ispitaj", twipRect(12120, 5880, 1215, 495), 11.25);
+    QPushButton* command8 = makeButton("Command8", "Uzmi", twipRect(12120, 6360, 1215, 495), 11.25);
+    QPushButton* command9 = makeButton("Command9", "Upotrebi", twipRect(12120, 6840, 1215, 495), 11.25);
+    QPushButton* command12 =
+        makeButton("Command12", "Pogledaj okolo", twipRect(12120, 7320, 1215, 495), 9.75);
+
+    auto* label4 = new QLabel("Mrkodol", this);
+    label4->setObjectName("Label4");
+    label4->setGeometry(twipRect(12000, 240, 1575, 2175));
+    label4->setFont(designFont(Face::DoktorTerror, 36, QFont::Bold));
+    label4->setPalette(colours(label4->palette(), QColor(0xC0, 0x00, 0x00), Qt::black));
+    label4->setWordWrap(true);
+
+    image1_ = new PictureLabel(this);
+    image1_->setObjectName("Image1");
+    image1_->setGeometry(twipRect(480, 120, 11175, 9135));
+    image1_->setScaledContents(true);
+    image1_->setPixmap(QPixmap(":/dizajn/Image1.jpg"));
+
+    struct MonsterDesign {
+        const char* name;
+        QRect geometry;
+        const char* hover;
+        bool visible;
+    };
+    const MonsterDesign monsterDesigns[] = {
+        {"dooh", twipRect(3480, 1800, 5460, 6225), "Duh", false},
+        {"crb", twipRect(4800, 4560, 1575, 3015), "Charobnjak", true},
+        {"rampir", twipRect(4800, 2760, 2535, 5655), "Vampir", true},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const MonsterDesign& d = monsterDesigns[i];
+        auto* m = new PictureLabel(this);
+        m->setObjectName(d.name);
+        m->setGeometry(d.geometry);
+        m->setScaledContents(true);
+        m->setToolTip(d.hover);
+        m->setAccessibleName(d.hover);
+        m->setPixmap(QPixmap(QString(":/dizajn/%1.gif").arg(d.name)));
+        m->setAttribute(Qt::WA_TranslucentBackground);
+        m->setVisible(d.visible);
+        m->raise();
+        monsters_[i] = m;
+    }
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName("Label1");
+    label1_->setGeometry(twipRect(480, 9240, 3975, 375));
+    label1_->setFont(designFont(Face::BeyondWonderland, 15.75));
+    label1_->setPalette(colours(label1_->palette(), Qt::yellow, Qt::black));
+
+    label2_ = new QLabel(this);
+    label2_->setObjectName("Label2");
+    label2_->setGeometry(twipRect(600, 9600, 5055, 1695));
+    label2_->setFont(designFont(Face::ComicSansMS, 9.75));
+    label2_->setPalette(colours(label2_->palette(), Qt::yellow, Qt::black));
+    label2_->setWordWrap(true);
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QWidget* tabOrder[] = {command12,        command9,         command8,         command7,
+                           moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2],
+                           moveButtons_[1], moveButtons_[0], command10,        ranac_};
+    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    command12->setFocus();
+
+    connect(command12, &QPushButton::clicked, this, [this] { game_->Command12_Click(); });
+    Q_UNUSED(command7);
+    Q_UNUSED(command8);
+    Q_UNUSED(command9);
+    Q_UNUSED(command10);
+}
+
+GameScreen::~GameScreen() = default;
+
+QPushButton* GameScreen::makeButton(const char* name, const QString& caption, QRect geometry,
+                                    double pointSize) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(designFont(Face::Diediedie, pointSize));
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, QColor(0x80, 0x80, 0x80));
+    button->setPalette(p);
+    button->setAutoFillBackground(true);
+    return button;
+}
+
+void GameScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Each showing of the screen begins one new game, however often the
+    // window is activated afterwards.
+    if (newGamePending_) {
+        newGamePending_ = false;
+        game_->Form_Activate();
+    }
+}
+
+void GameScreen::setTitle(std::string_view text) {
+    label1_->setText(qs(text));
+    image1_->setAccessibleName(qs(text));
+}
+
+void GameScreen::setDescription(std::string_view text) { label2_->setText(qs(text)); }
+
+void GameScreen::loadRoomPicture(std::string_view relPath) { image1_->loadFile(mediaPath(relPath)); }
+
+void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
+
+void GameScreen::clearBackpack() { ranac_->clear(); }
+
+void GameScreen::addBackpackLine(std::string_view word) { ranac_->addItem(qs(word)); }
+
+std::string GameScreen::selectedBackpackLine() {
+    const QList<QListWidgetItem*> selected = ranac_->selectedItems();
+    return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
+}
+
+void GameScreen::setComposure(float value) {
+    // Scares can push composure below zero; the bar shows it clamped.
+    const double clamped = std::clamp<double>(std::floor(value), sc_->minimum(), sc_->maximum());
+    sc_->setValue(static_cast<int>(clamped));
+}
+
+void GameScreen::setComposureMaximum(int maximum) { sc_->setMaximum(maximum); }
+
+void GameScreen::enableMoveButton(MoveButton button, bool enabled) {
+    moveButtons_[static_cast<int>(button)]->setEnabled(enabled);
+}
+
+void GameScreen::showMonster(Monster monster, bool visible) {
+    monsters_[static_cast<int>(monster)]->setVisible(visible);
+}
+
+void GameScreen::message(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qs(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+std::string GameScreen::input(std::string_view prompt) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
+                                               qs(prompt), QLineEdit::Normal, QString(), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+void GameScreen::backToTitle() { emit titleRequested(); }
+
+void GameScreen::endProgram() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+}

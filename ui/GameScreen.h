@@ -1,0 +1,76 @@
+#pragma once
+
+#include "state/View.h"
+#include "state/Game.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <memory>
+
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+// A picture control that stretches its picture and reports clicks.
+class PictureLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // Reads the file anew; a missing or unreadable file leaves the control empty.
+    void loadFile(const QString& path);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The game screen "Strava i uzas" (igra): the window the whole game is played on.
+class GameScreen : public QWidget, public View {
+    Q_OBJECT
+public:
+    GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent = nullptr);
+    ~GameScreen() override;
+
+    Game& game() { return *game_; }
+
+    // View
+    void setTitle(std::string_view text) override;
+    void setDescription(std::string_view text) override;
+    void loadRoomPicture(std::string_view relPath) override;
+    void loadPortrait(std::string_view relPath) override;
+    void clearBackpack() override;
+    void addBackpackLine(std::string_view word) override;
+    std::string selectedBackpackLine() override;
+    void setComposure(float value) override;
+    void setComposureMaximum(int maximum) override;
+    void enableMoveButton(MoveButton button, bool enabled) override;
+    void showMonster(Monster monster, bool visible) override;
+    void message(std::string_view text) override;
+    std::string input(std::string_view prompt) override;
+    void backToTitle() override;
+    void endProgram() override;
+
+signals:
+    void titleRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* makeButton(const char* name, const QString& caption, QRect geometry, double pointSize);
+
+    std::unique_ptr<Game> game_;
+    bool newGamePending_ = true;
+
+    PictureLabel* image1_;
+    PictureLabel* image2_;
+    QLabel* label1_;
+    QLabel* label2_;
+    QListWidget* ranac_;
+    QProgressBar* sc_;
+    QPushButton* moveButtons_[6];
+    PictureLabel* monsters_[3];
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "state/GameState.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The room catalogue: for each room its rules, in the order the refresh
+// evaluates them. Every rule whose position and guard hold is applied, so of
+// two versions of a room the later one wins completely.
+
+struct Position {
+    int x = 0;
+    int y = 0;
+    int spr = 0;
+    bool operator==(const Position&) const = default;
+};
+
+struct Exits {
+    int sever = 0;
+    int jug = 0;
+    int istok = 0;
+    int zapad = 0;
+    int gore = 0;
+    int dole = 0;
+};
+
+// A sentence the refresh computes and joins straight onto the description.
+enum class Appended { Nothing, RopeSentence, ShovelSentence };
+
+using Guard = bool (*)(const GameState&);
+
+struct RoomRule {
+    Position at;
+    Guard when;  // nullptr: the rule holds whenever the hero stands there
+    std::string_view title;
+    std::string description;
+    Exits exits;
+    std::string_view picture;
+    Appended appended = Appended::Nothing;
+};
+
+using Room = std::span<const RoomRule>;
+
+namespace rooms {
+
+// The grounds.
+extern const Room pier, gate, courtyard, graveyard, workshop, backyard, forestEdge, gallows;
+// The house.
+extern const Room hall, diningRoom, bathroom, landing, bedroom, servantsRoom, corridor, livingRoom,
+    guestRoom, trophyRoom, library;
+// Below ground.
+extern const Room cellar, passage, crypt;
+
+// Every room once, for whoever needs to walk the whole world.
+std::span<const Room> all();
+
+}  // namespace rooms

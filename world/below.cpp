@@ -1,0 +1,51 @@
+#include "Rooms.h"
+
+namespace {
+
+const Position kCellar{2, 3, 0}, kPassage{2, 2, 0}, kCrypt{1, 2, 0};
+
+const std::string kPodrum =
+    "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu,ali nekako uspevam da se "
+    "suzdrzim.Pacovi su svuda oko mene.";
+
+const std::string kKripta =
+    "Nalazim se u nekakvoj hladnoj grobnici.Vazduh je ustajao i hladan,svuda okolo stoje stravichne "
+    "statue svih vrsta,a u centru stoji kovcheg.";
+
+// The cracked-wall sentence has no full stop: the shovel sentence joins it.
+const RoomRule cellarRules[] = {
+    {kCellar, [](const GameState& s) { return s.zidRazbijen == 0; }, "Podrum",
+     kPodrum + "Juzni zid je malo napukao", {.gore = 1}, "/resursi/podrum1.jpg",
+     Appended::ShovelSentence},
+    {kCellar, [](const GameState& s) { return s.zidRazbijen == 1; }, "Podrum",
+     kPodrum + "Prolaz na jugu vodi dalje u mrak.", {.jug = 1, .gore = 1}, "/resursi/podrum1.jpg",
+     Appended::ShovelSentence},
+};
+
+const RoomRule passageRules[] = {
+    {kPassage, nullptr, "Tajni prolaz",
+     "Nalazim se u hladnome prolazu prepunom mrtvih pacova.Smrad je uzasan,zidovi su umazani krvlju,"
+     "a vene mi se lede od straha.",
+     {.sever = 1, .zapad = 1}, "/resursi/prolaz.jpg"},
+};
+
+const RoomRule cryptRules[] = {
+    {kCrypt, nullptr, "Kripta", kKripta, {.istok = 1}, "/resursi/kripta.jpg"},
+    {kCrypt, [](const GameState& s) { return s.plocaPomerena == 1; }, "Kripta", kKripta,
+     {.istok = 1, .gore = 1}, "/resursi/kripta1.jpg"},
+};
+
+}  // namespace
+
+namespace rooms {
+const Room cellar{cellarRules}, passage{passageRules}, crypt{cryptRules};
+
+std::span<const Room> all() {
+    static const Room everyRoom[] = {pier,       gate,      courtyard,    graveyard, workshop,
+                                     backyard,   forestEdge, gallows,     hall,      diningRoom,
+                                     bathroom,   landing,   bedroom,      servantsRoom, corridor,
+                                     livingRoom, guestRoom, trophyRoom,   library,   cellar,
+                                     passage,    crypt};
+    return everyRoom;
+}
+}  // namespace rooms

@@ -1,0 +1,83 @@
+#include "Rooms.h"
+
+namespace {
+
+const Position kPier{2, 0, 1}, kGate{2, 1, 1}, kCourtyard{2, 2, 1}, kGraveyard{1, 2, 1},
+    kWorkshop{3, 2, 1}, kBackyard{2, 4, 1}, kForestEdge{1, 4, 1}, kGallows{3, 4, 1};
+
+const std::string kGroblje =
+    "Stojim u sred nechega sto bi se moglo nazvati nekropolom.Mnogo grobova shtrchi iz mochvarnog "
+    "blata,a najveci grob,onaj u sredini,ima chak i svoju kupolu.";
+
+const std::string kRadionica =
+    "Stara,istrosena radionica je na kraju svog postojanja.Svuda su razbacani alati i strugotina."
+    "U tishini se chuje samo shkripa trulih dasaka radionice.";
+
+const std::string kPanjevi =
+    "Odavde su nabavljali drva za potpalu.To sam zakljuchio po gomili isechenih panjeva.";
+const std::string kJeza = "Jeza me prolazi...kao da me neko posmatra.";
+
+const RoomRule pierRules[] = {
+    {kPier, nullptr, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", {.sever = 1},
+     "/resursi/most.jpg"},
+};
+
+const RoomRule gateRules[] = {
+    {kGate, nullptr, "Ispred kuce",
+     "Naisao sam na nekakvo imanje.Iza ogromne zardjale kapije stoji velika kuca.Sve ovde izgleda "
+     "zapusteno,kao da je pri kraju svog postojanja.",
+     {.sever = 1, .jug = 1}, "/resursi/kapija.jpg"},
+};
+
+const RoomRule courtyardRules[] = {
+    {kCourtyard, nullptr, "Dvoriste",
+     "Stojim na mestu gde ochigledno odavno ljudska noga nije krochila.Odavde kuca izgleda jako "
+     "zapushteno.Zapushtena fontana u sredini dvorishta je mozda i pokvarena.Na zapadu se vidi "
+     "groblje,na istoku stara radionica,a na severu je ulaz u kucu.Izgleda kao da ce se kuca svakog "
+     "trenutka srushiti.",
+     {.sever = 1, .jug = 1, .istok = 1, .zapad = 1}, "/resursi/dvoriste1.jpg"},
+};
+
+const RoomRule graveyardRules[] = {
+    {kGraveyard, nullptr, "Groblje", kGroblje, {.istok = 1}, "/resursi/groblje.jpg"},
+    {kGraveyard, [](const GameState& s) { return s.plocaPomerena == 1; }, "Groblje",
+     kGroblje + "Kamena ploca velikog groba je pomerena i mogu da se spustim dole u rupu.",
+     {.istok = 1, .dole = 1}, "/resursi/groblje.jpg"},
+};
+
+const RoomRule workshopRules[] = {
+    {kWorkshop, [](const GameState& s) { return !s.chamac.uzet; }, "Radionica",
+     kRadionica + "U uglu lezi izduvan gumeni chamac.", {.zapad = 1}, "/resursi/radionica.jpg"},
+    {kWorkshop, [](const GameState& s) { return s.chamac.uzet; }, "Radionica", kRadionica,
+     {.zapad = 1}, "/resursi/radionica.jpg"},
+};
+
+const RoomRule backyardRules[] = {
+    {kBackyard, nullptr, "Straznje dvoriste",
+     "Nalazim se u dvoristu iza kuce.Svuda okolo je mrachna mochvara,ali je zemlja ovde suva i tvrda.",
+     {.jug = 1, .istok = 1, .zapad = 1}, "/resursi/izakuce.jpg"},
+};
+
+const RoomRule forestEdgeRules[] = {
+    {kForestEdge, [](const GameState& s) { return s.sekira.uzet; }, "Ivica shume", kPanjevi + kJeza,
+     {.istok = 1}, "/resursi/drva.jpg"},
+    {kForestEdge, [](const GameState& s) { return !s.sekira.uzet; }, "Ivica shume",
+     kPanjevi + "U jednom panju je zabodena sekira." + kJeza, {.istok = 1}, "/resursi/drva.jpg"},
+};
+
+const RoomRule gallowsRules[] = {
+    {kGallows, [](const GameState& s) { return s.veshala.stanje == 1; }, "Litica(veshala)",
+     "Naisao sam na vesala...telo starog monaha jos uvek visi...", {.zapad = 1},
+     "/resursi/vesala.jpg", Appended::RopeSentence},
+    {kGallows, [](const GameState& s) { return s.veshala.stanje == 2; }, "Litica(veshala)",
+     "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", {.zapad = 1},
+     "/resursi/vesala1.jpg", Appended::RopeSentence},
+};
+
+}  // namespace
+
+namespace rooms {
+const Room pier{pierRules}, gate{gateRules}, courtyard{courtyardRules}, graveyard{graveyardRules},
+    workshop{workshopRules}, backyard{backyardRules}, forestEdge{forestEdgeRules},
+    gallows{gallowsRules};
+}  // namespace rooms

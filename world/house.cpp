@@ -1,0 +1,102 @@
+#include "Rooms.h"
+
+namespace {
+
+const Position kHall{2, 3, 1}, kDiningRoom{1, 3, 1}, kBathroom{3, 3, 1}, kLanding{2, 3, 2},
+    kBedroom{1, 3, 2}, kServantsRoom{3, 3, 2}, kCorridor{2, 4, 2}, kLivingRoom{1, 4, 2},
+    kGuestRoom{3, 4, 2}, kTrophyRoom{2, 5, 2}, kLibrary{1, 5, 2};
+
+const std::string kTrpezarija =
+    "Ovde se nekada obedovalo.Domacin je sedeo na chelu stola,a gosti sa strane.Pokoji pacov s "
+    "vremena na vreme protrchi ispod stola trazeci hranu.Po zidovima vise police sa posudjem.";
+
+const std::string kKupatilo =
+    "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.Plochice su polomljene,a iz "
+    "zidova vire cevi i zemlja.Vidim kadu.";
+
+const std::string kGostinjska =
+    "Mala sobica sa sharenim zidovima i zavesama.Krevet,orman i mali stochic su glavni namestaj."
+    "Ovde su nekada gosti sanjali slatke snove.U ovoj prokletoj kuci vishe niko nikada nece mirno "
+    "spavati!";
+
+const RoomRule hallRules[] = {
+    {kHall, nullptr, "Ulazni hol",
+     "Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.Sada ulaznim "
+     "holom vlada sumorna tishina,a stare slike prekrivene prashinom josh uvek govore ko je nekada "
+     "mozda ovde ziveo.",
+     {.sever = 1, .istok = 1, .zapad = 1, .gore = 1, .dole = 1}, "/resursi/hol.jpg"},
+};
+
+const RoomRule diningRoomRules[] = {
+    {kDiningRoom, nullptr, "Trpezarija", kTrpezarija, {.istok = 1}, "/resursi/kuhinja1.jpg"},
+    {kDiningRoom, [](const GameState& s) { return s.bodez.uzet; }, "Trpezarija", kTrpezarija,
+     {.istok = 1}, "/resursi/kuhinja2.jpg"},
+};
+
+const RoomRule bathroomRules[] = {
+    {kBathroom, nullptr, "Kupatilo", kKupatilo, {.zapad = 1}, "/resursi/kupatilo.jpg"},
+    {kBathroom, [](const GameState& s) { return s.kada.stanje == 2; }, "Kupatilo", kKupatilo,
+     {.zapad = 1}, "/resursi/kupatilo1.jpg"},
+};
+
+const RoomRule landingRules[] = {
+    {kLanding, nullptr, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
+     {.sever = 1, .istok = 1, .zapad = 1, .dole = 1}, "/resursi/hodnik1.jpg"},
+};
+
+const RoomRule bedroomRules[] = {
+    {kBedroom, nullptr, "Spavaca soba",
+     "Ovo mora da je bila spavaca soba.Veliki brachni krevet zauzima veci deo sobe,a pored ulaza "
+     "stoji stari klimavi orman.",
+     {.istok = 1}, "/resursi/bracnikrevet1.jpg"},
+};
+
+const RoomRule servantsRoomRules[] = {
+    {kServantsRoom, nullptr, "Soba za poslugu",
+     "Neverovatan smrad sobaricinog lesha ispunio je sobu.Napola raspadnut lesh sobarice sedi na sofi "
+     "i drzi sopstvenu glavu u rukama.Soba je sva ispreturana,a pored ulaza visi krvavi kaput.",
+     {.sever = 1, .zapad = 1}, "/resursi/sobarica.jpg"},
+};
+
+const RoomRule corridorRules[] = {
+    {kCorridor, nullptr, "Hodnik",
+     "Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.",
+     {.sever = 1, .jug = 1, .istok = 1, .zapad = 1}, "/resursi/hodnik2.jpg"},
+};
+
+const RoomRule livingRoomRules[] = {
+    {kLivingRoom, nullptr, "Dnevna soba",
+     "Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.Rojevi bubashaba gmizu iz zidova."
+     "Iznad kamina visi slika otmenog gospodina,a na vratima na severu pishe BIBLIOTEKA.",
+     {.sever = 1, .istok = 1}, "/resursi/kamin.jpg"},
+};
+
+const RoomRule guestRoomRules[] = {
+    {kGuestRoom, [](const GameState& s) { return s.svecnjak.uzet; }, "Gostinjska soba", kGostinjska,
+     {.zapad = 1}, "/resursi/gost.jpg"},
+    {kGuestRoom, [](const GameState& s) { return !s.svecnjak.uzet; }, "Gostinjska soba",
+     kGostinjska + "Na stolici stoji svecnjak sa svecom.", {.zapad = 1}, "/resursi/gost.jpg"},
+};
+
+const RoomRule trophyRoomRules[] = {
+    {kTrophyRoom, nullptr, "Trofejna soba",
+     "U ovoj ogromnoj prostoriji se moze videti svashta.Na zidovima vise preparirane glave jelena,"
+     "vukova i divljih svinja,a svuda okolo stoje skulpture i slike.",
+     {.jug = 1}, "/resursi/trofej.jpg"},
+};
+
+const RoomRule libraryRules[] = {
+    {kLibrary, nullptr, "Biblioteka",
+     "Nalazim se u staroj,prasnjavoj biblioteci.Kroz razbijene prozore u sobu pada mesechina,a na "
+     "policama je naslagano mnogo knjiga.",
+     {.jug = 1}, "/resursi/biblioteka.jpg"},
+};
+
+}  // namespace
+
+namespace rooms {
+const Room hall{hallRules}, diningRoom{diningRoomRules}, bathroom{bathroomRules},
+    landing{landingRules}, bedroom{bedroomRules}, servantsRoom{servantsRoomRules},
+    corridor{corridorRules}, livingRoom{livingRoomRules}, guestRoom{guestRoomRules},
+    trophyRoom{trophyRoomRules}, library{libraryRules};
+}  // namespace rooms

@@ -1,0 +1,116 @@
+#include "Backpack.h"
+#include "Rooms.h"
+#include "state/Game.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kRopeSentence = "Odseceni konopac je oko svestenikovog vrata.";
+constexpr std::string_view kShovelSentence = "U gomili krsha vidim zardjalu lopatu.";
+
+// Applies every rule of the given rooms that holds for the hero, in order.
+class RuleApplier {
+public:
+    RuleApplier(GameState& s, View& view) : s_(s), view_(view) {}
+
+    std::string_view ropeSentence;
+    std::string_view shovelSentence;
+
+    void apply(std::initializer_list<Room> roomsInOrder) {
+        for (const Room& room : roomsInOrder)
+            for (const RoomRule& rule : room)
+                if (rule.at == Position{s_.x, s_.y, s_.spr} && (!rule.when || rule.when(s_)))
+                    applyRule(rule);
+    }
+
+private:
+    void applyRule(const RoomRule& rule) {
+        view_.setTitle(rule.title);
+        view_.setDescription(rule.description + std::string(appended(rule.appended)));
+        s_.sever = rule.exits.sever;
+        s_.jug = rule.exits.jug;
+        s_.istok = rule.exits.istok;
+        s_.zapad = rule.exits.zapad;
+        s_.gore = rule.exits.gore;
+        s_.dole = rule.exits.dole;
+        view_.loadRoomPicture(rule.picture);
+    }
+
+    std::string_view appended(Appended what) const {
+        switch (what) {
+        case Appended::RopeSentence: return ropeSentence;
+        case Appended::ShovelSentence: return shovelSentence;
+        case Appended::Nothing: break;
+        }
+        return {};
+    }
+
+    GameState& s_;
+    View& view_;
+};
+
+}  // namespace
+
+void Game::osvezi() {
+    if (refreshing_) {
+        ++nestedRefreshes_;
+        return;
+    }
+    refreshing_ = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{refreshing_};
+
+    using namespace rooms;
+    RuleApplier rules(s_, view_);
+
+    view_.setComposure(static_cast<float>(s_.prisebnost));
+
+    view_.clearBackpack();
+    for (const BackpackLine& line : backpack(s_))
+        if (line.carried) view_.addBackpackLine(line.word);
+
+    rules.apply({gate, graveyard, courtyard, workshop, hall, diningRoom, bathroom});
+
+    view_.showMonster(Monster::dooh, false);
+    rules.apply({backyard});
+    if (at(2, 4, 1) && s_.monahSmiren == 0) view_.showMonster(Monster::dooh, true);
+
+    rules.apply({forestEdge});
+
+    if (s_.x == 3 && s_.y == 4 && s_.veshala.stanje == 2 && !s_.konopac.uzet)
+        rules.ropeSentence = kRopeSentence;
+    rules.apply({gallows});
+
+    rules.apply({landing, bedroom, servantsRoom, corridor, livingRoom, guestRoom, trophyRoom});
+
+    if (!s_.lopata.uzet) rules.shovelSentence = kShovelSentence;
+    rules.apply({cellar, passage, library});
+
+    // The vampire strikes before the crypt is drawn: while his boxes are open
+    // the screen still shows the room the hero came from.
+    if (at(1, 2, 0) && s_.vampirStanje == 1) {
+        napadVampira();
+        if (ended_) return;
+    }
+    rules.apply({crypt});
+
+    const bool wizardHere = s_.charobnjakMrtav == 0 && at(1, 5, 2);
+    view_.showMonster(Monster::crb, wizardHere);
+    if (wizardHere) napadCharobnjaka();
+
+    rules.apply({pier});
+
+    view_.showMonster(Monster::rampir, s_.vampirStanje == 1 && at(1, 2, 0));
+
+    static constexpr MoveButton kOrder[] = {MoveButton::Command1, MoveButton::Command3,
+                                            MoveButton::Command2, MoveButton::Command4,
+                                            MoveButton::Command5, MoveButton::Command6};
+    for (MoveButton b : kOrder) view_.enableMoveButton(b, false);
+    const int open[] = {s_.sever, s_.jug, s_.zapad, s_.istok, s_.gore, s_.dole};
+    for (int i = 0; i < 6; ++i)
+        if (open[i] == 1) view_.enableMoveButton(kOrder[i], true);
+}
