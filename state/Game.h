@@ -17,8 +17,20 @@ public:
     // Events of the game screen. A modal box or a waited sound lets events
     // through; while one handler runs, any other event is dropped, so no
     // handler ever runs inside another. After the hero's death nothing runs.
-    void Form_Activate();
+    void Form_Activate();    // a new game
+    void Command1_Click();   // "Sever"
+    void Command2_Click();   // "Zapad"
+    void Command3_Click();   // "Jug"
+    void Command4_Click();   // "Istok"
+    void Command5_Click();   // "Popni se"
+    void Command6_Click();   // "Sidji dole"
+    void Command10_Click();  // "KRAJ"
+    void Command7_Click();   // "Ispitaj"
+    void Command8_Click();   // "Uzmi"
+    void Command9_Click();   // "Upotrebi"
     void Command12_Click();  // "Pogledaj okolo"
+    void Image2_Click();     // the portrait
+    void Timer1_Timer();     // the ambient timer
 
     // The game's procedures, named as the rule book names them.
     void novaIgra();
