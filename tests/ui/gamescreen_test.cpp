@@ -2,6 +2,7 @@
 #include "support/Recording.h"
 #include "ui/GameScreen.h"
 
+#include <QAccessible>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -88,6 +89,32 @@ private slots:
             w = w->nextInFocusChain();
             while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
         }
+    }
+
+    void everyControlIsNamedForScreenReaders() {
+        Fixture f;
+        f.state.bodez.uzet = true;
+        f.screen.show();
+        const char* controls[] = {"Command1", "Command2", "Command3",  "Command4", "Command5",
+                                  "Command6", "Command7", "Command8",  "Command9", "Command10",
+                                  "Command12", "Label1",  "Label2",    "Label4",   "Image1",
+                                  "Image2",   "sc",       "ranac",     "dooh",     "crb",
+                                  "rampir"};
+        for (const char* name : controls) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, name));
+            QVERIFY2(a, name);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), name);
+        }
+        auto name = [&](const char* control) {
+            return QAccessible::queryAccessibleInterface(GameScreenTest::control<QWidget>(f.screen, control))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(name("Command1"), QString("Sever"));
+        QCOMPARE(name("Label2"), QString("Nalazim se na pristanistu usred mocvare."));
+        QCOMPARE(name("Image1"), QString("Pristaniste"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, "ranac"));
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QString("bodez"));
     }
 
     void composureBarClampsOutOfRangeValues() {
