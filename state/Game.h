@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+struct ActionRule;
+
 // The game screen's logic: its event handlers and private procedures, working
 // on the run's one GameState and reaching the player only through View and
 // Sound. A Game lives as long as its game screen; the GameState outlives both.
@@ -53,6 +55,10 @@ private:
     void exclusive(Step step);
 
     void endProgram();
+    // Runs a rule's steps in order (the rule books in actions/).
+    void perform(const ActionRule& rule);
+    // The monk's ghost in the backyard: says so and answers true while he bars the way.
+    bool ghostBars();
     bool at(int x, int y, int spr) const { return s_.x == x && s_.y == y && s_.spr == spr; }
 
     GameState& s_;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "state/GameState.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The shape of the three rule books (examine, take, use): each rule is a word,
+// a place, a guard on the state and the steps it runs, in the book's order.
+// The books differ only in how they match; see their handlers.
+
+struct Place {
+    enum class Kind { Exact, AnyFloor, Anywhere };
+    Kind kind = Kind::Anywhere;
+    int x = 0;
+    int y = 0;
+    int spr = 0;
+
+    bool holds(const GameState& s) const {
+        switch (kind) {
+        case Kind::Exact: return s.x == x && s.y == y && s.spr == spr;
+        case Kind::AnyFloor: return s.x == x && s.y == y;
+        case Kind::Anywhere: break;
+        }
+        return true;
+    }
+};
+
+constexpr Place in(int x, int y, int spr) { return {Place::Kind::Exact, x, y, spr}; }
+// The floor is not tested, so the room above or below counts too.
+constexpr Place anyFloor(int x, int y) { return {Place::Kind::AnyFloor, x, y, 0}; }
+constexpr Place anywhere{};
+
+using StateTest = bool (*)(const GameState&);
+using StateChange = void (*)(GameState&);
+using StateText = std::string (*)(const GameState&);
+
+struct Step {
+    enum class Kind { Say, SayState, Change, Play, Muzika, ShowVampire };
+    Kind kind;
+    std::string_view text;  // Say: the message; Play: the sound's path
+    StateText compose = nullptr;
+    StateChange change = nullptr;
+};
+
+// A message box.
+inline Step say(std::string_view text) { return {Step::Kind::Say, text}; }
+// A message box whose text comes from the state as it is at that moment.
+inline Step say(StateText compose) { return {Step::Kind::SayState, {}, compose}; }
+inline Step set(StateChange change) { return {Step::Kind::Change, {}, nullptr, change}; }
+// Starts a sound and goes on at once.
+inline Step play(std::string_view path) { return {Step::Kind::Play, path}; }
+inline const Step callMuzika{Step::Kind::Muzika, {}};
+inline const Step showVampire{Step::Kind::ShowVampire, {}};
+
+struct ActionRule {
+    std::string_view word;
+    Place place;
+    StateTest when;  // nullptr: no guard beyond the place
+    std::vector<Step> steps;
+
+    bool fires(std::string_view typed, const GameState& s) const {
+        return typed == word && place.holds(s) && (!when || when(s));
+    }
+};
+
+// Guards and changes on an object's flag, for the common case.
+template <auto item>
+bool has(const GameState& s) {
+    return (s.*item).uzet;
+}
+template <auto item>
+bool lacks(const GameState& s) {
+    return !(s.*item).uzet;
+}
+template <auto item>
+void pack(GameState& s) {
+    (s.*item).uzet = true;
+}

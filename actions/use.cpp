@@ -1,0 +1,94 @@
+// "Upotrebi": the selected backpack word picks its group of rules; the first
+// rule of the group that holds applies. No rule, no message.
+#include "Rules.h"
+#include "state/Game.h"
+#include "world/Backpack.h"
+
+#include <algorithm>
+
+namespace {
+
+using S = const GameState&;
+
+std::string compassReading(S s) {
+    return "X=" + std::to_string(s.x) + " ; Y=" + std::to_string(s.y) + "  " + std::to_string(s.spr) + "Sprat";
+}
+
+bool wizardLives(S s) { return s.charobnjakMrtav == 0; }
+bool vampireLoose(S s) { return s.vampirStanje == 1; }
+void wizardDies(GameState& s) { s.charobnjakMrtav = 1; }
+
+const ActionRule kUse[] = {
+    // The shovel.
+    {"lopata", in(3, 3, 1), lacks<&GameState::blago>,
+     {say("Probio si podne plochice.Posle dugog kopanja u kupatilu pronashao si kovcheg pun blaga!"),
+      set(pack<&GameState::blago>)}},
+    {"lopata", in(3, 3, 1), has<&GameState::blago>,
+     {say("Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega osim nesto kostiju i kamenja.")}},
+    {"lopata", anyFloor(1, 5), wizardLives, {say("Odvalio si lopatom charobnjaku glavu!"), set(wizardDies)}},
+    {"lopata", in(1, 2, 0), vampireLoose, {say("Jaki udarci lopatom ne ostecuju vampira nadljudske snage!")}},
+    {"lopata", anywhere, nullptr, {say("Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega.")}},
+
+    // The axe.
+    {"sekira", anyFloor(3, 4), [](S s) { return s.veshala.stanje == 1; },
+     {say("Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."),
+      set([](GameState& s) { s.veshala.stanje = 2; })}},
+    {"sekira", anyFloor(1, 5), wizardLives, {say("Zasekao si charobnjaka i ubio ga na mestu"), set(wizardDies)}},
+    {"sekira", in(1, 2, 0), vampireLoose, {say("Odsekao si vampiru ruku,ali se ona opet pripojila telu!")}},
+    {"sekira", in(2, 3, 0), [](S s) { return s.zidRazbijen == 0; },
+     {play("/zvuk/aha.wav"),
+      say("Razbio si zid iza koga je bio skriven tajni tunel.Iz tunela dopire hladan,ustajao vazduh i smrad "
+          "strvine i osushene krvi."),
+      set([](GameState& s) { s.zidRazbijen = 1; }), callMuzika}},
+    {"sekira", anywhere, nullptr, {say("Nakon manijachnog vitlanja sekirom zastao si da se iskulirash!")}},
+
+    // The silver dagger.
+    {"bodez", anyFloor(1, 5), wizardLives, {say("Proburazio si charobnjaku creva!"), set(wizardDies)}},
+    {"bodez", in(1, 2, 0), vampireLoose,
+     {say("Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"),
+      set([](GameState& s) { s.vampirStanje = 2; })}},
+
+    // The bible: the prayer for the monk.
+    {"biblija", in(2, 4, 1), [](S s) { return s.monahSmiren == 0; },
+     {say("Prochitao si molitvu i monahova dusha se upokojila."),
+      say("Monah:Hvala ti dobri choveche.Neka te na tvom putu prate srecha i vera.Bezi iz ove proklete kuce "
+          "shto pre mozesh!"),
+      set([](GameState& s) { s.monahSmiren = 1; })}},
+
+    // The scroll's incantation opens the grave above the crypt.
+    {"smotuljak", in(1, 2, 0), [](S s) { return s.plocaPomerena == 0; },
+     {say("Procitao si magichne rechi sa papira.Iznad tebe se zachulo struganje kamena i kamena ploca se "
+          "pomerila...Da li je to izlaz?"),
+      set([](GameState& s) { s.plocaPomerena = 1; })}},
+
+    // The boat: the escape, and the game goes on.
+    {"chamac", anyFloor(2, 1), nullptr, {say("Pobegao si!!!!")}},
+
+    // The candlestick: lit wherever the hero stands, once he has matches.
+    {"svecnjak", anywhere, has<&GameState::shibice>,
+     {say("Upalio sam svecu!"), set([](GameState& s) { s.svecnjak.upaljen = true; })}},
+    {"svecnjak", anywhere, lacks<&GameState::shibice>, {say("Chime da upalim svecu?")}},
+
+    {"shibice", anywhere, nullptr, {say("Upalio sam shibicu,ali se ubrzo ugasila")}},
+
+    // The key fits the drawer of the small table in the guest room (and, the
+    // floor not being tested, works from the gallows below it too).
+    {"kljuc", anyFloor(3, 4), nullptr,
+     {say("Otkljucao sam fiokicu u stochicu."), set([](GameState& s) { s.fiokaOtkljucana = 1; })}},
+
+    {"kompas", anywhere, nullptr, {say(compassReading)}},
+};
+
+}  // namespace
+
+void Game::Command9_Click() {
+    exclusive([this] {
+        const std::string word = view_.selectedBackpackLine();
+        // A rule also wants its object carried; a listed line always is.
+        const auto lines = backpack(s_);
+        const bool carried = std::ranges::any_of(lines, [&](const BackpackLine& l) { return l.carried && l.word == word; });
+        const auto rule = std::ranges::find_if(kUse, [&](const ActionRule& r) { return r.fires(word, s_); });
+        if (carried && rule != std::end(kUse)) perform(*rule);
+        osvezi();
+    });
+}
