@@ -28,36 +28,52 @@ struct Module1 {
 
     int prisebnost = 0;
     std::int16_t fiokaOtkljucana = 0;
+
+    bool operator==(const Module1&) const = default;
 };
 
 struct Predmet {
     bool uzet = false;
+
+    bool operator==(const Predmet&) const = default;
 };
 
 struct Svecnjak {
     bool uzet = false;
     bool upaljen = false;
+
+    bool operator==(const Svecnjak&) const = default;
 };
 
 struct Kada {
     std::string opis;
     std::int16_t stanje = 0;  // 1 full, 2 drained (ring shows), 3 ring taken
+
+    bool operator==(const Kada&) const = default;
 };
 
 struct Veshala {
     std::int16_t stanje = 0;  // 1 the monk hangs, 2 the rope is cut
+
+    bool operator==(const Veshala&) const = default;
 };
 
 struct Grob {
     std::string opis;
+
+    bool operator==(const Grob&) const = default;
 };
 
 struct Duh {
     bool prisutan = false;
+
+    bool operator==(const Duh&) const = default;
 };
 
 struct Sat {
     bool nadjen = false;
+
+    bool operator==(const Sat&) const = default;
 };
 
 struct GameState : Module1 {
@@ -83,6 +99,8 @@ struct GameState : Module1 {
     Duh duh;
     Sat sat;
     Predmet kompas;
+
+    bool operator==(const GameState&) const = default;
 };
 
 // Sets kada.opis from kada.stanje; any other state leaves the text alone.

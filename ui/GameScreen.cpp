@@ -65,7 +65,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     image2_->setScaledContents(true);
     image2_->setAccessibleName("Portret");
     image2_->setPixmap(QPixmap(":/dizajn/Image2.gif"));
-    connect(image2_, &PictureLabel::clicked, this, [this] { loadPortrait("/resursi/ludak.gif"); });
+    connect(image2_, &PictureLabel::clicked, this, [this] { game_->Image2_Click(); });
 
     sc_ = new QProgressBar(this);
     sc_->setObjectName("sc");
@@ -162,10 +162,16 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     command12->setFocus();
 
     connect(command12, &QPushButton::clicked, this, [this] { game_->Command12_Click(); });
-    Q_UNUSED(command7);
-    Q_UNUSED(command8);
-    Q_UNUSED(command9);
-    Q_UNUSED(command10);
+    connect(moveButtons_[0], &QPushButton::clicked, this, [this] { game_->Command1_Click(); });
+    connect(moveButtons_[1], &QPushButton::clicked, this, [this] { game_->Command2_Click(); });
+    connect(moveButtons_[2], &QPushButton::clicked, this, [this] { game_->Command3_Click(); });
+    connect(moveButtons_[3], &QPushButton::clicked, this, [this] { game_->Command4_Click(); });
+    connect(moveButtons_[4], &QPushButton::clicked, this, [this] { game_->Command5_Click(); });
+    connect(moveButtons_[5], &QPushButton::clicked, this, [this] { game_->Command6_Click(); });
+    connect(command7, &QPushButton::clicked, this, [this] { game_->Command7_Click(); });
+    connect(command8, &QPushButton::clicked, this, [this] { game_->Command8_Click(); });
+    connect(command9, &QPushButton::clicked, this, [this] { game_->Command9_Click(); });
+    connect(command10, &QPushButton::clicked, this, [this] { game_->Command10_Click(); });
 }
 
 GameScreen::~GameScreen() = default;
