@@ -1,0 +1,115 @@
+// Moving through the world: plain steps, closed ways, and the four special places.
+#include "ActionFixture.h"
+
+namespace {
+
+struct MoveCase {
+    const char* what;
+    Position from;
+    void (*given)(GameState&);
+    Act act;
+    Strings messages;
+    Position to;
+    bool refreshed;
+};
+
+void rope(GameState& s) { s.konopac.uzet = true; }
+void ropeAndCandle(GameState& s) { s.konopac.uzet = s.svecnjak.upaljen = true; }
+void monkAtRest(GameState& s) { s.monahSmiren = 1; }
+
+const std::string kGhost = "Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto.";
+const std::string kBroken = "Stepenishte je oshteceno i ne moze se njime sici do dole";
+const std::string kRope = "Oprezno iz uz puno napora si se spustio konopcem na dole...";
+
+const MoveCase kMoves[] = {
+    {"pier north", {2, 0, 1}, nullptr, Act::Sever, {}, {2, 1, 1}, true},
+    {"gate south", {2, 1, 1}, nullptr, Act::Jug, {}, {2, 0, 1}, true},
+    {"courtyard west", {2, 2, 1}, nullptr, Act::Zapad, {}, {1, 2, 1}, true},
+    {"courtyard east", {2, 2, 1}, nullptr, Act::Istok, {}, {3, 2, 1}, true},
+    {"front door", {2, 2, 1}, nullptr, Act::Sever,
+     {"Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!"}, {2, 3, 1}, true},
+    {"north where closed: refresh in place", {3, 3, 1}, nullptr, Act::Sever, {}, {3, 3, 1}, true},
+    {"west where closed: refresh in place", {1, 3, 1}, nullptr, Act::Zapad, {}, {1, 3, 1}, true},
+    {"east where closed: refresh in place", {3, 4, 1}, nullptr, Act::Istok, {}, {3, 4, 1}, true},
+    {"south where closed: nothing", {2, 3, 1}, nullptr, Act::Jug, {}, {2, 3, 1}, false},
+    {"up where closed: nothing", {2, 0, 1}, nullptr, Act::PopniSe, {}, {2, 0, 1}, false},
+    {"ghost bars the west", {2, 4, 1}, nullptr, Act::Zapad, {kGhost}, {2, 4, 1}, false},
+    {"ghost bars the east", {2, 4, 1}, nullptr, Act::Istok, {kGhost}, {2, 4, 1}, false},
+    {"monk at rest: west", {2, 4, 1}, monkAtRest, Act::Zapad, {}, {1, 4, 1}, true},
+    {"monk at rest: east", {2, 4, 1}, monkAtRest, Act::Istok, {}, {3, 4, 1}, true},
+    {"the ghost does not bar the south", {2, 4, 1}, nullptr, Act::Jug, {}, {2, 3, 1}, true},
+    {"hall up", {2, 3, 1}, nullptr, Act::PopniSe, {}, {2, 3, 2}, true},
+    {"stairs no rope", {2, 3, 1}, nullptr, Act::SidjiDole, {kBroken}, {2, 3, 1}, true},
+    {"stairs no rope, candle lit", {2, 3, 1}, [](GameState& s) { s.svecnjak.upaljen = true; }, Act::SidjiDole,
+     {kBroken}, {2, 3, 1}, true},
+    {"stairs rope, candle out", {2, 3, 1}, rope, Act::SidjiDole,
+     {kRope, "Isuvishe je mrachno tamo dole...bojim se!", "Vratio si se gore."}, {2, 3, 1}, true},
+    {"stairs rope and candle", {2, 3, 1}, ropeAndCandle, Act::SidjiDole, {kRope}, {2, 3, 0}, true},
+    {"upstairs down to the hall", {2, 3, 2}, nullptr, Act::SidjiDole, {}, {2, 3, 1}, true},
+    {"cellar up with the rope", {2, 3, 0}, ropeAndCandle, Act::PopniSe, {"Hitro kao machka si se uspuzao uz konpac"},
+     {2, 3, 1}, true},
+    {"cellar up without it", {2, 3, 0}, nullptr, Act::PopniSe, {}, {2, 3, 1}, true},
+    {"cellar south, wall broken", {2, 3, 0}, [](GameState& s) { s.zidRazbijen = 1; }, Act::Jug, {}, {2, 2, 0}, true},
+    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.plocaPomerena = 1; }, Act::SidjiDole, {},
+     {1, 2, 0}, true},
+    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.plocaPomerena = 1; }, Act::PopniSe, {}, {1, 2, 1}, true},
+    {"servants' room north, one way", {3, 3, 2}, nullptr, Act::Sever, {}, {3, 4, 2}, true},
+};
+
+}  // namespace
+
+class Movement : public ActionFixture {};
+
+TEST_F(Movement, StepsAndSpecialPlaces) {
+    for (const MoveCase& c : kMoves) {
+        placeIn(c.from, c.given);
+        press(c.act);
+        EXPECT_EQ(messages(), c.messages) << c.what;
+        EXPECT_EQ((Position{s.x, s.y, s.spr}), c.to) << c.what;
+        EXPECT_EQ(refreshed(), c.refreshed) << c.what;
+    }
+}
+
+TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
+    placeIn({2, 2, 1}, nullptr);
+    press(Act::Sever);
+    const Strings expected = {
+        "play /zvuk/vrata.wav mode 0",
+        "portrait: /resursi/strah.gif",
+        "message: Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!",
+        "play /zvuk/poz.wav mode 0",
+        "play /pozadina.wav mode 9",
+        "composure: 0",  // the refresh comes last
+    };
+    ASSERT_GE(log.size(), expected.size());
+    EXPECT_EQ(Strings(log.begin(), log.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(view.title, "Ulazni hol");
+    EXPECT_FALSE(view.isEnabled(MoveButton::Command3));  // no way back out
+}
+
+TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
+    placeIn({2, 4, 1}, nullptr);
+    game.Image2_Click();
+    log.clear();
+    press(Act::Zapad);
+    EXPECT_EQ(log, (Strings{"message: Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto."}));
+    EXPECT_EQ(view.portrait, "/resursi/ludak.gif");
+}
+
+TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
+    placeIn({1, 5, 2}, [](GameState& s) { s.bodez.uzet = true; });
+    const GameState before = s;
+    game.Command10_Click();
+    EXPECT_EQ(log, (Strings{"play /klavir.wav mode 1", "back to title"}));
+    EXPECT_TRUE(s == before);
+    EXPECT_FALSE(game.ended());
+}
+
+TEST_F(Movement, PortraitClickLastsThroughALookAround) {
+    placeIn({2, 0, 1}, nullptr);
+    game.Image2_Click();
+    EXPECT_EQ(log, (Strings{"portrait: /resursi/ludak.gif"}));
+    press(Act::PogledajOkolo);
+    EXPECT_EQ(view.portrait, "/resursi/ludak.gif");
+    EXPECT_EQ(view.title, "Pristaniste");
+}

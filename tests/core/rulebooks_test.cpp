@@ -1,0 +1,477 @@
+// The three rule books, each rule's guard both ways: where the hero stands,
+// what has happened, the word; what the player reads and what changes.
+#include "ActionFixture.h"
+
+#include <sstream>
+
+namespace {
+
+using Given = void (*)(GameState&);
+
+struct BookCase {
+    const char* what;
+    Position at;
+    Given given;  // on top of a new game; nullptr: nothing
+    std::string word;
+    Strings messages;  // a text ending in '*' gives only its opening
+    Given change;      // all that the action changes; nullptr: nothing
+};
+
+const std::string kNothing = "Nishta nisam nashao";
+const std::string kHit = "Munje zlog charobnjaka su te sprzile!";  // the scripted draw is 1
+const std::string kSafeDig = "Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega.";
+const std::string kSwing = "Nakon manijachnog vitlanja sekirom zastao si da se iskulirash!";
+const std::string kLockedAnywhere = "U stochicu se nalazi fioka,pokusavam da je otvorim,ali je zakljucana.";
+const std::string kKadaPuna = "U kadi punoj krvave vode se nalazi mrtva zena*";
+const std::string kKadaBezPrstena = "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.";
+
+constexpr Position kGallows{3, 4, 1}, kGuestRoom{3, 4, 2}, kGraveyard{1, 2, 1}, kBathroom{3, 3, 1},
+    kServants{3, 3, 2}, kDining{1, 3, 1}, kBedroom{1, 3, 2}, kBackyard{2, 4, 1}, kLiving{1, 4, 2},
+    kLibrary{1, 5, 2}, kCrypt{1, 2, 0}, kCellar{2, 3, 0}, kPier{2, 0, 1}, kGate{2, 1, 1}, kHall{2, 3, 1},
+    kForest{1, 4, 1}, kWorkshop{3, 2, 1}, kTrophy{2, 5, 2}, kPassage{2, 2, 0};
+
+void ropeCut(GameState& s) { s.veshala.stanje = 2; }
+void wizardDead(GameState& s) { s.charobnjakMrtav = 1; }
+// A loose vampire attacks at every refresh; the medallion keeps these cases alive.
+void vampireLoose(GameState& s) {
+    s.vampirStanje = 1;
+    s.medaljon.uzet = true;
+}
+
+std::string shown(const Strings& messages) {
+    std::ostringstream out;
+    for (const std::string& m : messages) out << "\n  [" << m << "]";
+    return out.str();
+}
+
+class RuleBooks : public ActionFixture {
+protected:
+    void check(Act act, const BookCase& c) {
+        placeIn(c.at, c.given);
+        GameState expected = s;
+        if (c.change) c.change(expected);
+
+        press(act, c.word);
+
+        EXPECT_TRUE(sameMessages(c.messages, messages())) << c.what << ", shown:" << shown(messages());
+        EXPECT_TRUE(withExitsOf(expected, s) == s) << c.what << ": the state changed otherwise";
+        EXPECT_TRUE(refreshed()) << c.what;
+        EXPECT_FALSE(game.ended()) << c.what;
+    }
+};
+
+const BookCase kExamineCases[] = {
+    {"the medallion, monk hanging", kGallows, nullptr, "monah",
+     {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medaljon.uzet = true; }},
+    {"the medallion, rope cut", kGallows, ropeCut, "monah",
+     {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medaljon.uzet = true; }},
+    {"monk hanging, medallion found", kGallows, [](GameState& s) { s.medaljon.uzet = true; }, "monah",
+     {"Monah visi obeshen konopcem..."}, nullptr},
+    {"monk cut down, medallion taken", kGallows,
+     [](GameState& s) {
+         ropeCut(s);
+         s.medaljon.uzet = true;
+     },
+     "monah", {"Jadnichak..neka mu je laka zemlja..."}, nullptr},
+    {"no monk upstairs", kGuestRoom, nullptr, "monah", {kNothing}, nullptr},
+    {"small table, no key", kGuestRoom, nullptr, "stochic", {"Fioka je zakljucana..."}, nullptr},
+    {"small table, key carried", kGuestRoom, [](GameState& s) { s.kljuc.uzet = true; }, "stochic",
+     {kLockedAnywhere}, nullptr},
+    {"small table from below", kGallows, nullptr, "stochic", {kLockedAnywhere}, nullptr},
+    {"the compass, drawer open", kPier, [](GameState& s) { s.fiokaOtkljucana = 1; }, "stochic",
+     {"Pronasao sam kompas!."}, [](GameState& s) { s.kompas.uzet = true; }},
+    {"drawer open, compass found", kPier,
+     [](GameState& s) {
+         s.fiokaOtkljucana = 1;
+         s.kompas.uzet = true;
+     },
+     "stochic", {"U fioci vidim polomljene olovke i prazne papire"}, nullptr},
+    {"grave", kGraveyard, nullptr, "grob", {"Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.*"}, nullptr},
+    {"grave from the crypt", kCrypt, nullptr, "grob", {kNothing}, nullptr},
+    {"tub full", kBathroom, nullptr, "kada", {kKadaPuna}, nullptr},
+    {"tub drained", kBathroom,
+     [](GameState& s) {
+         s.kada.stanje = 2;
+         opisKade(s);
+     },
+     "kada", {"Sada je kada prazna.*"}, nullptr},
+    {"capital letter", kBathroom, nullptr, "Kada", {kNothing}, nullptr},
+    {"trailing blank", kBathroom, nullptr, "kada ", {kNothing}, nullptr},
+    {"part of the word", kBathroom, nullptr, "kad", {kNothing}, nullptr},
+    {"cancelled box", kBathroom, nullptr, "", {kNothing}, nullptr},
+    {"tub from the room above", kServants, nullptr, "kada", {kNothing}, nullptr},
+    {"mirror", kBathroom, nullptr, "ogledalo", {"Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,*"},
+     nullptr},
+    {"table with the dagger", kDining, nullptr, "sto",
+     {"Veliki svechani sto sa poredjanim tanjirima.Na tanjiru ispred mene je prelepi zlatni bodez."}, nullptr},
+    {"table, dagger taken", kDining, [](GameState& s) { s.bodez.uzet = true; }, "sto",
+     {"Veliki svechani sto sa poredjanim tanjirima."}, nullptr},
+    {"table from the room above", kBedroom, nullptr, "sto", {kNothing}, nullptr},
+    {"shelf with the goblet", kDining, nullptr, "polica",
+     {"Polica je prepuna razlicitog posudja.Ipak u ochi najpre upada bleshtavi pehar od zlata!"}, nullptr},
+    {"shelf, goblet taken", kDining, [](GameState& s) { s.pehar.uzet = true; }, "polica",
+     {"Polica je prepuna razlicitog posudja."}, nullptr},
+    {"ghost", kBackyard, nullptr, "duh", {"Oh,predobri prolazniche,ne boj se.*"}, nullptr},
+    {"ghost, monk at rest", kBackyard, [](GameState& s) { s.monahSmiren = 1; }, "duh",
+     {"Oh,predobri prolazniche,ne boj se.*"}, nullptr},
+    {"ghost not present", kBackyard, [](GameState& s) { s.duh.prisutan = false; }, "duh", {kNothing}, nullptr},
+    {"gallows, monk hanging", kGallows, nullptr, "veshala", {"Telo starog izmuchenog monah visi sa veshala."},
+     nullptr},
+    {"gallows, rope cut", kGallows, ropeCut, "veshala", {"Drvena gradja napravljena za oduzimanje zivota."},
+     nullptr},
+    {"wardrobe with matches", kBedroom, nullptr, "orman", {"Na vrhu gomile svakakvih predmeta stoji kutija shibica."},
+     nullptr},
+    {"wardrobe, matches taken", kBedroom, [](GameState& s) { s.shibice.uzet = true; }, "orman",
+     {"Gomila olovaka,zvezaka i nekakvih slika."}, nullptr},
+    {"fireplace: the map", kLiving, nullptr, "kamin", {"Pronashao sam nekakvu mapu u kaminu!"},
+     [](GameState& s) { s.mapa.uzet = true; }},
+    {"fireplace, map found", kLiving, [](GameState& s) { s.mapa.uzet = true; }, "kamin", {"Stari istrosheni kamin"},
+     nullptr},
+    {"coat: the key", kServants, nullptr, "kaput", {"Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"},
+     [](GameState& s) { s.kljuc.uzet = true; }},
+    {"coat, key found", kServants, [](GameState& s) { s.kljuc.uzet = true; }, "kaput",
+     {"Stari kaput...moljci su ga unistili."}, nullptr},
+    {"wizard alive, then his attack", kLibrary, nullptr, "charobnjak",
+     {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*", walk::kLightning, kHit}, nullptr},
+    {"dead wizard: the scroll", kLibrary, wizardDead, "charobnjak",
+     {"Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."}, [](GameState& s) { s.scroll.uzet = true; }},
+    {"dead wizard, scroll found", kLibrary,
+     [](GameState& s) {
+         wizardDead(s);
+         s.scroll.uzet = true;
+     },
+     "charobnjak", {kNothing}, nullptr},
+    {"coffin: the release, then his attack", kCrypt, [](GameState& s) { s.medaljon.uzet = true; }, "kovcheg",
+     {"Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!",
+      "Vampir:dobrodosao smrtniche u moj skromni dom.*", walk::kVampire, walk::kMedallion},
+     [](GameState& s) { s.vampirStanje = 1; }},
+    {"coffin, vampire loose: the hourglass", kCrypt, vampireLoose, "kovcheg",
+     {"U kovhegu sam pronashao zlatan peschani sat."},
+     [](GameState& s) {
+         s.vampirStanje = 2;
+         s.sat.nadjen = true;
+     }},
+    {"coffin, all done", kCrypt, [](GameState& s) { s.vampirStanje = 2; }, "kovcheg", {kNothing}, nullptr},
+    {"vampire in his coffin", kCrypt, nullptr, "vampir",
+     {"Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao.*"}, nullptr},
+    {"vampire loose", kCrypt, vampireLoose, "vampir", {kNothing, walk::kVampire, walk::kMedallion}, nullptr},
+    {"library shelf: the bible", kLibrary, wizardDead, "polica",
+     {"Izmedju gomile stravichnih knjiga pronashao sam bilbiju...jedinu knjigu koja je odudarala od ostalih!"},
+     [](GameState& s) { s.biblija.uzet = true; }},
+    {"library shelf, bible found", kLibrary,
+     [](GameState& s) {
+         wizardDead(s);
+         s.biblija.uzet = true;
+     },
+     "polica", {"Puno knjiga o verskim obredima i magicnim ritualima je ovde naslagano..."}, nullptr},
+    {"map carried", kCellar, [](GameState& s) { s.mapa.uzet = true; }, "mapa",
+     {"U pitanju je mapa kuce.Na koordinatama x=3 i y=3 i spr=1 je ucrtan znak X"}, nullptr},
+    {"map not found", kCellar, nullptr, "mapa", {kNothing}, nullptr},
+    {"scroll carried: two messages", kHall, [](GameState& s) { s.scroll.uzet = true; }, "smotuljak",
+     {"Deluje kao nekakva magija.Pisano je na staronemackom.*",
+      "Ova inkantacija znachi:`Grobe hladni,muko moja,otvori se i pusti me vani.`"},
+     nullptr},
+    {"scroll not found", kHall, nullptr, "smotuljak", {kNothing}, nullptr},
+    {"maid, from the crypt", kCrypt, nullptr, "sobarica", {"Mrtva je..odsechena joj je glava jebote...uh odvratno..."},
+     nullptr},
+    {"gate, from upstairs", kTrophy, nullptr, "kapija", {"Zardjala kapija..."}, nullptr},
+    {"fountain, in the house", kHall, nullptr, "fontana", {"Ova fontana vec dugo nije koriscena.Cevi su korodirale."},
+     nullptr},
+};
+
+const BookCase kTakeCases[] = {
+    {"ring from the full tub", kBathroom, nullptr, "prsten", {}, nullptr},
+    {"the plug", kBathroom, nullptr, "chep",
+     {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
+     [](GameState& s) {
+         s.kada.stanje = 2;
+         s.kada.opis = "Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za "
+                       "sobom.";
+     }},
+    {"the ring from the drained tub", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "prsten",
+     {"Uzeo sam prsten."},
+     [](GameState& s) {
+         s.prsten.uzet = true;
+         s.kada.stanje = 3;
+         s.kada.opis = kKadaBezPrstena;
+     }},
+    {"the ring from the room above", kServants, [](GameState& s) { s.kada.stanje = 2; }, "prsten",
+     {"Uzeo sam prsten."},
+     [](GameState& s) {
+         s.prsten.uzet = true;
+         s.kada.stanje = 3;
+         s.kada.opis = kKadaBezPrstena;
+     }},
+    {"the plug again", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "chep", {}, nullptr},
+    {"ring, capital letter", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "Prsten", {}, nullptr},
+    {"ring, trailing blank", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "prsten ", {}, nullptr},
+    {"ring, part of the word", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "prst", {}, nullptr},
+    {"ring taken", kBathroom, [](GameState& s) { s.kada.stanje = 3; }, "prsten", {}, nullptr},
+    {"cancelled box", kBathroom, nullptr, "", {}, nullptr},
+    {"dagger from the room above", kBedroom, nullptr, "bodez", {"Uzeo sam bodez!"},
+     [](GameState& s) { s.bodez.uzet = true; }},
+    {"dagger taken", kDining, [](GameState& s) { s.bodez.uzet = true; }, "bodez", {}, nullptr},
+    {"dagger in the hall", kHall, nullptr, "bodez", {}, nullptr},
+    {"goblet", kDining, nullptr, "pehar", {"Uzeo sam pehar"}, [](GameState& s) { s.pehar.uzet = true; }},
+    {"goblet taken", kDining, [](GameState& s) { s.pehar.uzet = true; }, "pehar", {}, nullptr},
+    {"axe", kForest, nullptr, "sekira", {"Uzeo sam sekiru!"}, [](GameState& s) { s.sekira.uzet = true; }},
+    {"axe taken", kForest, [](GameState& s) { s.sekira.uzet = true; }, "sekira", {}, nullptr},
+    {"axe from the room above", kLiving, nullptr, "sekira", {}, nullptr},
+    {"medallion, monk hanging", kGallows, nullptr, "medaljon", {}, nullptr},
+    {"medallion, rope cut", kGallows, ropeCut, "medaljon", {"Uzeo sam medaljon u obliku krsta"},
+     [](GameState& s) { s.medaljon.uzet = true; }},
+    {"medallion found already", kGallows,
+     [](GameState& s) {
+         ropeCut(s);
+         s.medaljon.uzet = true;
+     },
+     "medaljon", {}, nullptr},
+    {"rope, monk hanging", kGallows, nullptr, "konopac", {}, nullptr},
+    {"rope, cut", kGallows, ropeCut, "konopac", {"Uzeo sam konopac!"}, [](GameState& s) { s.konopac.uzet = true; }},
+    {"rope taken", kGallows,
+     [](GameState& s) {
+         ropeCut(s);
+         s.konopac.uzet = true;
+     },
+     "konopac", {}, nullptr},
+    {"matches", kBedroom, nullptr, "shibice", {"Uzeo sam shibice"}, [](GameState& s) { s.shibice.uzet = true; }},
+    {"matches from the room below", kDining, nullptr, "shibice", {}, nullptr},
+    {"map, wizard dead", kLibrary, wizardDead, "mapa", {"Uzeo sam mapu!"}, [](GameState& s) { s.mapa.uzet = true; }},
+    {"map taken, wizard alive", kLibrary, [](GameState& s) { s.mapa.uzet = true; }, "mapa",
+     {walk::kLightning, kHit}, nullptr},
+    {"painting", kTrophy, nullptr, "slika", {"Uzeo sam sliku!"}, [](GameState& s) { s.oklop.uzet = true; }},
+    {"candlestick", kGuestRoom, nullptr, "svecnjak", {"Uzeo sam zlatni svecnjak!"},
+     [](GameState& s) { s.svecnjak.uzet = true; }},
+    {"key", kServants, nullptr, "kljuc", {"Uzeo sam kljuc!"}, [](GameState& s) { s.kljuc.uzet = true; }},
+    {"key found already", kServants, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc", {}, nullptr},
+    {"shovel", kCellar, nullptr, "lopata", {"Uzeo sam lopatu!"}, [](GameState& s) { s.lopata.uzet = true; }},
+    {"boat", kWorkshop, nullptr, "chamac", {"Uzeo sam chamac."}, [](GameState& s) { s.chamac.uzet = true; }},
+    {"boat taken", kWorkshop, [](GameState& s) { s.chamac.uzet = true; }, "chamac", {}, nullptr},
+};
+
+// Use picks a backpack line: each case carries what it uses.
+const BookCase kUseCases[] = {
+    {"shovel in the bathroom: the treasure", kBathroom, [](GameState& s) { s.lopata.uzet = true; }, "lopata",
+     {"Probio si podne plochice*"}, [](GameState& s) { s.blago.uzet = true; }},
+    {"shovel, treasure dug", kBathroom, [](GameState& s) { s.lopata.uzet = s.blago.uzet = true; }, "lopata",
+     {"Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega osim nesto kostiju i kamenja."},
+     nullptr},
+    {"shovel above the bathroom", kServants, [](GameState& s) { s.lopata.uzet = true; }, "lopata", {kSafeDig},
+     nullptr},
+    {"shovel kills the wizard", kLibrary, [](GameState& s) { s.lopata.uzet = true; }, "lopata",
+     {"Odvalio si lopatom charobnjaku glavu!"}, wizardDead},
+    {"shovel, wizard dead", kLibrary,
+     [](GameState& s) {
+         s.lopata.uzet = true;
+         wizardDead(s);
+     },
+     "lopata", {kSafeDig}, nullptr},
+    {"shovel against the vampire", kCrypt,
+     [](GameState& s) {
+         s.lopata.uzet = true;
+         vampireLoose(s);
+     },
+     "lopata",
+     {"Jaki udarci lopatom ne ostecuju vampira nadljudske snage!", walk::kVampire, walk::kMedallion}, nullptr},
+    {"shovel, vampire in his coffin", kCrypt, [](GameState& s) { s.lopata.uzet = true; }, "lopata", {kSafeDig},
+     nullptr},
+    {"axe cuts the rope", kGallows, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
+     {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."}, ropeCut},
+    {"axe cuts the rope from the room above", kGuestRoom, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
+     {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."}, ropeCut},
+    {"axe, rope cut", kGallows,
+     [](GameState& s) {
+         s.sekira.uzet = true;
+         ropeCut(s);
+     },
+     "sekira", {kSwing}, nullptr},
+    {"axe kills the wizard", kLibrary, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
+     {"Zasekao si charobnjaka i ubio ga na mestu"}, wizardDead},
+    {"axe, wizard dead", kLibrary,
+     [](GameState& s) {
+         s.sekira.uzet = true;
+         wizardDead(s);
+     },
+     "sekira", {kSwing}, nullptr},
+    {"axe against the vampire", kCrypt,
+     [](GameState& s) {
+         s.sekira.uzet = true;
+         vampireLoose(s);
+     },
+     "sekira", {"Odsekao si vampiru ruku,ali se ona opet pripojila telu!", walk::kVampire, walk::kMedallion},
+     nullptr},
+    {"axe breaks the wall", kCellar, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
+     {"Razbio si zid iza koga je bio skriven tajni tunel.*"}, [](GameState& s) { s.zidRazbijen = 1; }},
+    {"axe, wall broken", kCellar,
+     [](GameState& s) {
+         s.sekira.uzet = true;
+         s.zidRazbijen = 1;
+     },
+     "sekira", {kSwing}, nullptr},
+    {"dagger kills the wizard", kLibrary, [](GameState& s) { s.bodez.uzet = true; }, "bodez",
+     {"Proburazio si charobnjaku creva!"}, wizardDead},
+    {"dagger, wizard dead", kLibrary,
+     [](GameState& s) {
+         s.bodez.uzet = true;
+         wizardDead(s);
+     },
+     "bodez", {}, nullptr},
+    {"dagger destroys the vampire: no attack after", kCrypt,
+     [](GameState& s) {
+         s.bodez.uzet = true;
+         vampireLoose(s);
+     },
+     "bodez", {"Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"},
+     [](GameState& s) { s.vampirStanje = 2; }},
+    {"dagger, vampire in his coffin", kCrypt, [](GameState& s) { s.bodez.uzet = true; }, "bodez", {}, nullptr},
+    {"bible: the prayer", kBackyard, [](GameState& s) { s.biblija.uzet = true; }, "biblija",
+     {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},
+     [](GameState& s) { s.monahSmiren = 1; }},
+    {"bible, monk at rest", kBackyard,
+     [](GameState& s) {
+         s.biblija.uzet = true;
+         s.monahSmiren = 1;
+     },
+     "biblija", {}, nullptr},
+    {"bible elsewhere", kGallows, [](GameState& s) { s.biblija.uzet = true; }, "biblija", {}, nullptr},
+    {"scroll moves the slab", kCrypt, [](GameState& s) { s.scroll.uzet = true; }, "smotuljak",
+     {"Procitao si magichne rechi sa papira.*"}, [](GameState& s) { s.plocaPomerena = 1; }},
+    {"scroll, slab moved", kCrypt,
+     [](GameState& s) {
+         s.scroll.uzet = true;
+         s.plocaPomerena = 1;
+     },
+     "smotuljak", {}, nullptr},
+    {"scroll in the graveyard", kGraveyard, [](GameState& s) { s.scroll.uzet = true; }, "smotuljak", {}, nullptr},
+    {"boat before the house", kGate, [](GameState& s) { s.chamac.uzet = true; }, "chamac", {"Pobegao si!!!!"},
+     nullptr},
+    {"boat at the pier", kPier, [](GameState& s) { s.chamac.uzet = true; }, "chamac", {}, nullptr},
+    {"candle with matches", kPassage, [](GameState& s) { s.svecnjak.uzet = s.shibice.uzet = true; }, "svecnjak",
+     {"Upalio sam svecu!"}, [](GameState& s) { s.svecnjak.upaljen = true; }},
+    {"candle lit again", kPassage,
+     [](GameState& s) { s.svecnjak.uzet = s.shibice.uzet = s.svecnjak.upaljen = true; }, "svecnjak",
+     {"Upalio sam svecu!"}, nullptr},
+    {"candle without matches", kPassage, [](GameState& s) { s.svecnjak.uzet = true; }, "svecnjak",
+     {"Chime da upalim svecu?"}, nullptr},
+    {"a match", kHall, [](GameState& s) { s.shibice.uzet = true; }, "shibice",
+     {"Upalio sam shibicu,ali se ubrzo ugasila"}, nullptr},
+    {"key in the guest room", kGuestRoom, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc",
+     {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.fiokaOtkljucana = 1; }},
+    {"key from the gallows below", kGallows, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc",
+     {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.fiokaOtkljucana = 1; }},
+    {"key again", kGuestRoom,
+     [](GameState& s) {
+         s.kljuc.uzet = true;
+         s.fiokaOtkljucana = 1;
+     },
+     "kljuc", {"Otkljucao sam fiokicu u stochicu."}, nullptr},
+    {"key elsewhere", kServants, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc", {}, nullptr},
+    {"compass in the bathroom", kBathroom, [](GameState& s) { s.kompas.uzet = true; }, "kompas",
+     {"X=3 ; Y=3  1Sprat"}, nullptr},
+    {"compass at the pier", kPier, [](GameState& s) { s.kompas.uzet = true; }, "kompas", {"X=2 ; Y=0  1Sprat"},
+     nullptr},
+    {"compass in the cellar", kCellar, [](GameState& s) { s.kompas.uzet = true; }, "kompas",
+     {"X=2 ; Y=3  0Sprat"}, nullptr},
+    {"a word without rules", kDining, [](GameState& s) { s.pehar.uzet = true; }, "pehar", {}, nullptr},
+    {"nothing selected", kGate, [](GameState& s) { s.chamac.uzet = true; }, "", {}, nullptr},
+    {"a word not carried", kGate, nullptr, "chamac", {}, nullptr},
+};
+
+}  // namespace
+
+TEST_F(RuleBooks, Examine) {
+    for (const BookCase& c : kExamineCases) check(Act::Ispitaj, c);
+}
+
+TEST_F(RuleBooks, Take) {
+    for (const BookCase& c : kTakeCases) check(Act::Uzmi, c);
+}
+
+TEST_F(RuleBooks, Use) {
+    for (const BookCase& c : kUseCases) check(Act::Upotrebi, c);
+}
+
+TEST_F(RuleBooks, BoxesAskTheirQuestionsAndUseAsksNone) {
+    placeIn(kPier, nullptr);
+    press(Act::Ispitaj, "kapija");
+    press(Act::Uzmi, "kapija");
+    press(Act::Upotrebi, "");
+    EXPECT_EQ(indexOf("input: Sta da ispitam?"), 0);
+    EXPECT_GE(indexOf("input: Sta da uzmem"), 0);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.rfind("input", 0) == 0; }), 2);
+}
+
+TEST_F(RuleBooks, FindsAreListedByTheRefreshThatEndsTheAction) {
+    placeIn(kLiving, nullptr);
+    press(Act::Ispitaj, "kamin");
+    EXPECT_LT(indexOf("message: Pronashao sam nekakvu mapu u kaminu!"), indexOf("backpack: mapa"));
+    press(Act::Ispitaj, "kamin");
+    EXPECT_EQ(messages().back(), "Stari istrosheni kamin");
+}
+
+TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
+    auto trace = [this] {
+        Strings out;
+        for (const std::string& e : log)
+            if (e.rfind("play ", 0) == 0 || e.rfind("message: ", 0) == 0 || e == "show rampir") out.push_back(e);
+        return out;
+    };
+    placeIn(kCrypt, [](GameState& s) { s.medaljon.uzet = true; });
+    press(Act::Ispitaj, "kovcheg");
+    const Strings release = trace();
+    ASSERT_GE(release.size(), 6u);
+    EXPECT_EQ(release[0], "message: Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!");
+    EXPECT_EQ(release[1], "show rampir");
+    EXPECT_EQ(release[2], "play /zvuk/vampir.wav mode 1");
+    EXPECT_EQ(release[3].rfind("message: Vampir:dobrodosao smrtniche u moj skromni dom.", 0), 0u);
+    EXPECT_EQ(release[4], "play /pozadina.wav mode 9");
+    EXPECT_EQ(release[5], "message: Vampir te napada!");  // the refresh's attack comes last
+
+    placeIn(kCellar, [](GameState& s) { s.sekira.uzet = true; });
+    sound.musicOff = true;
+    press(Act::Upotrebi, "sekira");
+    const Strings wall = trace();
+    ASSERT_EQ(wall.size(), 3u);
+    EXPECT_EQ(wall[0], "play /zvuk/aha.wav mode 1");
+    EXPECT_EQ(wall[1].rfind("message: Razbio si zid", 0), 0u);
+    EXPECT_EQ(wall[2], "play /nista.wav mode 1");
+    EXPECT_EQ(view.enabledButtons(), "Command3 Command5");  // the tunnel opens south at once
+}
+
+TEST_F(RuleBooks, DescribedTextsGoOnInTheGamesLetters) {
+    // The long texts past their quoted openings: there is more, and it keeps
+    // to plain letters (no diacritics, no typographic quotes or dashes).
+    const struct {
+        Position at;
+        Given given;
+        Act act;
+        const char* word;
+        std::string opening;
+    } texts[] = {
+        {kBathroom, nullptr, Act::Ispitaj, "ogledalo", "Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,"},
+        {kBackyard, nullptr, Act::Ispitaj, "duh", "Oh,predobri prolazniche,ne boj se."},
+        {kLibrary, nullptr, Act::Ispitaj, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
+        {kCrypt, nullptr, Act::Ispitaj, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
+        {kCrypt, [](GameState& s) { s.medaljon.uzet = true; }, Act::Ispitaj, "kovcheg",
+         "Vampir:dobrodosao smrtniche u moj skromni dom."},
+        {kHall, [](GameState& s) { s.scroll.uzet = true; }, Act::Ispitaj, "smotuljak",
+         "Deluje kao nekakva magija.Pisano je na staronemackom."},
+        {kBackyard, [](GameState& s) { s.biblija.uzet = true; }, Act::Upotrebi, "biblija", "Monah:Hvala ti dobri choveche."},
+        {kBathroom, [](GameState& s) { s.lopata.uzet = true; }, Act::Upotrebi, "lopata", "Probio si podne plochice"},
+        {kCellar, [](GameState& s) { s.sekira.uzet = true; }, Act::Upotrebi, "sekira",
+         "Razbio si zid iza koga je bio skriven tajni tunel."},
+        {kCrypt, [](GameState& s) { s.scroll.uzet = true; }, Act::Upotrebi, "smotuljak",
+         "Procitao si magichne rechi sa papira."},
+    };
+    for (const auto& t : texts) {
+        placeIn(t.at, t.given);
+        press(t.act, t.word);
+        const Strings shownNow = messages();
+        const auto it = std::find_if(shownNow.begin(), shownNow.end(),
+                                     [&](const std::string& m) { return m.rfind(t.opening, 0) == 0; });
+        ASSERT_NE(it, shownNow.end()) << t.word;
+        EXPECT_GT(it->size(), t.opening.size() + 20) << *it;
+        EXPECT_TRUE(std::all_of(it->begin(), it->end(), [](unsigned char c) { return c >= 0x20 && c < 0x7F; }))
+            << *it;
+    }
+}

@@ -1,0 +1,89 @@
+// What the monsters do after the player's actions: the vampire's kill or the
+// medallion, the wizard's lightning after everything done in his library.
+#include "ActionFixture.h"
+
+namespace {
+
+const Strings kAttackAndHit = {walk::kLightning, "Munje zlog charobnjaka su te sprzile!"};
+
+}  // namespace
+
+class Survival : public ActionFixture {};
+
+TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) {
+    placeIn({2, 2, 0}, [](GameState& s) { s.vampirStanje = 1; });
+    press(Act::Zapad);
+
+    EXPECT_EQ(messages(), (Strings{walk::kVampire, "Vampir te savladao i ubio..."}));
+    EXPECT_TRUE(game.ended());
+    EXPECT_TRUE(view.ended);
+    EXPECT_EQ(view.title, "Tajni prolaz");  // killed before the crypt was drawn
+
+    log.clear();
+    press(Act::Istok);
+    press(Act::Ispitaj, "kovcheg");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
+    placeIn({2, 2, 0}, [](GameState& s) {
+        s.vampirStanje = 1;
+        s.medaljon.uzet = true;
+    });
+    press(Act::Zapad);
+    press(Act::PogledajOkolo);
+    press(Act::Ispitaj, "kapija");
+    EXPECT_EQ(messages(), (Strings{walk::kVampire, walk::kMedallion, walk::kVampire, walk::kMedallion,
+                                   "Zardjala kapija...", walk::kVampire, walk::kMedallion}));
+    EXPECT_EQ(view.title, "Kripta");
+    EXPECT_TRUE(view.isVisible(Monster::rampir));
+    EXPECT_FALSE(game.ended());
+}
+
+TEST_F(Survival, OpeningTheCoffinWithoutTheMedallionIsDeath) {
+    placeIn({1, 2, 0}, nullptr);
+    press(Act::Ispitaj, "kovcheg");
+    const Strings shown = messages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[2], walk::kVampire);
+    EXPECT_EQ(shown[3], "Vampir te savladao i ubio...");
+    EXPECT_TRUE(game.ended());
+}
+
+TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
+    const struct {
+        const char* what;
+        Act act;
+        const char* word;
+        Strings before;  // what the action itself shows
+    } actions[] = {
+        {"look around", Act::PogledajOkolo, "", {}},
+        {"examine, no rule", Act::Ispitaj, "knjiga", {"Nishta nisam nashao"}},
+        {"examine, cancelled", Act::Ispitaj, "", {"Nishta nisam nashao"}},
+        {"examine the wizard", Act::Ispitaj, "charobnjak", {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*"}},
+        {"take the map", Act::Uzmi, "mapa", {"Uzeo sam mapu!"}},
+        {"take nothing", Act::Uzmi, "charobnjak", {}},
+        {"use, nothing picked", Act::Upotrebi, "", {}},
+        {"use the matches", Act::Upotrebi, "shibice", {"Upalio sam shibicu,ali se ubrzo ugasila"}},
+        {"north, closed", Act::Sever, "", {}},
+    };
+    for (const auto& a : actions) {
+        placeIn({1, 5, 2}, [](GameState& s) { s.shibice.uzet = true; });
+        press(a.act, a.word);
+        Strings expected = a.before;
+        expected.insert(expected.end(), kAttackAndHit.begin(), kAttackAndHit.end());
+        EXPECT_TRUE(sameMessages(expected, messages())) << a.what;
+        EXPECT_TRUE(view.isVisible(Monster::crb)) << a.what;
+    }
+
+    // Once he is dead, the library is quiet; leaving it is quiet too.
+    placeIn({1, 5, 2}, [](GameState& s) { s.bodez.uzet = true; });
+    press(Act::Upotrebi, "bodez");
+    press(Act::PogledajOkolo);
+    EXPECT_EQ(messages(), (Strings{"Proburazio si charobnjaku creva!"}));
+    EXPECT_FALSE(view.isVisible(Monster::crb));
+
+    placeIn({1, 5, 2}, nullptr);
+    press(Act::Jug);
+    EXPECT_TRUE(messages().empty());
+}

@@ -1,0 +1,35 @@
+// The whole game through the core, pier to escape.
+#include "ActionFixture.h"
+
+#include <algorithm>
+
+class Walkthrough : public ActionFixture {};
+
+TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
+    s.prisebnost = 20;
+    game.Form_Activate();
+    int n = 0;
+    for (const WalkStep& step : walkthrough()) {
+        ++n;
+        log.clear();
+        if (step.act == Act::Upotrebi) {
+            ASSERT_NE(std::find(view.backpack.begin(), view.backpack.end(), step.word), view.backpack.end())
+                << "step " << n << ": no " << step.word << " in the backpack";
+        } else if (step.act < Act::Ispitaj) {
+            ASSERT_TRUE(view.isEnabled(static_cast<MoveButton>(static_cast<int>(step.act))))
+                << "step " << n << ": " << buttonName(step.act) << " is disabled in " << view.title;
+        }
+        press(step.act, step.word);
+        ASSERT_TRUE(sameMessages(step.messages, messages())) << "step " << n << " (" << step.word << ")";
+        ASSERT_EQ(view.title, step.room) << "step " << n;
+        ASSERT_FALSE(game.ended()) << "step " << n;
+    }
+
+    EXPECT_EQ(view.backpack, kEscapeBackpack);
+    EXPECT_EQ(messages(), (Strings{"Pobegao si!!!!"}));
+    EXPECT_EQ(s.prisebnost, 20);
+    // The escape ends nothing: the boat shows the way out again.
+    log.clear();
+    press(Act::Upotrebi, "chamac");
+    EXPECT_EQ(messages(), (Strings{"Pobegao si!!!!"}));
+}
