@@ -1,0 +1,138 @@
+// The whole game on the real game screen, headless: real buttons, real boxes
+// answered as a player would, backpack lines picked with the mouse.
+#include "support/Recording.h"
+#include "support/Walkthrough.h"
+#include "ui/GameScreen.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+
+// Answers whatever modal box is open: input boxes with the next word, message
+// boxes with OK, noting their texts. It polls, since boxes open inside the
+// click and one box may follow another.
+class BoxAnswerer : public QObject {
+public:
+    std::deque<QString> words;
+    QStringList messages;
+    int unexpectedInputs = 0;
+
+    BoxAnswerer() {
+        connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::answer);
+        timer_.start(5);
+    }
+
+private:
+    void answer() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            messages << box->text();
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QInputDialog*>(w)) {
+            if (words.empty()) {
+                ++unexpectedInputs;
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(words.front());
+            words.pop_front();
+            dialog->accept();
+        }
+    }
+
+    QTimer timer_;
+};
+
+class WalkthroughTest : public QObject {
+    Q_OBJECT
+
+    template <class T>
+    static T* control(QWidget& screen, const QString& name) {
+        T* c = screen.findChild<T*>(name);
+        if (!c) qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+
+private slots:
+    void playsFromThePierToTheEscape() {
+        Log log;
+        GameState state;
+        state.prisebnost = 20;
+        RecordingSound sound{log};
+        ScriptedRandom random;
+        GameScreen screen{state, sound, random};
+        screen.setComposureMaximum(20);
+        BoxAnswerer boxes;
+        screen.show();
+
+        auto* title = control<QLabel>(screen, "Label1");
+        auto* ranac = control<QListWidget>(screen, "ranac");
+        int n = 0;
+        for (const WalkStep& step : walkthrough()) {
+            ++n;
+            const QString where = QString("step %1 (%2 %3)").arg(n).arg(buttonName(step.act), step.word.c_str());
+            boxes.messages.clear();
+            const QString word = QString::fromStdString(step.word);
+            if (step.act == Act::Ispitaj || step.act == Act::Uzmi) boxes.words = {word};
+            if (step.act == Act::Upotrebi) {
+                const QList<QListWidgetItem*> found = ranac->findItems(word, Qt::MatchExactly);
+                QVERIFY2(found.size() == 1, qPrintable(where));
+                ranac->scrollToItem(found.first());
+                QTest::mouseClick(ranac->viewport(), Qt::LeftButton, {},
+                                  ranac->visualItemRect(found.first()).center());
+                QVERIFY2(found.first()->isSelected(), qPrintable(where));
+            }
+
+            auto* button = control<QPushButton>(screen, buttonName(step.act));
+            QVERIFY2(button->isEnabled(), qPrintable(where + " in " + title->text()));
+            QTest::mouseClick(button, Qt::LeftButton);
+
+            std::vector<std::string> shown;
+            for (const QString& m : boxes.messages) shown.push_back(m.toStdString());
+            QVERIFY2(sameMessages(step.messages, shown), qPrintable(where + ": " + boxes.messages.join(" | ")));
+            QCOMPARE(title->text(), QString::fromStdString(step.room));
+            QVERIFY(boxes.words.empty());
+        }
+
+        QCOMPARE(boxes.messages, QStringList{"Pobegao si!!!!"});
+        QCOMPARE(title->text(), QString("Ispred kuce"));
+        QStringList listed;
+        for (int i = 0; i < ranac->count(); ++i) listed << ranac->item(i)->text();
+        QStringList expected;
+        for (const std::string& w : kEscapeBackpack) expected << QString::fromStdString(w);
+        QCOMPARE(listed, expected);
+        QCOMPARE(boxes.unexpectedInputs, 0);
+        QVERIFY(!screen.game().ended());
+    }
+
+    void krajAndThePortraitReachTheCore() {
+        Log log;
+        GameState state;
+        RecordingSound sound{log};
+        ScriptedRandom random;
+        GameScreen screen{state, sound, random};
+        screen.show();
+        int titleRequests = 0;
+        connect(&screen, &GameScreen::titleRequested, [&] { ++titleRequests; });
+
+        QTest::mouseClick(control<QPushButton>(screen, "Command10"), Qt::LeftButton);
+        QCOMPARE(titleRequests, 1);
+        QCOMPARE(QString::fromStdString(log.back()), QString("play /klavir.wav mode 1"));
+
+        auto* portrait = control<QLabel>(screen, "Image2");
+        const QImage before = portrait->pixmap().toImage();
+        QTest::mouseClick(portrait, Qt::LeftButton);
+        QVERIFY(!portrait->pixmap().isNull());
+        QVERIFY(portrait->pixmap().toImage() != before);
+    }
+};
+
+QTEST_MAIN(WalkthroughTest)
+#include "walkthrough_test.moc"
