@@ -66,8 +66,8 @@ const ActionRule kExamine[] = {
     {"kovcheg", in(1, 2, 0), [](S s) { return s.vampirStanje == 0; },
      {say("Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!"), showVampire,
       play("/zvuk/vampir.wav"),
-      say("Vampir:dobrodosao smrtniche u moj skromni dom.Ja sam Grof Dante,gospodar ovog imanja.Posto si "
-          "doshao nenajavljen,ostacesh ovde zauvek!Ha,ha,ha,ha,ha...."),
+      say("Vampir:dobrodosao smrtniche u moj skromni dom.Ja sam Grof Dante,gospodar ovog imanja.Poshto si "
+          "doshao nenajavljen,ostacesh ovde zauvek!Ha,ha,ha,ha,ha..."),
       set([](GameState& s) { s.vampirStanje = 1; }), callMuzika}},
     {"kovcheg", in(1, 2, 0), [](S s) { return s.vampirStanje == 1; },
      {say("U kovhegu sam pronashao zlatan peschani sat."), set([](GameState& s) {

@@ -57,7 +57,7 @@ const ActionRule kUse[] = {
 
     // The scroll's incantation opens the grave above the crypt.
     {"smotuljak", in(1, 2, 0), [](S s) { return s.plocaPomerena == 0; },
-     {say("Procitao si magichne rechi sa papira.Iznad tebe se zachulo struganje kamena i kamena ploca se "
+     {say("Procitao si magichne rechi sa papira.Iznad tebe se zachulo struganje i kamena ploca se "
           "pomerila...Da li je to izlaz?"),
       set([](GameState& s) { s.plocaPomerena = 1; })}},
 
@@ -86,7 +86,8 @@ void Game::Command9_Click() {
         const std::string word = view_.selectedBackpackLine();
         // A rule also wants its object carried; a listed line always is.
         const auto lines = backpack(s_);
-        const bool carried = std::ranges::any_of(lines, [&](const BackpackLine& l) { return l.carried && l.word == word; });
+        const bool carried =
+            std::ranges::any_of(lines, [&](const BackpackLine& l) { return l.carried && l.word == word; });
         const auto rule = std::ranges::find_if(kUse, [&](const ActionRule& r) { return r.fires(word, s_); });
         if (carried && rule != std::end(kUse)) perform(*rule);
         osvezi();

@@ -93,7 +93,8 @@ inline const std::vector<WalkStep>& walkthrough() {
         {SidjiDole, "", {}, "Ulazni hol"},
         // The monk: the prayer, the axe, the rope and the medallion.
         {Sever, "", {}, "Straznje dvoriste"},
-        {Upotrebi, "biblija", {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},
+        {Upotrebi, "biblija",
+         {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},
          "Straznje dvoriste"},
         {Zapad, "", {}, "Ivica shume"},
         {Uzmi, "sekira", {"Uzeo sam sekiru!"}, "Ivica shume"},
