@@ -44,6 +44,8 @@ public:
 
     bool ended() const { return ended_; }
     bool busy() const { return busy_; }
+    // The hero portrait's frame, 1 to 9, of the last tick; 0 before the first.
+    int portraitFrame() const { return portraitFrame_; }
     // Times a refresh was asked for while one was running (it is refused).
     int nestedRefreshes() const { return nestedRefreshes_; }
 
@@ -70,6 +72,7 @@ private:
     bool ended_ = false;
     bool refreshing_ = false;
     int nestedRefreshes_ = 0;
+    int portraitFrame_ = 0;
 };
 
 template <class Step>

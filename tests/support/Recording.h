@@ -95,9 +95,12 @@ class RecordingSound : public Sound {
 public:
     explicit RecordingSound(Log& log) : log_(log) {}
     bool musicOff = false;
+    // Called at each sound played in mode Wait, while it is "playing".
+    std::function<void(const std::string&)> onWait;
 
     void play(std::string_view relPath, SoundMode mode) override {
         log_.push_back("play " + std::string(relPath) + " mode " + std::to_string(static_cast<int>(mode)));
+        if (mode == SoundMode::Wait && onWait) onWait(std::string(relPath));
     }
     bool musicSwitchedOff() const override { return musicOff; }
 
