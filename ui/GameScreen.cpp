@@ -1,18 +1,20 @@
 #include "GameScreen.h"
 
+#include "Dialogs.h"
 #include "Fonts.h"
 #include "MediaPath.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +163,13 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
     command12->setFocus();
 
+    // The ambient timer runs from the moment the window exists.
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    timer1_->setInterval(1500);
+    connect(timer1_, &QTimer::timeout, this, [this] { game_->Timer1_Timer(); });
+    timer1_->start();
+
     connect(command12, &QPushButton::clicked, this, [this] { game_->Command12_Click(); });
     connect(moveButtons_[0], &QPushButton::clicked, this, [this] { game_->Command1_Click(); });
     connect(moveButtons_[1], &QPushButton::clicked, this, [this] { game_->Command2_Click(); });
@@ -199,6 +208,20 @@ void GameScreen::showEvent(QShowEvent* event) {
     }
 }
 
+void GameScreen::closeEvent(QCloseEvent* event) {
+    // Closing through the frame ends the game as "KRAJ" does; the window is
+    // destroyed by whoever owns it, never by Qt. While a handler waits on a
+    // box or a sound the close is refused: the handler still needs its screen.
+    event->ignore();
+    if (!game_->busy() && !game_->ended()) emit titleRequested();
+}
+
+void GameScreen::unload() {
+    timer1_->stop();
+    hide();
+    deleteLater();
+}
+
 void GameScreen::setTitle(std::string_view text) {
     label1_->setText(qs(text));
     image1_->setAccessibleName(qs(text));
@@ -235,11 +258,7 @@ void GameScreen::showMonster(Monster monster, bool visible) {
     monsters_[static_cast<int>(monster)]->setVisible(visible);
 }
 
-void GameScreen::message(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qs(text),
-                    QMessageBox::Ok, this);
-    box.exec();
-}
+void GameScreen::message(std::string_view text) { messageBox(this, qs(text)); }
 
 std::string GameScreen::input(std::string_view prompt) {
     bool ok = false;
@@ -251,6 +270,7 @@ std::string GameScreen::input(std::string_view prompt) {
 void GameScreen::backToTitle() { emit titleRequested(); }
 
 void GameScreen::endProgram() {
+    emit programEnded();
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     QCoreApplication::exit(0);
 }

@@ -11,6 +11,7 @@
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 // A picture control that stretches its picture and reports clicks.
 class PictureLabel : public QLabel {
@@ -36,6 +37,11 @@ public:
 
     Game& game() { return *game_; }
 
+    // "KRAJ": the window goes away, its timer first; the GameState stays.
+    // Safe to call from the window's own handler: deletion waits for the
+    // event loop.
+    void unload();
+
     // View
     void setTitle(std::string_view text) override;
     void setDescription(std::string_view text) override;
@@ -55,9 +61,11 @@ public:
 
 signals:
     void titleRequested();
+    void programEnded();  // the hero's death, just before the program stops
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPushButton* makeButton(const char* name, const QString& caption, QRect geometry, double pointSize);
@@ -71,6 +79,7 @@ private:
     QLabel* label2_;
     QListWidget* ranac_;
     QProgressBar* sc_;
+    QTimer* timer1_;
     QPushButton* moveButtons_[6];
     PictureLabel* monsters_[3];
 };

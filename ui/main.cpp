@@ -1,31 +1,16 @@
-#include "GameScreen.h"
+#include "App.h"
 #include "Fonts.h"
 
 #include <QApplication>
 
-namespace {
-
-// Stands in until the sound layer is wired in.
-class SilentSound final : public Sound {
-public:
-    void play(std::string_view, SoundMode) override {}
-    bool musicSwitchedOff() const override { return false; }
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QApplication::setApplicationDisplayName("Mrkodol");
+    // The program ends by IZLAZ or the hero's death, never because a window
+    // was closed: a closed game screen only returns to the title.
+    QApplication::setQuitOnLastWindowClosed(false);
     loadBundledFonts();
 
-    GameState state;  // the one record of play for the whole run
-    state.prisebnost = 20;
-    SilentSound sound;
-    ClockSeededRandom random;
-
-    GameScreen screen(state, sound, random);
-    screen.setComposureMaximum(20);
-    screen.show();
+    App app;
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 // The real game screen, headless.
+#include "support/Boxes.h"
 #include "support/Recording.h"
 #include "ui/GameScreen.h"
 
@@ -169,6 +170,41 @@ private slots:
         QCOMPARE(f.screen.input("Sta da ispitam?"), std::string("kada"));
         answer(false);
         QCOMPARE(f.screen.input("Sta da ispitam?"), std::string());
+    }
+
+    void ticksAndScreenReaderPressesWhileABoxIsOpenRunNothingInside() {
+        Fixture f;
+        f.screen.show();
+        f.state.x = 1;
+        f.state.y = 5;
+        f.state.spr = 2;  // the library: looking around opens the wizard's box
+        f.random.queueDraw(2, 10);
+        for (int i = 0; i < 3; ++i) f.random.queueDraw(1, 20);  // a tick that ran would scare
+        auto* timer = control<QTimer>(f.screen, "Timer1");
+        QCOMPARE(timer->interval(), 1500);
+        QVERIFY(timer->isActive());
+
+        BoxAnswerer boxes;
+        int ticks = 0;
+        bool pressed = false;
+        boxes.whileOpen = [&] {
+            QSignalSpy ticked(timer, &QTimer::timeout);
+            timer->setInterval(1);
+            pressed = accessiblePress(control<QPushButton>(f.screen, "Command12"));
+            if (QTest::qWaitFor([&] { return ticked.count() >= 3; }, 3000)) ticks = static_cast<int>(ticked.count());
+            timer->stop();
+        };
+        const size_t before = f.log.size();
+        QTest::mouseClick(control<QPushButton>(f.screen, "Command12"), Qt::LeftButton);
+
+        QVERIFY(pressed);
+        QVERIFY(ticks >= 3);
+        QCOMPARE(boxes.texts, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
+        QCOMPARE(f.log.size(), before);  // no scare sound
+        QCOMPARE(f.random.values.size(), size_t(3));  // no tick drew
+        QCOMPARE(f.screen.game().portraitFrame(), 0);
+        QCOMPARE(f.screen.game().nestedRefreshes(), 0);
+        QVERIFY(!f.screen.game().busy());
     }
 
     void backpackSelectionIsReadAndClearedByARefresh() {

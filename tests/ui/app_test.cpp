@@ -1,0 +1,322 @@
+// The title screen and a whole run: START, "KRAJ", START again, IZLAZ, death.
+#include "support/Boxes.h"
+#include "support/Recording.h"
+#include "ui/App.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Records like the test sound, but reads the title screen's real switch.
+class SwitchedSound : public RecordingSound {
+public:
+    SwitchedSound(Log& log, std::function<bool()> switchedOff)
+        : RecordingSound(log), switchedOff_(std::move(switchedOff)) {}
+    bool musicSwitchedOff() const override { return switchedOff_(); }
+
+private:
+    std::function<bool()> switchedOff_;
+};
+
+struct Run {
+    Log log;
+    std::unique_ptr<ScriptedRandom> owned = std::make_unique<ScriptedRandom>();
+    ScriptedRandom& random = *owned;
+    App app{[this](std::function<bool()> off) { return std::make_unique<SwitchedSound>(log, std::move(off)); },
+            std::move(owned)};
+
+    template <class T = QWidget>
+    T* title(const char* name) {
+        T* c = app.title().findChild<T*>(name);
+        if (!c) qFatal("no control %s on Form1", name);
+        return c;
+    }
+    template <class T = QWidget>
+    T* game(const char* name) {
+        T* c = app.gameScreen() ? app.gameScreen()->findChild<T*>(name) : nullptr;
+        if (!c) qFatal("no control %s on igra", name);
+        return c;
+    }
+
+    // START with both boxes answered; returns their texts.
+    QStringList start(int slider = 0) {
+        title<QSlider>("Slider1")->setValue(slider);
+        BoxAnswerer boxes;
+        QTest::mouseClick(title<QPushButton>("Command1"), Qt::LeftButton);
+        return boxes.texts;
+    }
+
+    // Runs the event loop as the program does, until the program ends; the
+    // guard only turns a program that never ends into a failure.
+    int runUntilEnd(const std::function<void()>& step) {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(20000);
+        QTimer::singleShot(0, step);
+        return QCoreApplication::exec();
+    }
+
+    std::vector<std::string> playsSince(size_t from) const { return {log.begin() + from, log.end()}; }
+};
+
+void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleScreenFollowsItsDesign() {
+        Run r;
+        TitleScreen& t = r.app.title();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QCOMPARE(t.windowTitle(), QString("Form1"));
+        QCOMPARE(t.size(), QSize(947, 768));
+        struct Place {
+            const char* name;
+            QRect rect;
+        } places[] = {
+            {"Picture1", {96, 552, 233, 177}}, {"Label1", {8, 104, 217, 569}}, {"Slider1", {816, 536, 25, 105}},
+            {"Check1", {776, 648, 17, 17}},    {"Command2", {672, 592, 137, 49}}, {"Command1", {672, 544, 137, 49}},
+            {"Label5", {688, 648, 89, 25}},    {"Label4", {256, 80, 273, 241}}, {"Image1", {104, 8, 737, 521}},
+            {"Label2", {336, 536, 337, 137}},
+        };
+        for (const Place& p : places) QCOMPARE(r.title(p.name)->geometry(), p.rect);
+        QCOMPARE(r.title("Label1")->parentWidget(), r.title("Picture1"));  // clipped by its frame
+
+        QVERIFY(r.title<QLabel>("Label1")->text().startsWith(
+            "Za vreme boravka u novoformiranoj Alexandrijskoj biblioteci"));
+        QCOMPARE(r.title<QLabel>("Label4")->text(), QString("Mrkodol"));
+        QCOMPARE(r.title<QLabel>("Label5")->text(), QString("Iskljuci muziku"));
+        QVERIFY(r.title<QLabel>("Label2")->text().contains("START"));
+        QCOMPARE(r.title<QPushButton>("Command1")->text(), QString("START"));
+        QCOMPARE(r.title<QPushButton>("Command2")->text(), QString("IZLAZ"));
+        QCOMPARE(r.title<QLabel>("Label4")->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+        QCOMPARE(r.title<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0));
+        QCOMPARE(r.title<QLabel>("Label2")->font().weight(), QFont::DemiBold);
+        // The story and the invitation show whole, in a face of about the design's size.
+        for (auto [name, designSize] : {std::pair{"Label1", 14.25}, std::pair{"Label2", 12.0}}) {
+            auto* l = r.title<QLabel>(name);
+            const QRect need =
+                l->fontMetrics().boundingRect(QRect(QPoint(), l->size()), Qt::TextWordWrap, l->text());
+            QVERIFY2(l->rect().contains(need), name);
+            QVERIFY(l->font().pointSizeF() <= designSize && l->font().pointSizeF() >= designSize * 0.7);
+        }
+        QCOMPARE(r.title<QLabel>("Label4")->font().pointSizeF(), 48.0);
+
+        auto* slider = r.title<QSlider>("Slider1");
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 10);
+        QCOMPARE(slider->value(), 0);
+        QCOMPARE(slider->orientation(), Qt::Vertical);
+        QCOMPARE(slider->toolTip(), QString("Tezina igre"));
+        QVERIFY(!r.title<QCheckBox>("Check1")->isChecked());
+        QVERIFY(r.title<QCheckBox>("Check1")->text().isEmpty());
+
+        // Focus opens on START and goes round START, IZLAZ, the switch, the slider.
+        QWidget* w = r.title("Command1");
+        QCOMPARE(QApplication::focusWidget(), w);
+        for (const char* name : {"Command1", "Command2", "Check1", "Slider1", "Command1"}) {
+            QCOMPARE(w->objectName(), QString(name));
+            do w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus);
+        }
+
+        // A screen reader finds every control by a name.
+        for (QWidget* c : t.findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c);
+            QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+        }
+    }
+
+    void loadingSetsComposureAndLoopsTheTitleMusic() {
+        Run r;
+        QCOMPARE(r.log, Log{"play /klavir.wav mode 9"});
+        QCOMPARE(r.app.state().prisebnost, 5);
+        QVERIFY(r.app.title().isVisible());
+        QVERIFY(!r.app.gameScreen());
+    }
+
+    void storyWrapsFirstAfter102TicksThenEvery97() {
+        Run r;
+        TitleScreen& t = r.app.title();
+        auto* timer = r.title<QTimer>("Timer1");
+        QCOMPARE(timer->interval(), 500);
+        QVERIFY(timer->isActive());
+
+        auto* label = r.title("Label1");
+        std::vector<int> tops;
+        for (int i = 0; i < 103 + 2 * 97; ++i) {
+            t.Timer1_Timer();
+            tops.push_back(t.storyTop());
+            QCOMPARE(label->y(), static_cast<int>(std::floor(t.storyTop() / 15.0)));
+        }
+        QCOMPARE(tops[100], -8540);
+        QCOMPARE(tops[101], -8640);  // tick 102: below the mark, wraps at the next
+        QCOMPARE(tops[102], 900);
+        for (size_t i = 102 + 97; i < tops.size(); ++i) QCOMPARE(tops[i], tops[i - 97]);
+        QCOMPARE(*std::min_element(tops.begin() + 102, tops.end()), -8700);  // -8600 is not yet below
+        QCOMPARE(*std::max_element(tops.begin() + 102, tops.end()), 900);
+    }
+
+    void startSetsComposureFromTheSliderAndSwapsTheWindows() {
+        for (int slider : {0, 10}) {
+            Run r;
+            const QStringList boxes = r.start(slider);
+            QCOMPARE(boxes.size(), 2);
+            QVERIFY(boxes[0].startsWith("Trag te je doveo do mochvare negde na Kosovu."));
+            QVERIFY(boxes[0][45] != ' ');
+            QVERIFY(std::abs(boxes[0].size() - 124) <= 5);
+            QCOMPARE(boxes[1], QString("TORNAVIK:`uh,jebem ti kineske chamce`"));
+
+            const int composure = 20 - slider;
+            QVERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
+            QVERIFY(r.app.title().isHidden());
+            QCOMPARE(r.app.state().prisebnost, composure);
+            QCOMPARE(r.game<QProgressBar>("sc")->maximum(), composure);
+            QCOMPARE(r.game<QProgressBar>("sc")->value(), composure);
+            QCOMPARE(r.game<QLabel>("Label1")->text(), QString("Pristaniste"));
+            QCOMPARE(r.log.at(1), std::string("play /pozadina.wav mode 9"));  // the new game's music
+            QCOMPARE(r.game<QTimer>("Timer1")->interval(), 1500);
+            QVERIFY(r.game<QTimer>("Timer1")->isActive());
+            QVERIFY(r.title<QTimer>("Timer1")->isActive());  // the story scrolls on, hidden
+        }
+    }
+
+    void secondGameAfterKrajIsAFreshWindowWithTheCarryOver() {
+        Run r;
+        r.start(0);
+        QPointer<GameScreen> first = r.app.gameScreen();
+        QPointer<QTimer> firstTimer = r.game<QTimer>("Timer1");
+        r.app.state().bodez.uzet = true;
+        r.app.state().prisebnost = -3;
+        first->loadPortrait("/resursi/strah.gif");
+
+        first->backToTitle();  // what "KRAJ" ends with
+        QVERIFY(r.app.title().isVisible());
+        QVERIFY(first->isHidden());
+        QVERIFY(!firstTimer->isActive());
+        flushDeletions();
+        QVERIFY(!first);
+        QVERIFY(!firstTimer);
+        QVERIFY(!r.app.gameScreen());
+
+        r.start(4);
+        QVERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
+        QCOMPARE(r.game<QProgressBar>("sc")->maximum(), 16);
+        QCOMPARE(r.game<QProgressBar>("sc")->value(), 16);
+        QCOMPARE(r.game<QListWidget>("ranac")->count(), 1);
+        QCOMPARE(r.game<QListWidget>("ranac")->item(0)->text(), QString("bodez"));
+        QCOMPARE(r.game<QLabel>("Label1")->text(), QString("Pristaniste"));
+        QCOMPARE(r.app.gameScreen()->game().portraitFrame(), 0);
+    }
+
+    void musicSwitchIsReadWheneverTheMusicStarts() {
+        Run r;
+        r.title<QCheckBox>("Check1")->setChecked(true);
+        size_t from = r.log.size();
+        r.start();
+        QCOMPARE(r.log.at(from), std::string("play /nista.wav mode 1"));
+
+        r.title<QCheckBox>("Check1")->setChecked(false);  // the title is hidden: read live all the same
+        from = r.log.size();
+        r.app.gameScreen()->game().muzika();
+        QCOMPARE(r.playsSince(from), Log{"play /pozadina.wav mode 9"});
+
+        r.app.gameScreen()->backToTitle();
+        flushDeletions();
+        from = r.log.size();
+        r.start();
+        QCOMPARE(r.log.at(from), std::string("play /pozadina.wav mode 9"));
+    }
+
+    void gameScreenFrameCloseActsAsKrajButNotWhileAHandlerWaits() {
+        Run r;
+        r.start();
+        QPointer<GameScreen> screen = r.app.gameScreen();
+        r.app.state().x = 1;
+        r.app.state().y = 5;
+        r.app.state().spr = 2;  // the library: the wizard's box opens inside the refresh
+        r.random.queueDraw(2, 10);  // and his lightning misses
+        BoxAnswerer boxes;
+        bool closedWhileOpen = true;
+        boxes.whileOpen = [&] {
+            screen->close();
+            closedWhileOpen = screen->isHidden() || r.app.title().isVisible();
+        };
+        screen->game().Command12_Click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(!closedWhileOpen);
+
+        screen->close();
+        QVERIFY(r.app.title().isVisible());
+        flushDeletions();
+        QVERIFY(!screen);
+        QVERIFY(!r.app.ended());
+        QCOMPARE(r.app.state().x, 1);  // the record survives the window
+    }
+
+    void izlazAndTheTitleFrameCloseEndTheProgramAfterSilence() {
+        for (bool throughFrame : {false, true}) {
+            Run r;
+            const int rc = r.runUntilEnd([&] {
+                if (throughFrame)
+                    r.app.title().close();
+                else
+                    QTest::mouseClick(r.title<QPushButton>("Command2"), Qt::LeftButton);
+            });
+            QCOMPARE(rc, 0);
+            QVERIFY(r.app.ended());
+            QCOMPARE(r.log.back(), std::string("play /nista.wav mode 1"));
+            QVERIFY(r.app.title().isHidden());
+            QVERIFY(!r.title<QTimer>("Timer1")->isActive());
+        }
+    }
+
+    void vampiresKillClosesBothWindowsAndEndsTheProgram() {
+        Run r;
+        r.start();
+        GameState& s = r.app.state();
+        s.vampirStanje = 1;
+        s.x = 1;
+        s.y = 2;
+        s.spr = 0;
+        BoxAnswerer boxes;
+        const int rc = r.runUntilEnd([&] { QTest::mouseClick(r.game<QPushButton>("Command12"), Qt::LeftButton); });
+        QCOMPARE(rc, 0);
+        QCOMPARE(boxes.texts, (QStringList{"Vampir te napada!", "Vampir te savladao i ubio..."}));
+        QVERIFY(r.app.ended());
+        QVERIFY(r.app.gameScreen()->game().ended());
+        QVERIFY(r.app.gameScreen()->isHidden());
+        QVERIFY(r.app.title().isHidden());
+        QVERIFY(!r.title<QTimer>("Timer1")->isActive());
+    }
+
+    void pressesThroughTheScreenReaderWhileStartsBoxIsOpenAreDropped() {
+        Run r;
+        BoxAnswerer boxes;
+        bool pressed = false;
+        boxes.whileOpen = [&] {
+            pressed = accessiblePress(r.title<QPushButton>("Command1")) &&
+                      accessiblePress(r.title<QPushButton>("Command2"));
+        };
+        QTest::mouseClick(r.title<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(pressed);
+        QCOMPARE(boxes.texts.size(), 2);  // one START, not two
+        QVERIFY(!r.app.ended());
+        QVERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
+        QCOMPARE(std::count(r.log.begin(), r.log.end(), "play /nista.wav mode 1"), 0);
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "app_test.moc"

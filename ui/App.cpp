@@ -1,0 +1,93 @@
+#include "App.h"
+
+#include "Dialogs.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+
+namespace {
+
+// Stands in until the sound layer is wired in: plays nothing, but reads the
+// music switch as the real one will.
+class SilentSound final : public Sound {
+public:
+    explicit SilentSound(std::function<bool()> musicSwitchedOff) : switchedOff_(std::move(musicSwitchedOff)) {}
+    void play(std::string_view, SoundMode) override {}
+    bool musicSwitchedOff() const override { return switchedOff_(); }
+
+private:
+    std::function<bool()> switchedOff_;
+};
+
+const char* const kLanding =
+    "Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,tvoj "
+    "izubijani chamac je potonuo.";
+
+}  // namespace
+
+App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
+    : random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
+      title_(std::make_unique<TitleScreen>()) {
+    std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
+    sound_ = makeSound ? makeSound(std::move(musicSwitchedOff))
+                       : std::make_unique<SilentSound>(std::move(musicSwitchedOff));
+
+    connect(title_.get(), &TitleScreen::startClicked, this, &App::Command1_Click);
+    connect(title_.get(), &TitleScreen::exitClicked, this, &App::Command2_Click);
+    connect(title_.get(), &TitleScreen::closeRequested, this, &App::Command2_Click);
+
+    Form_Load();
+    title_->show();
+}
+
+App::~App() {
+    // The game screen's core refers to the state, the sound and the random source.
+    delete screen_.data();
+}
+
+void App::Form_Load() {
+    state_.prisebnost = 5;
+    sound_->play("/klavir.wav", SoundMode::Loop);
+}
+
+void App::Command1_Click() {
+    // One title handler at a time: a press that arrives while a box of START
+    // is open (a screen reader's press is no mouse click) is dropped.
+    if (busy_ || ended_) return;
+    const QScopedValueRollback<bool> running(busy_, true);
+
+    messageBox(title_.get(), kLanding);
+    messageBox(title_.get(), "TORNAVIK:`uh,jebem ti kineske chamce`");
+
+    if (!screen_) {
+        screen_ = new GameScreen(state_, *sound_, *random_);
+        connect(screen_, &GameScreen::titleRequested, this, &App::backToTitle);
+        connect(screen_, &GameScreen::programEnded, this, &App::endProgram);
+    }
+    const int v = title_->difficulty();
+    screen_->setComposureMaximum(20 - v);
+    state_.prisebnost = 20 - v;
+    screen_->show();  // its first showing begins the new game
+    title_->hide();
+}
+
+void App::Command2_Click() {
+    if (busy_ || ended_) return;
+    sound_->play("/nista.wav", SoundMode::Once);  // silences the title music
+    endProgram();
+}
+
+void App::backToTitle() {
+    title_->show();
+    if (screen_) screen_->unload();
+    screen_ = nullptr;
+}
+
+void App::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    title_->stopScrolling();
+    title_->hide();
+    if (screen_) screen_->hide();
+    QCoreApplication::exit(0);
+}

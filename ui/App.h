@@ -1,0 +1,50 @@
+#pragma once
+
+#include "GameScreen.h"
+#include "TitleScreen.h"
+#include "state/GameState.h"
+#include "state/Random.h"
+#include "state/Sound.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+// One run of the program: the one GameState, the sound, the random source,
+// the title screen and, while a game is played, the game screen. The title
+// screen's handlers live here because START and IZLAZ reach beyond it.
+class App : public QObject {
+    Q_OBJECT
+public:
+    // The sound layer reads the title screen's music switch through the
+    // function it is given.
+    using SoundFactory = std::function<std::unique_ptr<Sound>(std::function<bool()> musicSwitchedOff)>;
+
+    // Opens the title screen. Without arguments: the real sound layer and a
+    // random source seeded once from the clock.
+    explicit App(const SoundFactory& makeSound = {}, std::unique_ptr<RandomSource> random = {});
+    ~App() override;
+
+    void Form_Load();
+    void Command1_Click();  // START
+    void Command2_Click();  // IZLAZ
+
+    TitleScreen& title() { return *title_; }
+    GameScreen* gameScreen() const { return screen_; }
+    GameState& state() { return state_; }
+    bool ended() const { return ended_; }
+
+private:
+    void backToTitle();
+    void endProgram();
+
+    GameState state_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<TitleScreen> title_;
+    std::unique_ptr<Sound> sound_;  // reads title_, so goes first
+    QPointer<GameScreen> screen_;
+    bool busy_ = false;
+    bool ended_ = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The game's message box: the text, one OK button, no icon and no title of
+// the game's own. Returns when the player has closed it.
+void messageBox(QWidget* parent, const QString& text);

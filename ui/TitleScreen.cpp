@@ -1,0 +1,175 @@
+#include "TitleScreen.h"
+
+#include "Fonts.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const char* const kStory =
+    "Za vreme boravka u novoformiranoj Alexandrijskoj biblioteci,TORNAVIK je u starim knjigama i pozutelim "
+    "rukopisima pronashao neshto shto mu nije davalo mira.Pre sedamdeset godina jedan bogatash je nestao bez "
+    "traga,a sa njim i njegovo neopisivo blago.Godinama su ga progonili neprijatelji i on je pobegao od njih "
+    "svih,a niko nikada nije saznao kuda.Ali stare knjige kazu istinu:sakrio se na jednom ukletom imanju usred "
+    "mochvare,gde od davnina obitavaju nechiste sile.Njima je platio svojim bogatstvom da mu pruze "
+    "utochishte...i ko zna shta josh.Da li che TORNAVIK posle sedamdeset godina uspeti da udje u trag tom "
+    "chudnom choveku?";
+
+const char* const kInvitation =
+    "Da li zelite da krenete na put pun opasnosti,koji vas moze koshtati zivota,a mozda i dushe?Da li se "
+    "usudjujete da potrazite blago i reshite misteriju chuvenog bogatasha?Dobro razmislite...i kliknite na "
+    "START tek kada budete sigurni!";
+
+const QColor kDarkRed(0xC0, 0x00, 0x00);
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+              QColor colour) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setFont(designFont(Face::Diediedie, 14.25, QFont::Bold));
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, kDarkRed);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+    return b;
+}
+
+void fillBlack(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The long texts must show whole in their boxes. A face standing in for the
+// design's may run wider; then the text steps down in size until it fits.
+void fitText(QLabel* l) {
+    QFont font = l->font();
+    const QRect box(0, 0, l->width(), l->height());
+    auto fits = [&] {
+        const QRect need = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, l->text());
+        return need.width() <= box.width() && need.height() <= box.height();
+    };
+    while (!fits() && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.25);
+    l->setFont(font);
+}
+
+// Twips to pixels rounding down, so the story moves by even steps through zero.
+int pixels(int t) { return static_cast<int>(std::floor(t / 15.0)); }
+
+}  // namespace
+
+TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form1");
+    setWindowTitle("Form1");
+    setFixedSize(twips(14205), twips(11520));
+    fillBlack(this);
+
+    // The frame clips the story: Label1 is its only child.
+    auto* picture1 = new QWidget(this);
+    picture1->setObjectName("Picture1");
+    picture1->setGeometry(twipRect(1440, 8280, 3495, 2655));
+    picture1->setAccessibleName("Prica");
+    fillBlack(picture1);
+
+    label1_ = label(picture1, "Label1", kStory, twipRect(120, storyTop_, 3255, 8535),
+                    designFont(Face::Modern, 14.25), QColor(0xC0, 0xC0, 0x00));
+    fitText(label1_);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    timer1_->setInterval(500);
+    connect(timer1_, &QTimer::timeout, this, &TitleScreen::Timer1_Timer);
+    timer1_->start();
+
+    slider1_ = new QSlider(Qt::Vertical, this);
+    slider1_->setObjectName("Slider1");
+    slider1_->setGeometry(twipRect(12240, 8040, 375, 1575));
+    slider1_->setRange(0, 10);
+    slider1_->setValue(0);
+    slider1_->setPageStep(1);
+    slider1_->setTickPosition(QSlider::TicksRight);
+    slider1_->setTickInterval(1);
+    slider1_->setInvertedAppearance(true);  // 0 at the top, as the old control drew it
+    slider1_->setToolTip("Tezina igre");
+    slider1_->setAccessibleName("Tezina igre");
+
+    // Only the box shows; Label5 beside it is its caption.
+    check1_ = new QCheckBox(this);
+    check1_->setObjectName("Check1");
+    check1_->setGeometry(twipRect(11640, 9720, 255, 255));
+    check1_->setAccessibleName("Iskljuci muziku");
+    fillBlack(check1_);
+
+    QPushButton* command2 = button(this, "Command2", "IZLAZ", twipRect(10080, 8880, 2055, 735));
+    QPushButton* command1 = button(this, "Command1", "START", twipRect(10080, 8160, 2055, 735));
+
+    QFont small = QApplication::font();
+    small.setPointSizeF(8.25);
+    label(this, "Label5", "Iskljuci muziku", twipRect(10320, 9720, 1335, 375), small, Qt::yellow);
+
+    auto* image1 = new QLabel(this);
+    image1->setObjectName("Image1");
+    image1->setGeometry(twipRect(1560, 120, 11055, 7815));
+    image1->setScaledContents(true);
+    image1->setPixmap(QPixmap(":/dizajn/Form1.jpg"));
+    image1->setAccessibleName("Ukleto imanje u mochvari, nochu");
+
+    // The title caption lies over the photograph; a label paints no background.
+    QLabel* label4 = label(this, "Label4", "Mrkodol", twipRect(3840, 1200, 4095, 3615),
+                           designFont(Face::DoktorTerror, 48, QFont::Bold), kDarkRed);
+    label4->raise();
+
+    fitText(label(this, "Label2", kInvitation, twipRect(5040, 8040, 5055, 2055),
+                  designFont(Face::BookmanOldStyle, 12, QFont::DemiBold), QColor(0xFF, 0x00, 0x00)));
+
+    setTabOrder(command1, command2);
+    setTabOrder(command2, check1_);
+    setTabOrder(check1_, slider1_);
+    command1->setFocus();
+
+    connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
+    connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
+}
+
+int TitleScreen::difficulty() const { return slider1_->value(); }
+
+bool TitleScreen::musicSwitchedOff() const { return check1_->isChecked(); }
+
+void TitleScreen::Timer1_Timer() {
+    if (storyTop_ < -8600) storyTop_ = 1000;
+    storyTop_ -= 100;
+    label1_->move(label1_->x(), pixels(storyTop_));
+}
+
+void TitleScreen::stopScrolling() { timer1_->stop(); }
+
+void TitleScreen::closeEvent(QCloseEvent* event) {
+    // Hiding is what START does; a close through the frame ends the program,
+    // and the application decides when.
+    event->ignore();
+    emit closeRequested();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QSlider;
+class QTimer;
+
+// The title screen Form1: the photograph, the scrolling story, the invitation,
+// the difficulty slider and the music switch. What START and IZLAZ do is the
+// application's business; this window only reports the presses.
+class TitleScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit TitleScreen(QWidget* parent = nullptr);
+
+    int difficulty() const;          // Slider1, 0 to 10
+    bool musicSwitchedOff() const;   // Check1 checked
+
+    // The story's scroll, every 500 ms for the whole run, hidden or not.
+    void Timer1_Timer();
+    // Top of the story inside its frame, in twips: the arithmetic is done in
+    // twips and only the drawing is rounded to pixels.
+    int storyTop() const { return storyTop_; }
+    void stopScrolling();
+
+signals:
+    void startClicked();    // Command1
+    void exitClicked();     // Command2
+    void closeRequested();  // through the window frame
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* label1_;
+    QSlider* slider1_;
+    QCheckBox* check1_;
+    QTimer* timer1_;
+    int storyTop_ = 1560;
+};
