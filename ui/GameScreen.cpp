@@ -209,11 +209,11 @@ void GameScreen::showEvent(QShowEvent* event) {
 }
 
 void GameScreen::closeEvent(QCloseEvent* event) {
-    // Closing through the frame ends the game as "KRAJ" does; the window is
-    // destroyed by whoever owns it, never by Qt. While a handler waits on a
-    // box or a sound the close is refused: the handler still needs its screen.
+    // Closing through the frame is "KRAJ"; the window is destroyed by whoever
+    // owns it, never by Qt. While a handler waits on a box or a sound "KRAJ"
+    // is dropped like any press, so the handler keeps its screen.
     event->ignore();
-    if (!game_->busy() && !game_->ended()) emit titleRequested();
+    game_->Command10_Click();
 }
 
 void GameScreen::unload() {

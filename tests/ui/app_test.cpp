@@ -64,7 +64,7 @@ struct Run {
         return QCoreApplication::exec();
     }
 
-    std::vector<std::string> playsSince(size_t from) const { return {log.begin() + from, log.end()}; }
+    std::vector<std::string> since(size_t from) const { return {log.begin() + from, log.end()}; }
 };
 
 void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -201,7 +201,9 @@ private slots:
         r.app.state().prisebnost = -3;
         first->loadPortrait("/resursi/strah.gif");
 
-        first->backToTitle();  // what "KRAJ" ends with
+        const size_t from = r.log.size();
+        QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);
+        QCOMPARE(r.since(from), Log{"play /klavir.wav mode 1"});
         QVERIFY(r.app.title().isVisible());
         QVERIFY(first->isHidden());
         QVERIFY(!firstTimer->isActive());
@@ -230,9 +232,9 @@ private slots:
         r.title<QCheckBox>("Check1")->setChecked(false);  // the title is hidden: read live all the same
         from = r.log.size();
         r.app.gameScreen()->game().muzika();
-        QCOMPARE(r.playsSince(from), Log{"play /pozadina.wav mode 9"});
+        QCOMPARE(r.since(from), Log{"play /pozadina.wav mode 9"});
 
-        r.app.gameScreen()->backToTitle();
+        QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);
         flushDeletions();
         from = r.log.size();
         r.start();
@@ -257,7 +259,9 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(!closedWhileOpen);
 
+        const size_t from = r.log.size();
         screen->close();
+        QCOMPARE(r.since(from), Log{"play /klavir.wav mode 1"});
         QVERIFY(r.app.title().isVisible());
         flushDeletions();
         QVERIFY(!screen);

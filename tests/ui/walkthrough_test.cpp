@@ -68,6 +68,8 @@ private slots:
         RecordingSound sound{log};
         ScriptedRandom random;
         GameScreen screen{state, sound, random};
+        // The ambient timer's scares are random; a slow run must not meet one.
+        control<QTimer>(screen, "Timer1")->stop();
         screen.setComposureMaximum(20);
         BoxAnswerer boxes;
         screen.show();
