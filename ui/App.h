@@ -43,7 +43,7 @@ private:
     GameState state_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TitleScreen> title_;
-    std::unique_ptr<Sound> sound_;  // reads title_, so goes first
+    std::unique_ptr<Sound> sound_;  // reads title_'s switch: declared after it, destroyed before it
     QPointer<GameScreen> screen_;
     bool busy_ = false;
     bool ended_ = false;
