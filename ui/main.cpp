@@ -1,18 +1,8 @@
 #include "GameScreen.h"
 #include "Fonts.h"
+#include "QtSound.h"
 
 #include <QApplication>
-
-namespace {
-
-// Stands in until the sound layer is wired in.
-class SilentSound final : public Sound {
-public:
-    void play(std::string_view, SoundMode) override {}
-    bool musicSwitchedOff() const override { return false; }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -21,7 +11,8 @@ int main(int argc, char* argv[]) {
 
     GameState state;  // the one record of play for the whole run
     state.prisebnost = 20;
-    SilentSound sound;
+    // The music plays until the title screen's switch is wired in here.
+    QtSound sound([] { return false; });
     ClockSeededRandom random;
 
     GameScreen screen(state, sound, random);
