@@ -88,10 +88,13 @@ Buffer creakingDoor() {
         filter(ring, bandpass(m.freq, m.q));
         mixInto(out, ring, 0, static_cast<float>(m.gain * std::sqrt(m.q)));
     }
-    // Dry friction between the ticks.
+    // Dry friction under the fast ticks; the slow ones stand alone.
     Buffer rub = whiteNoise(static_cast<int>(ticks.size()), 0x72756231ULL);
     filter(rub, bandpass(1700, 1.5));
-    for (std::size_t i = 0; i < rub.size(); ++i) out[i] += 0.12f * static_cast<float>(level(static_cast<double>(i) / kRate)) * rub[i];
+    for (std::size_t i = 0; i < rub.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        out[i] += static_cast<float>(0.05 * level(t) * ramp(rate(t), 60, 220)) * rub[i];
+    }
     return inRoom(std::move(out), 0.35, Reverb(0.9, 0.8, 0.4), 0.25f);
 }
 
@@ -125,9 +128,9 @@ Buffer scream() {
         const double pitch = 640 + 470 * ramp(t, 0.0, 0.16) + 70 * ramp(t, 0.3, 1.2) - 420 * ramp(t, 1.35, 1.85);
         v.f0 = pitch * (1 + 0.03 * std::sin(2 * kPi * 6.4 * t) * ramp(t, 0.25, 0.6));
         v.amp = ramp(t, 0.0, 0.06) * (1 - ramp(t, 1.45, 1.88)) * (0.8 + 0.2 * ramp(t, 0.1, 0.4));
-        v.breath = 0.9 * ramp(t, 0.0, 0.04) * (1 - ramp(t, 1.6, 1.9));
+        v.breath = 2.5 * ramp(t, 0.0, 0.04) * (1 - ramp(t, 1.6, 1.9));
         v.tilt = 0.35;
-        v.rough = 0.45;
+        v.rough = 0.6;
         v.sub = 0.35 * ramp(t, 0.2, 0.5);
         v.formants = formants;
         return v;

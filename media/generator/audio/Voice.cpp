@@ -77,7 +77,8 @@ Buffer voice(double seconds, const std::function<VoiceState(double t)>& shape, s
             lastGain[h] = gain[h];
             gain[h] = h <= harmonics ? loud * envelope(v.formants, h * f0) / std::pow(h, v.tilt) : 0.0;
         }
-        const double subGain = loud * v.sub * envelope(v.formants, f0 / 2);
+        // The undertone's partials lie between the harmonics, at odd halves of f0.
+        const double subGain = loud * v.sub * envelope(v.formants, 1.5 * f0);
         for (std::size_t k = 0; k < 5; ++k) {
             breathFilters[k].bandpass(v.formants[k].freq, v.formants[k].freq / v.formants[k].bandwidth);
             lastBreathGain[k] = breathGain[k];
