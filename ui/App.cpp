@@ -1,23 +1,12 @@
 #include "App.h"
 
 #include "Dialogs.h"
+#include "QtSound.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 
 namespace {
-
-// Stands in until the sound layer is wired in: plays nothing, but reads the
-// music switch as the real one will.
-class SilentSound final : public Sound {
-public:
-    explicit SilentSound(std::function<bool()> musicSwitchedOff) : switchedOff_(std::move(musicSwitchedOff)) {}
-    void play(std::string_view, SoundMode) override {}
-    bool musicSwitchedOff() const override { return switchedOff_(); }
-
-private:
-    std::function<bool()> switchedOff_;
-};
 
 const char* const kLanding =
     "Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,tvoj "
@@ -30,7 +19,7 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
       title_(std::make_unique<TitleScreen>()) {
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     sound_ = makeSound ? makeSound(std::move(musicSwitchedOff))
-                       : std::make_unique<SilentSound>(std::move(musicSwitchedOff));
+                       : std::make_unique<QtSound>(std::move(musicSwitchedOff));
 
     connect(title_.get(), &TitleScreen::startClicked, this, &App::Command1_Click);
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::Command2_Click);

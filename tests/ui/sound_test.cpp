@@ -1,0 +1,145 @@
+// The sound layer with no sound server: the game runs silently, every sound
+// keeping its time.
+#include "support/Recording.h"
+#include "support/TestSounds.h"
+#include "ui/QtSound.h"
+#include "state/Game.h"
+
+#include <QElapsedTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+}  // namespace
+
+class SoundTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(QMediaDevices::audioOutputs().isEmpty(), "run with no sound server"); }
+
+    void aSoundPlayedOnceEndsAfterItsLengthWhileTheGameGoesOn() {
+        TestSounds files;
+        QtSound sound([] { return false; });
+        const std::string tone = files.tone("a.wav", 0.3);
+        sound.play(tone, SoundMode::Once);
+        QCOMPARE(sound.playing(), QString::fromStdString(tone));
+        QCOMPARE(sound.lengthMs(), 300);
+        QVERIFY(!sound.audible());
+        QTRY_VERIFY_WITH_TIMEOUT(sound.playing().isEmpty(), 3000);
+    }
+
+    void aLoopPlaysUntilTheNextSoundWhichStopsIt() {
+        TestSounds files;
+        QtSound sound([] { return false; });
+        const std::string loop = files.tone("loop.wav", 0.1), once = files.tone("once.wav", 0.2);
+        sound.play(loop, SoundMode::Loop);
+        QTest::qWait(400);
+        QCOMPARE(sound.playing(), QString::fromStdString(loop));
+
+        sound.play(once, SoundMode::Once);
+        QCOMPARE(sound.playing(), QString::fromStdString(once));
+        QTRY_VERIFY_WITH_TIMEOUT(sound.playing().isEmpty(), 3000);
+        QTest::qWait(300);
+        QVERIFY2(sound.playing().isEmpty(), "the stopped loop came back");
+    }
+
+    void aWaitedSoundKeepsTheWindowPaintedForTheFilesLengthOnly() {
+        TestSounds files;
+        QtSound sound([] { return false; });
+        PaintCounter window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer repaint;
+        QObject::connect(&repaint, &QTimer::timeout, &window, qOverload<>(&QWidget::update));
+        repaint.start(20);
+        const int paintsBefore = window.paints;
+
+        const std::string tone = files.tone("wait.wav", 0.5);
+        QElapsedTimer clock;
+        clock.start();
+        sound.play(tone, SoundMode::Wait);
+        const qint64 waited = clock.elapsed();
+
+        QVERIFY(sound.playing().isEmpty());
+        QVERIFY2(window.paints > paintsBefore + 3, "the window froze while the sound played");
+        // Silent, it still holds the game for its own length: never forever.
+        QVERIFY2(waited >= 450 && waited < 2500, qPrintable(QString::number(waited)));
+    }
+
+    void aSoundStartedDuringAWaitEndsTheWait() {
+        TestSounds files;
+        QtSound sound([] { return false; });
+        const std::string longOne = files.tone("long.wav", 2.5), shortOne = files.tone("short.wav", 0.1);
+        QTimer::singleShot(100, [&] { sound.play(shortOne, SoundMode::Loop); });
+        QElapsedTimer clock;
+        clock.start();
+        sound.play(longOne, SoundMode::Wait);
+        QVERIFY2(clock.elapsed() < 2000, "the replaced sound was still waited for");
+        QCOMPARE(sound.playing(), QString::fromStdString(shortOne));
+    }
+
+    void aFileThatCannotBePlayedSoundsTheAlertAndTheGameGoesOn_data() {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<int>("mode");
+        for (SoundMode mode : {SoundMode::Wait, SoundMode::Once, SoundMode::Loop}) {
+            QTest::addRow("missing, mode %d", int(mode)) << true << int(mode);
+            QTest::addRow("broken, mode %d", int(mode)) << false << int(mode);
+        }
+    }
+    void aFileThatCannotBePlayedSoundsTheAlertAndTheGameGoesOn() {
+        QFETCH(bool, missing);
+        QFETCH(int, mode);
+        TestSounds files;
+        QtSound sound([] { return false; });
+        sound.play(files.tone("music.wav", 0.2), SoundMode::Loop);
+        const std::string bad = missing ? files.relPath("nowhere.wav") : files.garbage("broken.wav");
+        sound.play(bad, static_cast<SoundMode>(mode));
+        QCOMPARE(sound.alerts(), 1);
+        QVERIFY2(sound.playing().isEmpty(), "the alert takes the place of the music too");
+    }
+
+    void everyPlayReadsTheFileAgain() {
+        TestSounds files;
+        QtSound sound([] { return false; });
+        const std::string path = files.tone("changing.wav", 0.3);
+        sound.play(path, SoundMode::Once);
+        QCOMPARE(sound.lengthMs(), 300);
+        files.tone("changing.wav", 0.7);
+        sound.play(path, SoundMode::Once);
+        QCOMPARE(sound.lengthMs(), 700);
+    }
+
+    void muzikaFollowsTheSwitchAtEachCall() {
+        bool switchedOff = false;
+        QtSound sound([&] { return switchedOff; });
+        Log log;
+        GameState state;
+        RecordingView view(log);
+        ScriptedRandom random;
+        Game game(state, view, sound, random);
+
+        game.muzika();
+        QCOMPARE(sound.playing(), QString("/pozadina.wav"));
+        QTest::qWait(100);
+        QCOMPARE(sound.playing(), QString("/pozadina.wav"));
+        switchedOff = true;
+        game.muzika();
+        QCOMPARE(sound.playing(), QString("/nista.wav"));
+        QCOMPARE(sound.alerts(), 0);
+    }
+};
+
+QTEST_MAIN(SoundTest)
+#include "sound_test.moc"

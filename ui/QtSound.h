@@ -1,0 +1,54 @@
+#pragma once
+
+#include "state/Sound.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QAudioSink;
+class QEventLoop;
+
+// The game's WAV player over Qt Multimedia. One sound at a time: starting one
+// stops the one playing, music included. Every play reads its file anew.
+// Without a sound server or device the game runs silently: a sound then only
+// keeps its time, so a waited sound still lasts exactly as long as its file.
+class QtSound final : public QObject, public Sound {
+    Q_OBJECT
+public:
+    explicit QtSound(std::function<bool()> musicSwitchedOff, QObject* parent = nullptr);
+    ~QtSound() override;
+
+    // Wait keeps the windows painting in a local event loop; the game's own
+    // guard drops the player's input meanwhile. A file that cannot be read
+    // sounds the platform's alert instead, and the game goes on.
+    void play(std::string_view relPath, SoundMode mode) override;
+    bool musicSwitchedOff() const override;
+
+    // The sound now playing, as the game named it; empty when none. A sound
+    // played once or waited for ends after its file's length; a loop plays
+    // until the next sound.
+    QString playing() const { return playing_; }
+    // Length of the sound now playing, in milliseconds.
+    int lengthMs() const { return lengthMs_; }
+    // Whether it reaches a sound device rather than only keeping its time.
+    bool audible() const { return !sink_.isNull(); }
+    // How many times the alert sounded in place of a file.
+    int alerts() const { return alerts_; }
+
+private:
+    void stop();
+    void end();
+    void releaseOutput();
+
+    std::function<bool()> musicSwitchedOff_;
+    QPointer<QAudioSink> sink_;
+    QTimer ending_;
+    QEventLoop* waiting_ = nullptr;
+    QString playing_;
+    int lengthMs_ = 0;
+    int alerts_ = 0;
+};
