@@ -121,6 +121,9 @@ const RoomCase kRooms[] = {
 };
 
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.what; }
+
 }  // namespace
 
 class RoomTest : public CoreFixture, public ::testing::WithParamInterface<RoomCase> {};
