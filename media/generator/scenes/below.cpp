@@ -160,11 +160,11 @@ QImage prolaz() {
         const qreal w = r.scaleAt(z) * 0.12;
         for (int k = 0; k < 4; ++k)
             stroke(p, a + QPointF(0, k * w * 0.25), b + QPointF(0, k * w * 0.2), w * 0.4, w * 0.15,
-                   QColor(90, 8, 10, 150));
+                   QColor(64, 6, 8, 120));
         for (int k = 0; k < 4; ++k) {
             const QPointF top = a + (b - a) * rng.uni();
             stroke(p, top, top + QPointF(0, r.scaleAt(z) * rng.range(0.15, 0.5)), w * 0.12, w * 0.05,
-                   QColor(80, 6, 8, 170));
+                   QColor(60, 4, 6, 150));
         }
     }
     // Dead rats all along the floor.

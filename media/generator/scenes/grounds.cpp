@@ -187,7 +187,7 @@ QImage dvoriste() {
     // Cobbles, heaved and grown over.
     QPolygonF yard;
     yard << QPointF(0, 340) << QPointF(745, 340) << QPointF(745, 609) << QPointF(0, 609);
-    ground(p, yard, QColor(16, 18, 16), QColor(62, 64, 58), 76);
+    ground(p, yard, QColor(12, 13, 11), QColor(42, 44, 38), 76);
     Rng rng(77);
     p.save();
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
@@ -256,7 +256,7 @@ QImage dvoriste() {
     textured(p, bowl, QColor(44, 46, 46), QColor(90, 92, 88), 4, 80, 1.2f);
     p.restore();
     reeds(p, 0, 745, 609, 60, 200, rng, QColor(34, 40, 26));
-    fog(p, QRectF(-40, 300, 830, 160), kFog, 0.4f, 90, 81);
+    fog(p, QRectF(-40, 300, 830, 140), kFog, 0.3f, 90, 81);
     return s.done(82);
 }
 
@@ -278,7 +278,7 @@ QImage groblje() {
         const qreal t = rng.uni();
         const QPointF c(rng.range(0, 745), horizon + 20 + t * 300);
         QRadialGradient g(c, 30 + t * 60);
-        g.setColorAt(0, QColor(90, 104, 108, 150));
+        g.setColorAt(0, QColor(80, 94, 100, 100));
         g.setColorAt(1, QColor(40, 50, 54, 0));
         p.setBrush(g);
         p.drawEllipse(c, 30 + t * 80, 4 + t * 12);
@@ -377,7 +377,7 @@ QImage izaKuce() {
     // Hard, dry ground cracked into plates.
     QPolygonF yard;
     yard << QPointF(0, 450) << QPointF(180, 440) << QPointF(745, 452) << QPointF(745, 609) << QPointF(0, 609);
-    ground(p, yard, QColor(30, 28, 24), QColor(86, 80, 68), 103);
+    ground(p, yard, QColor(18, 17, 14), QColor(58, 52, 42), 103);
     p.save();
     p.setPen(QPen(QColor(6, 5, 4, 210), 1.5));
     for (int i = 0; i < 40; ++i) {
