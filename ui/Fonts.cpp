@@ -1,19 +1,64 @@
 #include "Fonts.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QStringList>
 
-void loadBundledFonts() {}
+#include <array>
+
+namespace {
+
+// Each design face, the free font files that stand in for it (in the
+// program's fonts/ folder) and what to try when they are missing.
+struct Substitute {
+    std::array<const char*, 2> files;
+    QStringList fallbacks;
+};
+
+const Substitute& substitute(Face face) {
+    static const std::array<Substitute, 6> table = {{
+        // Diediedie and DOKTOR terror: one condensed horror face, narrow enough
+        // for the button captions and for the title in its small box.
+        {{"jolly-lodger-latin-400-normal.woff2", nullptr}, {"Jolly Lodger", "URW Bookman", "serif"}},
+        {{"jolly-lodger-latin-400-normal.woff2", nullptr}, {"Jolly Lodger", "URW Bookman", "serif"}},
+        {{"Blankenburg_UNZ1A.ttf", nullptr}, {"Blankenburg_UNZ1A", "URW Bookman", "serif"}},  // Beyond Wonderland
+        {{"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}, {"Comic Neue", "sans-serif"}},  // Comic Sans MS
+        {{"URWBookman-Light.otf", "URWBookman-Demi.otf"}, {"URW Bookman", "serif"}},  // Bookman Old Style
+        {{"NimbusSansNarrow-Regular.otf", nullptr}, {"Nimbus Sans Narrow", "sans-serif"}},  // Modern
+    }};
+    return table[static_cast<size_t>(face)];
+}
+
+// The family each face's files registered, empty where none loaded.
+std::array<QString, 6>& bundledFamilies() {
+    static std::array<QString, 6> families;
+    return families;
+}
+
+}  // namespace
+
+void loadBundledFonts() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    const QString folder = QCoreApplication::applicationDirPath() + "/fonts/";
+    for (size_t i = 0; i < bundledFamilies().size(); ++i)
+        for (const char* file : substitute(static_cast<Face>(i)).files) {
+            if (!file) continue;
+            // A missing or broken file gives -1: the fallbacks take over.
+            const int id = QFontDatabase::addApplicationFont(folder + file);
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty() && bundledFamilies()[i].isEmpty()) bundledFamilies()[i] = families.first();
+        }
+}
 
 QFont designFont(Face face, double pointSize, int weight) {
+    loadBundledFonts();
+    QStringList families = substitute(face).fallbacks;
+    const QString& bundled = bundledFamilies()[static_cast<size_t>(face)];
+    if (!bundled.isEmpty()) families.prepend(bundled);
     QFont font;
-    switch (face) {
-    case Face::Diediedie:
-    case Face::DoktorTerror:
-    case Face::BeyondWonderland: font.setFamilies(QStringList{"URW Bookman", "serif"}); break;
-    case Face::ComicSansMS: font.setFamilies(QStringList{"Comic Neue", "sans-serif"}); break;
-    case Face::BookmanOldStyle: font.setFamilies(QStringList{"URW Bookman", "serif"}); break;
-    case Face::Modern: font.setFamilies(QStringList{"DejaVu Sans Mono", "monospace"}); break;
-    }
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

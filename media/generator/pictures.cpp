@@ -1,42 +1,79 @@
 #include "Media.h"
 
-#include <QImage>
-#include <QPainter>
+#include "paint/Gif.h"
+#include "scenes/Scenes.h"
+
+#include <functional>
+
+using paint::GifAlpha;
 
 namespace {
 
-// Plain placeholders: a dark field with the file's name.
-bool placeholder(const QString& path, QSize size, const QString& label, const char* format) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(20, 24, 30));
-    QPainter p(&image);
-    p.setPen(QColor(200, 200, 120));
-    p.drawText(image.rect(), Qt::AlignCenter, label);
-    p.end();
-    return image.save(path, format);
+using Painting = std::function<QImage()>;
+
+MediaFile jpeg(const QString& relPath, Painting paint) {
+    return {relPath, [paint](const QString& path) { return paint().save(path, "JPG", 90); }};
+}
+
+MediaFile gif(const QString& relPath, Painting paint, GifAlpha alpha = GifAlpha::Opaque) {
+    return {relPath, [paint, alpha](const QString& path) { return paint::writeGif(paint(), path, alpha); }};
+}
+
+MediaFile png(const QString& relPath, Painting paint) {
+    return {relPath, [paint](const QString& path) { return paint().save(path, "PNG"); }};
 }
 
 }  // namespace
 
 std::vector<MediaFile> pictureFiles() {
-    std::vector<MediaFile> files;
-    const char* rooms[] = {"kapija",   "groblje",  "dvoriste1", "radionica",     "hol",
-                           "kuhinja1", "kuhinja2", "kupatilo",  "kupatilo1",     "hodnik1",
-                           "izakuce",  "vesala",   "drva",      "vesala1",       "bracnikrevet1",
-                           "sobarica", "hodnik2",  "kamin",     "gost",          "trofej",
-                           "podrum1",  "prolaz",   "biblioteka", "most",         "kripta",
-                           "kripta1"};
-    for (const char* room : rooms) {
-        const QString name = QString("%1.jpg").arg(room);
-        files.push_back({"/resursi/" + name, [name](const QString& path) {
-                             return placeholder(path, {745, 609}, name, "JPG");
-                         }});
+    using namespace scenes;
+    std::vector<MediaFile> files = {
+        jpeg("/resursi/most.jpg", most),
+        jpeg("/resursi/kapija.jpg", kapija),
+        jpeg("/resursi/dvoriste1.jpg", dvoriste),
+        jpeg("/resursi/groblje.jpg", groblje),
+        jpeg("/resursi/radionica.jpg", radionica),
+        jpeg("/resursi/izakuce.jpg", izaKuce),
+        jpeg("/resursi/drva.jpg", drva),
+        jpeg("/resursi/vesala.jpg", [] { return vesala(true); }),
+        jpeg("/resursi/vesala1.jpg", [] { return vesala(false); }),
+        jpeg("/resursi/hol.jpg", hol),
+        jpeg("/resursi/kuhinja1.jpg", [] { return kuhinja(true); }),
+        jpeg("/resursi/kuhinja2.jpg", [] { return kuhinja(false); }),
+        jpeg("/resursi/kupatilo.jpg", [] { return kupatilo(false); }),
+        jpeg("/resursi/kupatilo1.jpg", [] { return kupatilo(true); }),
+        jpeg("/resursi/hodnik1.jpg", hodnik1),
+        jpeg("/resursi/bracnikrevet1.jpg", spavacaSoba),
+        jpeg("/resursi/sobarica.jpg", sobarica),
+        jpeg("/resursi/hodnik2.jpg", hodnik2),
+        jpeg("/resursi/kamin.jpg", kamin),
+        jpeg("/resursi/gost.jpg", gost),
+        jpeg("/resursi/trofej.jpg", trofej),
+        jpeg("/resursi/biblioteka.jpg", biblioteka),
+        jpeg("/resursi/podrum1.jpg", podrum),
+        jpeg("/resursi/prolaz.jpg", prolaz),
+        jpeg("/resursi/kripta.jpg", [] { return kripta(false); }),
+        jpeg("/resursi/kripta1.jpg", [] { return kripta(true); }),
+        gif("/resursi/strah.gif", scare),
+        gif("/resursi/ludak.gif", madman),
+    };
+    const Look looks[] = {Look::Calm,  Look::GlanceLeft, Look::GlanceRight, Look::GlanceUp, Look::Blink,
+                          Look::Twitch, Look::Sweat,     Look::Gasp,        Look::Flinch};
+    for (int i = 0; i < 9; ++i) {
+        const Look look = looks[i];
+        files.push_back(gif(QString("/resursi/lurak%1.gif").arg(i + 1), [look] { return portrait(look); }));
     }
-    QStringList portraits{"strah.gif", "ludak.gif"};
-    for (int i = 1; i <= 9; ++i) portraits << QString("lurak%1.gif").arg(i);
-    for (const QString& name : portraits)
-        files.push_back({"/resursi/" + name, [name](const QString& path) {
-                             return placeholder(path, {329, 481}, name, "PNG");
-                         }});
+
+    // The pictures drawn into the windows' designs; compiled into the program.
+    files.push_back(jpeg("/dizajn/Form1.jpg", [] { return estate({640, 480}); }));
+    files.push_back(jpeg("/dizajn/Image1.jpg", [] {
+        return most().scaled(418, 380, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }));
+    files.push_back(gif("/dizajn/Image2.gif", [] { return portrait(Look::Calm); }));
+    files.push_back(gif("/dizajn/dooh.gif", ghost, GifAlpha::Dithered));
+    files.push_back(gif("/dizajn/crb.gif", wizard, GifAlpha::Cutout));
+    files.push_back(gif("/dizajn/rampir.gif", vampire, GifAlpha::Cutout));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        files.push_back(png(QString("/dizajn/ikona%1.png").arg(size), [size] { return icon(size); }));
     return files;
 }

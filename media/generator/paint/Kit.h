@@ -1,0 +1,80 @@
+#pragma once
+
+// Shared brushes for every picture: seeded randomness, noise, blur, light,
+// fog and the finishing pass that gives all pictures one painted look.
+// Nothing here keeps state between calls, so pictures may be painted on
+// several threads at once.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdint>
+
+namespace paint {
+
+// Small, fast and the same on every machine (unlike the standard distributions).
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    std::uint64_t next();
+    double uni();                       // [0, 1)
+    double range(double lo, double hi);  // [lo, hi)
+    int irange(int lo, int hi);          // [lo, hi]
+    bool chance(double p) { return uni() < p; }
+
+private:
+    std::uint64_t s_;
+};
+
+// Smooth value noise in [0, 1] and its fractal sum.
+float noise(float x, float y, std::uint32_t seed);
+float fbm(float x, float y, int octaves, std::uint32_t seed);
+
+// Colour helpers.
+QColor mix(const QColor& a, const QColor& b, double t);
+QColor withAlpha(QColor c, int alpha);
+QColor shade(const QColor& c, double factor);  // >1 lighter, <1 darker
+
+// A blank canvas that paints with alpha.
+QImage canvas(QSize size, const QColor& fill = Qt::transparent);
+// A painter with antialiasing on.
+void prepare(QPainter& p);
+
+// Box blur, three passes (close to a Gaussian), on a premultiplied image.
+void blur(QImage& image, int radius);
+
+// Noise drawn as a colour ramp from dark to light, with alpha 255.
+QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, const QColor& dark,
+                  const QColor& light, float contrast = 1.0f);
+// Fills a path with a noisy texture of the given colours.
+void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const QColor& light,
+              float scale, std::uint32_t seed, float contrast = 1.0f, int octaves = 4);
+
+// Soft round light, added on top of what is there.
+void glow(QPainter& p, QPointF centre, qreal radius, const QColor& colour, qreal strength = 1.0);
+// Linear darkening toward the edges.
+void vignette(QPainter& p, const QRectF& r, qreal strength);
+// Drifting fog in a horizontal band: densest at band centre.
+void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale,
+         std::uint32_t seed);
+// A pale full moon with its halo.
+void moon(QPainter& p, QPointF centre, qreal radius, std::uint32_t seed);
+void stars(QPainter& p, const QRectF& r, int count, std::uint32_t seed);
+// Sky from zenith to horizon, with a few clouds lit by the moon.
+void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& horizon,
+              std::uint32_t seed, float clouds = 0.5f);
+// Dark wisps of cloud across a band of sky.
+void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std::uint32_t seed);
+
+// Shafts of light falling from a source, e.g. moonlight through a window.
+void lightShaft(QPainter& p, const QPolygonF& shaft, QPointF from, QPointF to, const QColor& colour);
+
+// The common finish: brushy smoothing, a cold night grade, grain and vignette.
+void finish(QImage& image, std::uint32_t seed, qreal vignetteStrength = 0.55);
+
+// A brushy stroke: a tapered line with a little wobble.
+void stroke(QPainter& p, QPointF a, QPointF b, qreal w0, qreal w1, const QColor& c);
+
+}  // namespace paint

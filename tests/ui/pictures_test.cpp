@@ -1,0 +1,151 @@
+// The pictures the game reads, the ones compiled into it, and the windows' faces.
+#include "Media.h"
+#include "ui/Fonts.h"
+#include "ui/GameScreen.h"
+#include "ui/MediaPath.h"
+#include "support/Recording.h"
+#include "world/Rooms.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <set>
+#include <string>
+
+namespace {
+
+struct Expected {
+    QString path;
+    QByteArray format;
+    QSize size;
+};
+
+QImage readAs(const QString& path, const QByteArray& format) {
+    QImageReader reader(path);
+    if (reader.format() != format) return {};
+    return reader.read();
+}
+
+// Share of pixels whose colour differs clearly between two pictures.
+double changedShare(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    long changed = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60)
+                ++changed;
+        }
+    return static_cast<double>(changed) / (x.width() * x.height());
+}
+
+}  // namespace
+
+class MediaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureTheGameNamesDecodesAtItsSize() {
+        std::set<std::string> rooms;
+        for (const Room& room : rooms::all())
+            for (const RoomRule& rule : room) rooms.insert(std::string(rule.picture));
+        QCOMPARE(rooms.size(), size_t{26});
+        std::vector<Expected> expected;
+        for (const std::string& p : rooms) expected.push_back({QString::fromStdString(p), "jpeg", {745, 609}});
+        for (int i = 1; i <= 9; ++i) expected.push_back({QString("/resursi/lurak%1.gif").arg(i), "gif", {329, 481}});
+        expected.push_back({"/resursi/strah.gif", "gif", {329, 481}});
+        expected.push_back({"/resursi/ludak.gif", "gif", {329, 481}});
+        for (const Expected& e : expected) {
+            const QImage image = readAs(mediaPath(e.path.toStdString()), e.format);
+            QVERIFY2(!image.isNull(), qPrintable(e.path));
+            QCOMPARE(image.size(), e.size);
+        }
+    }
+
+    void designPicturesAreCompiledInAtTheirDesignSizes() {
+        const Expected design[] = {
+            {":/dizajn/Form1.jpg", "jpeg", {640, 480}}, {":/dizajn/Image1.jpg", "jpeg", {418, 380}},
+            {":/dizajn/Image2.gif", "gif", {329, 481}}, {":/dizajn/dooh.gif", "gif", {300, 375}},
+            {":/dizajn/crb.gif", "gif", {132, 226}},    {":/dizajn/rampir.gif", "gif", {249, 530}},
+            {":/dizajn/ikona16.png", "png", {16, 16}},  {":/dizajn/ikona256.png", "png", {256, 256}},
+        };
+        for (const Expected& e : design) {
+            const QImage image = readAs(e.path, e.format);
+            QVERIFY2(!image.isNull(), qPrintable(e.path));
+            QCOMPARE(image.size(), e.size);
+        }
+    }
+
+    void monstersLetTheRoomShowAroundThem() {
+        for (const char* name : {":/dizajn/dooh.gif", ":/dizajn/crb.gif", ":/dizajn/rampir.gif"}) {
+            const QImage image = QImage(name).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!image.isNull(), name);
+            long clear = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) clear += qAlpha(image.pixel(x, y)) == 0;
+            const double share = static_cast<double>(clear) / (image.width() * image.height());
+            // Transparent round the figure, and still mostly a figure.
+            QVERIFY2(share > 0.1 && share < 0.8, name);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        }
+    }
+
+    void statePairsShowOneRoomWithAPlainDifference() {
+        const char* pairs[][2] = {{"kuhinja1", "kuhinja2"},
+                                  {"kupatilo", "kupatilo1"},
+                                  {"vesala", "vesala1"},
+                                  {"kripta", "kripta1"}};
+        for (const auto& pair : pairs) {
+            const QImage a(mediaPath(std::string("/resursi/") + pair[0] + ".jpg"));
+            const QImage b(mediaPath(std::string("/resursi/") + pair[1] + ".jpg"));
+            const double share = changedShare(a, b);
+            QVERIFY2(share > 0.002 && share < 0.35, pair[0]);
+        }
+    }
+
+    void paintingAgainGivesTheSameBytes() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const MediaFile& f : pictureFiles()) {
+            if (!f.relPath.startsWith("/resursi/most") && !f.relPath.startsWith("/resursi/lurak1") &&
+                !f.relPath.startsWith("/dizajn/dooh"))
+                continue;
+            const QString again = dir.path() + "/" + QFileInfo(f.relPath).fileName();
+            QVERIFY(f.make(again));
+            QFile built(mediaPath(f.relPath.toStdString())), fresh(again);
+            QVERIFY(built.open(QIODevice::ReadOnly) && fresh.open(QIODevice::ReadOnly));
+            QVERIFY2(built.readAll() == fresh.readAll(), qPrintable(f.relPath));
+        }
+    }
+
+    void windowsGetTheBundledFaces() {
+        Log log;
+        GameState state;
+        RecordingSound sound{log};
+        ScriptedRandom random;
+        GameScreen screen{state, sound, random};
+        struct Case {
+            const char* control;
+            const char* family;
+        } cases[] = {
+            {"Label4", "Jolly Lodger"},          {"Label1", "Blankenburg_UNZ1A"}, {"Label2", "Comic Neue"},
+            {"Command1", "Jolly Lodger"},    {"Command12", "Jolly Lodger"},  {"ranac", "Jolly Lodger"},
+        };
+        for (const Case& c : cases) {
+            auto* w = screen.findChild<QWidget*>(c.control);
+            QVERIFY2(w, c.control);
+            QCOMPARE(QFontInfo(w->font()).family(), QString(c.family));
+        }
+        QVERIFY(QFontInfo(designFont(Face::BookmanOldStyle, 12, 600)).family().startsWith("URW Bookman"));
+        QVERIFY(QFontInfo(designFont(Face::Modern, 14.25)).family().startsWith("Nimbus Sans Narrow"));
+    }
+};
+
+QTEST_MAIN(MediaTest)
+#include "pictures_test.moc"

@@ -1,0 +1,8 @@
+#include "Icon.h"
+
+QIcon gameIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/dizajn/ikona%1.png").arg(size), QSize(size, size));
+    return icon;
+}
