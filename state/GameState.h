@@ -8,17 +8,22 @@
 // Integers follow the old 16-bit convention: exits and yes/no quest flags are
 // 0 or 1 and count only when exactly 1.
 
-struct Module1 {
-    int x = 0;  // 1 west .. 3 east
-    int y = 0;  // 0 south .. 5 north
-    int spr = 0;  // 0 below ground, 1 ground level, 2 upper floor
-
+// The current room's six ways out: the refresh copies them from the room's rule.
+struct Exits {
     int sever = 0;
     int jug = 0;
     int istok = 0;
     int zapad = 0;
     int gore = 0;
     int dole = 0;
+
+    bool operator==(const Exits&) const = default;
+};
+
+struct Module1 : Exits {
+    int x = 0;  // 1 west .. 3 east
+    int y = 0;  // 0 south .. 5 north
+    int spr = 0;  // 0 below ground, 1 ground level, 2 upper floor
 
     int monahSmiren = 0;
     int charobnjakMrtav = 0;

@@ -17,15 +17,6 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
-struct Exits {
-    int sever = 0;
-    int jug = 0;
-    int istok = 0;
-    int zapad = 0;
-    int gore = 0;
-    int dole = 0;
-};
-
 // A sentence the refresh computes and joins straight onto the description.
 enum class Appended { Nothing, RopeSentence, ShovelSentence };
 

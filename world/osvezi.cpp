@@ -29,12 +29,7 @@ private:
     void applyRule(const RoomRule& rule) {
         view_.setTitle(rule.title);
         view_.setDescription(rule.description + std::string(appended(rule.appended)));
-        s_.sever = rule.exits.sever;
-        s_.jug = rule.exits.jug;
-        s_.istok = rule.exits.istok;
-        s_.zapad = rule.exits.zapad;
-        s_.gore = rule.exits.gore;
-        s_.dole = rule.exits.dole;
+        static_cast<Exits&>(s_) = rule.exits;
         view_.loadRoomPicture(rule.picture);
     }
 

@@ -43,11 +43,6 @@ protected:
 
 // A state with the exits taken from another: they are the refresh's, not the action's.
 inline GameState withExitsOf(GameState expected, const GameState& actual) {
-    expected.sever = actual.sever;
-    expected.jug = actual.jug;
-    expected.istok = actual.istok;
-    expected.zapad = actual.zapad;
-    expected.gore = actual.gore;
-    expected.dole = actual.dole;
+    static_cast<Exits&>(expected) = actual;
     return expected;
 }
