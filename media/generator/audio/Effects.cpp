@@ -117,25 +117,47 @@ Buffer doorSlam() {
 }
 
 Buffer scream() {
-    // A woman's scream on an open "a": a fast climb to a shrill, shaking
-    // pitch that breaks and falls as the breath runs out.
-    auto formants = vowel::mix(vowel::scaled(vowel::a(), 1.3), vowel::scaled(vowel::o(), 1.3), 0.15);
-    // A strained throat pushes its upper resonances up.
-    formants[2].gainDb += 8;
-    formants[3].gainDb += 8;
+    // A woman's terrified scream on an open "a": a sudden harsh onset, a climb
+    // of most of an octave to a shrill, shaking peak near 1.2 kHz, then the
+    // voice cracks, falls and tears as the breath runs out.
+    const auto open = vowel::scaled(vowel::a(), 1.35);   // her "a", the jaw dropped
+    const auto wider = vowel::scaled(vowel::mix(vowel::a(), vowel::o(), -0.3), 1.45);  // wider still, F1 up
+    const auto closing = vowel::scaled(vowel::mix(vowel::a(), vowel::o(), 0.7), 1.3);
     Buffer out = voice(1.9, [&](double t) {
         VoiceState v;
-        const double pitch = 640 + 470 * ramp(t, 0.0, 0.16) + 70 * ramp(t, 0.3, 1.2) - 420 * ramp(t, 1.35, 1.85);
-        v.f0 = pitch * (1 + 0.03 * std::sin(2 * kPi * 6.4 * t) * ramp(t, 0.25, 0.6));
-        v.amp = ramp(t, 0.0, 0.06) * (1 - ramp(t, 1.45, 1.88)) * (0.8 + 0.2 * ramp(t, 0.1, 0.4));
-        v.breath = 2.5 * ramp(t, 0.0, 0.04) * (1 - ramp(t, 1.6, 1.9));
-        v.tilt = 0.35;
-        v.rough = 0.6;
-        v.sub = 0.35 * ramp(t, 0.2, 0.5);
-        v.formants = formants;
+        // The contour: up 11 semitones in half a second, a slight sag, then
+        // the fall, with the voice breaking down and snapping back on the way.
+        double pitch = 600 + 380 * ramp(t, 0.0, 0.12) + 200 * ramp(t, 0.1, 0.55) - 70 * ramp(t, 0.6, 1.15) -
+                       560 * ramp(t, 1.15, 1.85);
+        const double crack = ramp(t, 1.31, 1.32) * (1 - ramp(t, 1.39, 1.4));
+        pitch *= (1 - 0.24 * crack) * (1 + 0.22 * ramp(t, 1.52, 1.53) * (1 - ramp(t, 1.57, 1.58))) * (1 - 0.28 * ramp(t, 1.68, 1.69));
+        const double shake = ramp(t, 0.2, 0.5);
+        v.f0 = pitch * (1 + shake * (0.028 * std::sin(2 * kPi * 6.3 * t) + 0.012 * std::sin(2 * kPi * 4.1 * t + 1)));
+        v.jitter = 0.012;
+        v.amp = ramp(t, 0.0, 0.035) * (0.85 + 0.15 * ramp(t, 0.05, 0.4)) * (1 - 0.3 * ramp(t, 1.3, 1.7)) *
+                (1 - ramp(t, 1.62, 1.9));
+        // Torn at the start and where the voice breaks, in spells between.
+        const double onset = 1 - ramp(t, 0.08, 0.3);
+        const double spells = ramp(t, 0.55, 0.6) * (1 - ramp(t, 0.7, 0.75)) + ramp(t, 0.98, 1.02) * (1 - ramp(t, 1.08, 1.12));
+        const double torn = std::max({onset, 0.6 * spells, crack, 0.7 * ramp(t, 1.45, 1.7)});
+        v.pulse = 0.12 + 0.35 * torn;
+        v.pulseHz = 78 - 20 * ramp(t, 1.2, 1.8);
+        v.doubling = 0.03 + 0.6 * torn;
+        v.rough = 0.12 + 0.25 * torn;
+        // Air rushing through throughout, and more of it as the lungs empty.
+        v.breath = (1.0 + 1.3 * ramp(t, 1.2, 1.75)) * ramp(t, 0.0, 0.02) * (1 - ramp(t, 1.7, 1.9));
+        v.tilt = 0.25 + 0.35 * ramp(t, 1.3, 1.8);
+        v.top = 11000;
+        // The jaw opens wider at the peak and starts to close as it dies.
+        v.formants = vowel::mix(vowel::mix(open, wider, ramp(t, 0.05, 0.45) * (0.8 + 0.2 * std::sin(2 * kPi * 1.7 * t))),
+                                closing, ramp(t, 1.2, 1.85));
+        // A strained throat pushes its upper resonances up.
+        v.formants[2].gainDb += 9;
+        v.formants[3].gainDb += 9;
+        v.formants[4].gainDb += 6;
         return v;
     }, 0x767269736bULL);
-    return inRoom(std::move(out), 0.5, Reverb(1.0, 0.82, 0.35), 0.35f);
+    return inRoom(std::move(out), 0.5, Reverb(1.0, 0.82, 0.45), 0.3f);
 }
 
 Buffer vampire() {
@@ -143,31 +165,49 @@ Buffer vampire() {
     // for a man, torn and growling.
     Buffer out(static_cast<std::size_t>(samples(0.8)), 0.0f);
     {
+        // Air forced between teeth and tongue: a sharp "s" ringing high and a
+        // duller "sh" under it, surging with the breath.
         Buffer hiss = whiteNoise(samples(0.8), 0x68697373ULL);
-        Biquad teeth = bandpass(4300, 1.4), cut = highpass(2100), soft = lowpass(9000);
+        Biquad teeth = bandpass(5200, 1.6), tongue = bandpass(2900, 2.5), cut = highpass(1800), soft = lowpass(9000),
+               soft2 = lowpass(10000);
+        Rng rng(0x7375726765ULL);
+        double surge = 0, aim = 0;
         for (std::size_t i = 0; i < hiss.size(); ++i) {
             const double t = static_cast<double>(i) / kRate;
-            const double env = ramp(t, 0.0, 0.18) * (1 - ramp(t, 0.55, 0.78)) * (0.85 + 0.15 * std::sin(2 * kPi * 19 * t));
-            hiss[i] = static_cast<float>(env) * soft(cut(teeth(hiss[i])));
+            if ((i & 511) == 0) aim = rng.bipolar();
+            surge += 0.003 * (aim - surge);
+            const double env = ramp(t, 0.0, 0.05) * (0.75 + 0.25 * ramp(t, 0.05, 0.3)) * (1 - ramp(t, 0.55, 0.78)) *
+                               (0.85 + 0.1 * std::sin(2 * kPi * 19 * t) + 0.3 * surge);
+            const float x = hiss[i];
+            hiss[i] = static_cast<float>(env) * soft2(soft(cut(teeth(x) + 0.6f * tongue(x))));
         }
         mixInto(out, hiss, 0, 1.0f);
     }
-    const auto throat = vowel::scaled(vowel::a(), 0.78);
+    const auto shut = vowel::scaled(vowel::o(), 0.75);
+    const auto gaping = vowel::scaled(vowel::mix(vowel::a(), vowel::o(), -0.25), 0.8);
     Buffer roar = voice(1.5, [&](double t) {
         VoiceState v;
-        v.f0 = 72 + 46 * ramp(t, 0.0, 0.3) - 50 * ramp(t, 0.8, 1.5);
-        v.amp = ramp(t, 0.0, 0.08) * (1 - ramp(t, 1.05, 1.5));
-        v.breath = 2.5 * v.amp;
+        // Up to a bellow and down into a growl that rattles.
+        v.f0 = 68 + 62 * ramp(t, 0.0, 0.3) - 20 * ramp(t, 0.35, 0.8) - 45 * ramp(t, 0.8, 1.5);
+        v.jitter = 0.02;
+        v.amp = ramp(t, 0.0, 0.06) * (1 - 0.3 * ramp(t, 0.4, 0.9)) * (1 - ramp(t, 1.05, 1.5));
+        v.breath = (2.0 + 1.5 * ramp(t, 0.0, 0.15) * (1 - ramp(t, 0.3, 0.6))) * ramp(t, 0.0, 0.06) * (1 - ramp(t, 1.1, 1.5));
         v.tilt = 0.55;
-        v.rough = 0.7;
-        v.sub = 0.9;
-        v.formants = vowel::mix(throat, vowel::scaled(vowel::o(), 0.78), ramp(t, 0.6, 1.4));
+        v.rough = 0.6;
+        v.sub = 0.6;
+        v.doubling = 0.35 + 0.35 * ramp(t, 0.5, 1.0);
+        v.pulse = 0.3 + 0.3 * ramp(t, 0.6, 1.1);
+        v.pulseHz = 34 - 10 * ramp(t, 0.6, 1.4);
+        v.top = 7000;
+        // The jaws open wide, then close on the growl.
+        v.formants = vowel::mix(vowel::mix(shut, gaping, ramp(t, 0.0, 0.25)), shut, ramp(t, 0.6, 1.4));
         return v;
     }, 0x726f6172ULL);
     scaleToPeak(roar, 1.0);
     const float drive = 3.0f;
     for (float& x : roar) x = std::tanh(drive * x) / std::tanh(drive);
     filter(roar, lowpass(5000));
+    filter(roar, lowpass(6000));
     mixInto(out, roar, samples(0.55), 1.1f);
     return inRoom(std::move(out), 0.45, Reverb(1.3, 0.83, 0.4), 0.4f);
 }
@@ -217,46 +257,71 @@ Buffer owl() {
 }
 
 Buffer evilLaugh() {
-    // "Mwa-ha-ha-ha-haaa": a deep man's voice, each "ha" lower than the last,
-    // the last drawn out and rattling.
+    // "Mwa-ha-ha-ha-ha-haaa" in a deep man's voice: every "ha" lower and
+    // softer than the last, each falling on its own and opened by a breathy
+    // "h", the last drawn out into a growl, all ringing in a stone room.
     struct Syllable {
-        double start, length, pitchFrom, pitchTo, breathIn, loud;
+        double start, length, pitch, fall, breathIn, loud;
     };
     const Syllable syllables[] = {
-        {0.00, 0.40, 118, 150, 0.0, 0.9},  {0.46, 0.2, 165, 150, 0.05, 1.0}, {0.69, 0.2, 155, 140, 0.05, 0.95},
-        {0.92, 0.2, 146, 132, 0.05, 0.9},  {1.15, 0.2, 138, 124, 0.05, 0.85}, {1.38, 0.78, 150, 92, 0.07, 1.0},
+        {0.00, 0.30, 128, -0.26, 0.0, 0.8},  // "mwa" rises into the laugh
+        {0.36, 0.17, 178, 0.13, 0.055, 1.0}, {0.56, 0.17, 162, 0.13, 0.055, 0.92},
+        {0.76, 0.17, 148, 0.13, 0.055, 0.84}, {0.96, 0.17, 136, 0.14, 0.055, 0.76},
+        {1.16, 0.17, 125, 0.14, 0.055, 0.68}, {1.37, 0.62, 120, 0.32, 0.06, 0.72},
     };
-    const auto ah = vowel::scaled(vowel::a(), 0.92);
+    const auto ah = vowel::scaled(vowel::a(), 0.9);
     const auto closed = vowel::scaled(vowel::u(), 0.9);
-    Buffer out = voice(2.2, [&](double t) {
+    const auto dark = vowel::scaled(vowel::o(), 0.9);
+    Buffer out = voice(2.0, [&](double t) {
         VoiceState v;
-        v.tilt = 1.0;
+        v.tilt = 0.9;
         v.rough = 0.2;
-        v.sub = 0.15;
+        v.doubling = 0.12;
+        v.pulse = 0.08;
+        v.pulseHz = 38;
+        v.jitter = 0.004;
         v.formants = ah;
         for (std::size_t i = 0; i < std::size(syllables); ++i) {
             const Syllable& s = syllables[i];
             const double local = t - s.start;
             if (local < 0 || local > s.length) continue;
             const double voiced = local - s.breathIn;
-            v.f0 = s.pitchFrom + (s.pitchTo - s.pitchFrom) * ramp(local, 0, s.length);
             const bool last = i + 1 == std::size(syllables);
+            // Each "ha" drops from its own start, fastest as it dies.
+            v.f0 = s.pitch * (1 - s.fall * ramp(voiced, 0.0, s.length - s.breathIn));
+            // The "mwa" opens from closed lips; the other vowels start open and
+            // darken towards "o" as the breath gives out.
+            if (i == 0) v.formants = vowel::mix(closed, ah, ramp(local, 0.04, 0.14));
+            else v.formants = vowel::mix(ah, dark, ramp(local, s.length * 0.5, s.length));
             if (last) {
-                v.f0 *= 1 + 0.03 * std::sin(2 * kPi * 7 * local);
-                v.rough = 0.45;
-                v.sub = 0.4 * ramp(local, 0.2, 0.5);
+                v.f0 *= 1 + 0.025 * std::sin(2 * kPi * 6 * local) * ramp(local, 0.15, 0.3);
+                v.rough = 0.4;
+                v.doubling = 0.15 + 0.45 * ramp(local, 0.15, 0.4);
+                v.pulse = 0.1 + 0.3 * ramp(local, 0.2, 0.5);
             }
-            // The first syllable opens from closed lips ("mwa").
-            if (i == 0) v.formants = vowel::mix(closed, ah, ramp(local, 0.05, 0.16));
-            v.amp = s.loud * ramp(voiced, 0.0, 0.025) * (1 - ramp(local, s.length - (last ? 0.35 : 0.06), s.length));
-            // The "h" before each vowel: breath alone, easing into the voice.
-            const double h = s.breathIn > 0 ? 1 - ramp(voiced, -0.01, 0.02) : 0.0;
-            v.breath = s.loud * (0.25 + 1.35 * h) * ramp(local, 0.0, 0.015) * (1 - ramp(local, s.length - 0.05, s.length));
+            // A laugh's syllable bursts out and decays at once.
+            const double decay = last ? 1 - 0.5 * ramp(local, 0.1, s.length) : 1 - 0.45 * ramp(voiced, 0.02, s.length);
+            v.amp = s.loud * decay * ramp(voiced, 0.0, 0.02) * (1 - ramp(local, s.length - (last ? 0.3 : 0.05), s.length));
+            // The hum of the "m" is quieter than the vowel it opens into.
+            if (i == 0) v.amp *= 0.15 + 0.85 * ramp(local, 0.05, 0.14);
+            // The "h" before each vowel: breath alone through the vowel's
+            // mouth, loudest just before the voice starts.
+            const double h = s.breathIn > 0 ? ramp(local, 0.0, s.breathIn * 0.8) * (1 - ramp(voiced, -0.005, 0.03)) : 0.0;
+            v.breath = s.loud * (0.3 * v.amp / s.loud + 3.0 * h) * (1 - ramp(local, s.length - 0.04, s.length));
         }
         return v;
     }, 0x736d656831ULL);
+    // The chest of a big man: more of the fundamental than the vowel alone gives.
+    Buffer chest = out;
+    filter(chest, lowpass(260));
+    mixInto(out, chest, 0, 2.5f);
+    // A throat pushed hard: the peaks of each "ha" flatten into a growl.
+    scaleToPeak(out, 1.0);
+    for (float& x : out) x = std::tanh(2.2f * x) / std::tanh(2.2f);
+    filter(out, lowpass(6500));
     filter(out, lowpass(7500));
-    return inRoom(std::move(out), 0.4, Reverb(1.2, 0.83, 0.4), 0.35f);
+    // A long stone hall: the laugh rings on after it stops.
+    return inRoom(std::move(out), 0.6, Reverb(1.6, 0.87, 0.3), 0.55f);
 }
 
 Buffer wallCollapse() {

@@ -49,7 +49,8 @@ double envelope(const std::array<Formant, 5>& formants, double f) {
 
 constexpr int kBlock = 32;
 constexpr int kMaxHarmonics = 400;
-constexpr double kTop = 9000;  // no harmonics above: the ear wants no fizz here
+// The pitch's random walk below has a spread of about 1/14: scaled to one.
+constexpr double kWalkScale = 14;
 
 }  // namespace
 
@@ -58,11 +59,17 @@ Buffer voice(double seconds, const std::function<VoiceState(double t)>& shape, s
     Buffer out(static_cast<std::size_t>(n), 0.0f);
     Rng rng(seed);
     std::vector<double> phase(kMaxHarmonics + 1, 0.0), gain(kMaxHarmonics + 1, 0.0), lastGain(kMaxHarmonics + 1, 0.0);
-    double subPhase = 0;
-    double jitter = 0, flutter = 0;
+    double subPhase = 0, pulsePhase = 0;
+    double jitter = 0, flutter = 0, lastDoubling = 0, lastPulse = 0;
     int lastHarmonics = 0;
     std::array<Biquad, 5> breathFilters;
     std::array<double, 5> breathGain{}, lastBreathGain{};
+    // Breath is air rushing through the mouth: nothing below the throat's
+    // resonances and little of the hiss above 7 kHz that white noise would bring.
+    Biquad airLow, airHigh1, airHigh2;
+    airLow.highpass(250, 0.707);
+    airHigh1.lowpass(6500, 0.6);
+    airHigh2.lowpass(7000, 0.9);
 
     for (int start = 0; start < n; start += kBlock) {
         const double t = static_cast<double>(start) / kRate;
@@ -70,9 +77,9 @@ Buffer voice(double seconds, const std::function<VoiceState(double t)>& shape, s
         // Slow random walks: a living pitch and a rasping loudness.
         jitter = 0.97 * jitter + 0.03 * rng.bipolar();
         flutter = 0.6 * flutter + 0.4 * rng.bipolar();
-        const double f0 = v.f0 * (1 + 0.012 * jitter);
+        const double f0 = v.f0 * (1 + v.jitter * kWalkScale * jitter);
         const double loud = v.amp * std::max(0.0, 1 + v.rough * flutter);
-        const int harmonics = std::min(kMaxHarmonics, static_cast<int>(kTop / f0));
+        const int harmonics = std::min(kMaxHarmonics, static_cast<int>(v.top / f0));
         for (int h = 1; h <= kMaxHarmonics; ++h) {
             lastGain[h] = gain[h];
             gain[h] = h <= harmonics ? loud * envelope(v.formants, h * f0) / std::pow(h, v.tilt) : 0.0;
@@ -84,6 +91,8 @@ Buffer voice(double seconds, const std::function<VoiceState(double t)>& shape, s
             lastBreathGain[k] = breathGain[k];
             breathGain[k] = v.breath * std::pow(10.0, v.formants[k].gainDb / 20);
         }
+        // The beating never keeps a steady rate in a torn throat.
+        const double pulseStep = 2 * kPi * v.pulseHz * (1 + 0.25 * flutter) / kRate;
 
         const int end = std::min(n, start + kBlock);
         for (int i = start; i < end; ++i) {
@@ -98,13 +107,20 @@ Buffer voice(double seconds, const std::function<VoiceState(double t)>& shape, s
             }
             subPhase += kPi * f0 / kRate;
             if (subPhase > 2 * kPi) subPhase -= 2 * kPi;
+            // Loudness swinging at half the pitch puts partials at every odd half of f0.
+            s *= 1 + (lastDoubling + (v.doubling - lastDoubling) * blend) * std::sin(subPhase);
+            pulsePhase += pulseStep;
+            if (pulsePhase > 2 * kPi) pulsePhase -= 2 * kPi;
+            s *= 1 - (lastPulse + (v.pulse - lastPulse) * blend) * 0.5 * (1 + std::sin(pulsePhase));
             s += subGain * std::sin(subPhase) * (1 + std::sin(2 * subPhase)) * 0.5;
-            const float noise = static_cast<float>(rng.bipolar());
+            const float noise = airHigh2(airHigh1(airLow(static_cast<float>(rng.bipolar()))));
             for (std::size_t k = 0; k < 5; ++k)
                 s += (lastBreathGain[k] + (breathGain[k] - lastBreathGain[k]) * blend) * breathFilters[k](noise);
             out[static_cast<std::size_t>(i)] = static_cast<float>(s);
         }
         lastHarmonics = harmonics;
+        lastDoubling = v.doubling;
+        lastPulse = v.pulse;
     }
     return out;
 }

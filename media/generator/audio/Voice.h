@@ -22,6 +22,11 @@ struct VoiceState {
     double tilt = 1.0;      // harmonic n is weighted 1/n^tilt: higher is duller
     double sub = 0;         // period doubling: a growl's undertone
     double rough = 0;       // random flutter of loudness, for rasp
+    double jitter = 0.00085;  // random wander of pitch, as a fraction
+    double doubling = 0;    // every other period louder: undertones between all the harmonics
+    double pulse = 0;       // depth of a fast beating of loudness: a scream's roughness
+    double pulseHz = 70;
+    double top = 9000;      // no harmonics above, Hz
     std::array<Formant, 5> formants{};
 };
 
