@@ -15,50 +15,73 @@ namespace {
 
 double midiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-// One piano note: stiff-string partials, a pair of slightly detuned strings
-// for the lower ones, a two-stage decay and a damper at release.
+// How stiff the string is: thin treble strings stretch their partials far
+// more than the long wound bass strings.
+double inharmonicity(int midi) { return std::max(1.2e-4, 3.5e-4 * std::pow(2.0, (midi - 69) * 0.09)); }
+
+// One piano note: stiff-string partials, two or three strings a few cents
+// apart beating against each other, a hammer that brightens with force, upper
+// partials dying first, the hammer's knock and a damper at release.
 void pianoNote(Buffer& out, double start, int midi, double held, double velocity, Rng& rng) {
     const double f0 = midiToHz(midi);
-    const double stiffness = 0.0003;
+    const double stiffness = inharmonicity(midi);
     const double sustain = std::clamp(7.0 * std::sqrt(220.0 / f0), 2.0, 14.0);
     const double release = 0.25;
     const double length = held + release * 4;
     const int first = samples(start);
     const int n = samples(length);
+    const int heldSamples = samples(held);
     if (out.size() < static_cast<std::size_t>(first + n)) out.resize(static_cast<std::size_t>(first + n), 0.0f);
 
-    const int partials = std::min(24, static_cast<int>(9000 / f0));
-    for (int k = 1; k <= partials; ++k) {
+    const int strings = midi < 41 ? 1 : midi < 53 ? 2 : 3;
+    std::array<double, 3> detune{};
+    for (int s = 0; s < strings; ++s) detune[static_cast<std::size_t>(s)] = std::pow(2.0, (s - (strings - 1) / 2.0) * rng.range(0.6, 1.4) / 1200);
+    // The felt's contact time: a harder blow is shorter and reaches higher partials.
+    const double hammerTop = 700 + 3200 * velocity * velocity + 2 * f0;
+    const double top = std::min(12000.0, 16 * hammerTop);
+    for (int k = 1; k < 60; ++k) {
         const double fk = k * f0 * std::sqrt(1 + stiffness * k * k);
-        // Struck at a seventh of the string: the seventh partial is all but missing.
-        const double strike = std::fabs(std::sin(kPi * k / 7.0)) + 0.05;
-        const double amp = strike * std::pow(k, -(1.5 - 0.6 * velocity)) * velocity;
-        const double tau = sustain / (1 + 0.35 * (k - 1)) / 6.9;  // seconds to fall by e
-        const int strings = k <= 8 ? 2 : 1;
+        if (fk > top) break;
+        // Struck at an eighth of the string: the eighth partial is all but missing.
+        const double strike = std::fabs(std::sin(kPi * k / 8.0)) + 0.04;
+        const double felt = 1 / (1 + std::pow(fk / hammerTop, 2));
+        const double amp = velocity * strike * felt / std::pow(k, 0.6);
+        if (amp < 1e-4) continue;
+        // Upper partials lose their energy to the bridge and the air much faster.
+        const double tau = sustain / 6.9 / (1 + 0.2 * (k - 1) + 0.025 * (k - 1) * (k - 1));
+        const double prompt = std::exp(-1 / (tau * 0.22 * kRate)), after = std::exp(-1 / (tau * kRate));
+        const double damper = std::exp(-1 / (release * (1.0 + 2.0 / k) * kRate));
         for (int s = 0; s < strings; ++s) {
-            const double detune = strings == 2 ? (s == 0 ? 1.0 : 1.0 + 0.0007 * rng.range(0.6, 1.0)) : 1.0;
-            const std::complex<double> step = std::polar(1.0, 2 * kPi * fk * detune / kRate);
+            const std::complex<double> step = std::polar(1.0, 2 * kPi * fk * detune[static_cast<std::size_t>(s)] / kRate);
             std::complex<double> rot = std::polar(1.0, rng.range(0, 2 * kPi));
             const double a = amp / strings;
+            double e1 = 0.65, e2 = 0.35, damp = 1;
+            const int attack = samples(0.002);
             for (int i = 0; i < n; ++i) {
-                const double t = static_cast<double>(i) / kRate;
-                double env = 0.75 * std::exp(-t / (tau * 0.25)) + 0.25 * std::exp(-t / tau);
-                if (t > held) env *= std::exp(-(t - held) / (release * (1.0 + 2.0 / k)));
-                if (t < 0.002) env *= t / 0.002;
-                if (env < 1e-5 && t > held) break;
+                double env = (e1 + e2) * damp;
+                if (i < attack) env *= static_cast<double>(i) / attack;
+                if (i > heldSamples) {
+                    if (env < 1e-5) break;
+                    damp *= damper;
+                }
                 out[static_cast<std::size_t>(first + i)] += static_cast<float>(a * env * rot.imag());
+                e1 *= prompt;
+                e2 *= after;
                 rot *= step;
                 if ((i & 1023) == 1023) rot /= std::abs(rot);
             }
         }
     }
-    // The hammer's felt: a soft knock under the tone.
-    Biquad felt;
-    felt.lowpass(std::min(3 * f0, 3000.0), 0.7);
-    for (int i = 0; i < samples(0.02); ++i) {
+    // The hammer's knock: a thump of the soundboard and the click of felt on
+    // steel, gone in a few hundredths of a second.
+    Biquad board, click;
+    board.lowpass(320, 0.9);
+    click.bandpass(std::min(4 * f0 + 1200, 5000.0), 1.2);
+    for (int i = 0; i < samples(0.08); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        out[static_cast<std::size_t>(first + i)] +=
-            static_cast<float>(0.08 * velocity * std::exp(-t / 0.004) * felt(static_cast<float>(rng.bipolar())));
+        const float noise = static_cast<float>(rng.bipolar());
+        const double x = 0.18 * std::exp(-t / 0.018) * board(noise) + 0.05 * velocity * std::exp(-t / 0.003) * click(noise);
+        out[static_cast<std::size_t>(first + i)] += static_cast<float>(velocity * x * std::min(1.0, t / 0.0005));
     }
 }
 
