@@ -1,0 +1,61 @@
+#pragma once
+
+// What must hold on the game screen after any action the player can take,
+// whatever came before. The fuzzer checks these after every action; a test
+// checks them along the walkthrough and against broken screens.
+
+#include "Recording.h"
+#include "state/Game.h"
+#include "world/Backpack.h"
+#include "world/Rooms.h"
+
+#include <string>
+#include <vector>
+
+// The rule the refresh applies where the hero stands (the last that holds),
+// or nullptr when no room of the catalogue is there.
+inline const RoomRule* applyingRule(const GameState& s) {
+    const RoomRule* found = nullptr;
+    for (const Room& room : rooms::all())
+        for (const RoomRule& rule : room)
+            if (rule.at == Position{s.x, s.y, s.spr} && (!rule.when || rule.when(s))) found = &rule;
+    return found;
+}
+
+// Every invariant that does not hold, in words; empty when all hold.
+inline std::vector<std::string> brokenInvariants(const Game& game, const RecordingView& view) {
+    const GameState& s = game.state();
+    std::vector<std::string> broken;
+    const std::string where =
+        "(" + std::to_string(s.x) + ", " + std::to_string(s.y) + ", " + std::to_string(s.spr) + ")";
+
+    const RoomRule* rule = applyingRule(s);
+    if (!rule) {
+        broken.push_back("the hero stands at " + where + ", in no room of the catalogue");
+    } else {
+        const Exits& e = rule->exits;
+        if (s.sever != e.sever || s.jug != e.jug || s.istok != e.istok || s.zapad != e.zapad ||
+            s.gore != e.gore || s.dole != e.dole)
+            broken.push_back("the exits at " + where + " are not those of \"" + std::string(rule->title) + "\"");
+        if (view.title != rule->title)
+            broken.push_back("the screen shows \"" + view.title + "\" at " + where);
+    }
+
+    const std::pair<MoveButton, int> buttons[] = {
+        {MoveButton::Command1, s.sever}, {MoveButton::Command2, s.zapad}, {MoveButton::Command3, s.jug},
+        {MoveButton::Command4, s.istok}, {MoveButton::Command5, s.gore},  {MoveButton::Command6, s.dole},
+    };
+    for (const auto& [button, exit] : buttons)
+        if (view.isEnabled(button) != (exit == 1))
+            broken.push_back(std::string(name(button)) + (exit == 1 ? " is disabled" : " is enabled") +
+                             " against its exit at " + where);
+
+    std::vector<std::string> carried;
+    for (const BackpackLine& line : backpack(s))
+        if (line.carried) carried.emplace_back(line.word);
+    if (view.backpack != carried) broken.push_back("the backpack list differs from the carried flags");
+
+    if (game.nestedRefreshes() != 0)
+        broken.push_back(std::to_string(game.nestedRefreshes()) + " refresh(es) began inside another");
+    return broken;
+}
