@@ -12,20 +12,7 @@ using Strings = std::vector<std::string>;
 // through the input box, picks through the backpack as it is listed.
 class ActionFixture : public CoreFixture {
 protected:
-    void press(Act act, const std::string& word = "") {
-        switch (act) {
-        case Act::Sever: game.Command1_Click(); break;
-        case Act::Zapad: game.Command2_Click(); break;
-        case Act::Jug: game.Command3_Click(); break;
-        case Act::Istok: game.Command4_Click(); break;
-        case Act::PopniSe: game.Command5_Click(); break;
-        case Act::SidjiDole: game.Command6_Click(); break;
-        case Act::Ispitaj: view.answers = {word}; game.Command7_Click(); break;
-        case Act::Uzmi: view.answers = {word}; game.Command8_Click(); break;
-        case Act::Upotrebi: view.selected = word; game.Command9_Click(); break;
-        case Act::PogledajOkolo: game.Command12_Click(); break;
-        }
-    }
+    void press(Act act, const std::string& word = "") { ::press(game, view, act, word); }
 
     // Puts the hero somewhere in a new game's world with `given` applied, draws
     // the room and forgets what that showed.

@@ -209,16 +209,8 @@ private:
     }
 
     void move(MoveButton b) {
-        if (!screen_->view.isEnabled(b)) return;  // a disabled button takes no click
-        Game& g = screen_->game;
-        switch (b) {
-        case MoveButton::Command1: g.Command1_Click(); break;
-        case MoveButton::Command2: g.Command2_Click(); break;
-        case MoveButton::Command3: g.Command3_Click(); break;
-        case MoveButton::Command4: g.Command4_Click(); break;
-        case MoveButton::Command5: g.Command5_Click(); break;
-        case MoveButton::Command6: g.Command6_Click(); break;
-        }
+        // A disabled button takes no click; the acts are numbered as their buttons.
+        if (screen_->view.isEnabled(b)) press(screen_->game, screen_->view, static_cast<Act>(b));
     }
 
     void check() {

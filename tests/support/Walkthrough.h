@@ -6,6 +6,9 @@
 // The wizard's draw is taken as 1 throughout (a scripted random with nothing
 // queued); the ring is on the hero before he meets him, so it never matters.
 
+#include "Recording.h"
+#include "state/Game.h"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +19,23 @@ inline const char* buttonName(Act act) {
     static const char* names[] = {"Command1", "Command2", "Command3", "Command4", "Command5",
                                   "Command6", "Command7", "Command8", "Command9", "Command12"};
     return names[static_cast<int>(act)];
+}
+
+// Does what a player does for one act: the button, the word typed into the
+// input box, or the backpack line picked before "Upotrebi".
+inline void press(Game& game, RecordingView& view, Act act, const std::string& word = "") {
+    switch (act) {
+    case Act::Sever: game.Command1_Click(); break;
+    case Act::Zapad: game.Command2_Click(); break;
+    case Act::Jug: game.Command3_Click(); break;
+    case Act::Istok: game.Command4_Click(); break;
+    case Act::PopniSe: game.Command5_Click(); break;
+    case Act::SidjiDole: game.Command6_Click(); break;
+    case Act::Ispitaj: view.answers = {word}; game.Command7_Click(); break;
+    case Act::Uzmi: view.answers = {word}; game.Command8_Click(); break;
+    case Act::Upotrebi: view.selected = word; game.Command9_Click(); break;
+    case Act::PogledajOkolo: game.Command12_Click(); break;
+    }
 }
 
 struct WalkStep {

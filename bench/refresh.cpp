@@ -1,0 +1,74 @@
+// A refresh of each room on the real game screen, against the floor: decoding
+// that room's picture file alone, which every refresh does anew.
+#include "Benches.h"
+
+#include "ui/GameScreen.h"
+#include "ui/MediaPath.h"
+#include "world/Rooms.h"
+
+#include <QImageReader>
+
+#include <memory>
+
+namespace {
+
+class SilentSound final : public Sound {
+public:
+    void play(std::string_view, SoundMode) override {}
+    bool musicSwitchedOff() const override { return false; }
+};
+
+struct Screen {
+    GameState state;
+    SilentSound sound;
+    ClockSeededRandom random;
+    GameScreen screen{state, sound, random};
+    Screen() {
+        state.prisebnost = 20;
+        screen.setComposureMaximum(20);
+        screen.show();
+        state.charobnjakMrtav = 1;  // the wizard's boxes would wait for a player
+    }
+};
+
+// Made at the first refresh benchmark, gone before the application is.
+std::unique_ptr<Screen> theScreen;
+
+Screen& screen() {
+    if (!theScreen) theScreen = std::make_unique<Screen>();
+    return *theScreen;
+}
+
+}  // namespace
+
+void closeRefreshScreen() { theScreen.reset(); }
+
+std::vector<RoomPair> registerRefreshBenchmarks() {
+    std::vector<RoomPair> pairs;
+    for (const Room& room : rooms::all()) {
+        const RoomRule& rule = room.front();
+        const std::string name(rule.title);
+        const Position at = rule.at;
+        const QString path = mediaPath(rule.picture);
+        pairs.push_back({name, "refresh/" + name, "decode/" + name});
+
+        benchmark::RegisterBenchmark(pairs.back().measured.c_str(), [at](benchmark::State& st) {
+            Screen& s = screen();
+            s.state.x = at.x;
+            s.state.y = at.y;
+            s.state.spr = at.spr;
+            for (auto _ : st) s.screen.game().osvezi();
+            if (s.screen.game().state().x != at.x) st.SkipWithError("the refresh moved the hero");
+        })->Unit(benchmark::kMicrosecond);
+
+        benchmark::RegisterBenchmark(pairs.back().floor.c_str(), [path](benchmark::State& st) {
+            for (auto _ : st) {
+                QImageReader reader(path);
+                QImage image = reader.read();
+                if (image.isNull()) st.SkipWithError("the picture does not decode");
+                benchmark::DoNotOptimize(image);
+            }
+        })->Unit(benchmark::kMicrosecond);
+    }
+    return pairs;
+}
