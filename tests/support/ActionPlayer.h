@@ -200,7 +200,7 @@ private:
         {
             const double frame = byte() / 256.0, sound = byte() / 256.0, roll = byte() / 256.0;
             random_.values.insert(random_.values.begin(), {frame, sound, roll});
-            (void)g; // TEMP until the tick lands: g.Timer1_Timer();
+            g.Timer1_Timer();
             break;
         }
         case kKraj: g.Command10_Click(); break;
