@@ -1,6 +1,6 @@
 // The whole game on the real game screen, headless: real buttons, real boxes
 // answered as a player would, backpack lines picked with the mouse.
-#include "BoxAnswerer.h"
+#include "BoxPlayer.h"
 #include "support/Recording.h"
 #include "support/Walkthrough.h"
 #include "ui/GameScreen.h"
@@ -31,38 +31,14 @@ private slots:
         // The ambient timer's scares are random; a slow run must not meet one.
         control<QTimer>(screen, "Timer1")->stop();
         screen.setComposureMaximum(20);
-        BoxAnswerer boxes;
+        BoxPlayer boxes;
         screen.show();
+
+        const QString wentAstray = playWalkthrough(screen, boxes);
+        QVERIFY2(wentAstray.isEmpty(), qPrintable(wentAstray));
 
         auto* title = control<QLabel>(screen, "Label1");
         auto* ranac = control<QListWidget>(screen, "ranac");
-        int n = 0;
-        for (const WalkStep& step : walkthrough()) {
-            ++n;
-            const QString where = QString("step %1 (%2 %3)").arg(n).arg(buttonName(step.act), step.word.c_str());
-            boxes.messages.clear();
-            const QString word = QString::fromStdString(step.word);
-            if (step.act == Act::Ispitaj || step.act == Act::Uzmi) boxes.words = {word};
-            if (step.act == Act::Upotrebi) {
-                const QList<QListWidgetItem*> found = ranac->findItems(word, Qt::MatchExactly);
-                QVERIFY2(found.size() == 1, qPrintable(where));
-                ranac->scrollToItem(found.first());
-                QTest::mouseClick(ranac->viewport(), Qt::LeftButton, {},
-                                  ranac->visualItemRect(found.first()).center());
-                QVERIFY2(found.first()->isSelected(), qPrintable(where));
-            }
-
-            auto* button = control<QPushButton>(screen, buttonName(step.act));
-            QVERIFY2(button->isEnabled(), qPrintable(where + " in " + title->text()));
-            QTest::mouseClick(button, Qt::LeftButton);
-
-            std::vector<std::string> shown;
-            for (const QString& m : boxes.messages) shown.push_back(m.toStdString());
-            QVERIFY2(sameMessages(step.messages, shown), qPrintable(where + ": " + boxes.messages.join(" | ")));
-            QCOMPARE(title->text(), QString::fromStdString(step.room));
-            QVERIFY(boxes.words.empty());
-        }
-
         QCOMPARE(boxes.messages, QStringList{"Pobegao si!!!!"});
         QCOMPARE(title->text(), QString("Ispred kuce"));
         QStringList listed;

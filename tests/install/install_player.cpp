@@ -1,0 +1,79 @@
+// A player for one installed copy of the game: started from that copy's
+// folder, it opens the title screen, presses START and plays the walkthrough
+// on the real screens with the real sound layer, then clicks the portrait.
+// Exit 0 when all went as written; otherwise the reason on stderr.
+// Every sound waited for must end within its own file's length.
+#include "ui/App.h"
+#include "ui/Fonts.h"
+#include "ui/MediaPath.h"
+#include "ui/QtSound.h"
+#include "ui/BoxPlayer.h"
+
+#include <QElapsedTimer>
+
+#include <sndfile.h>
+
+#include <cstdio>
+
+namespace {
+
+// What the file holds, in milliseconds; 0 when it cannot be read as sound.
+qint64 fileLengthMs(std::string_view relPath) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(mediaPath(relPath).toLocal8Bit().constData(), SFM_READ, &info);
+    if (!f) return 0;
+    sf_close(f);
+    return info.samplerate > 0 ? info.frames * 1000 / info.samplerate : 0;
+}
+
+class TimedSound final : public Sound {
+public:
+    TimedSound(std::unique_ptr<Sound> inner, QStringList& overlong) : inner_(std::move(inner)), overlong_(overlong) {}
+    void play(std::string_view relPath, SoundMode mode) override {
+        QElapsedTimer clock;
+        clock.start();
+        inner_->play(relPath, mode);
+        // Slack for a loaded machine; a wait for the header's length of a cut file would overrun far more.
+        const qint64 allowed = fileLengthMs(relPath) + 400;
+        if (mode == SoundMode::Wait && clock.elapsed() > allowed)
+            overlong_ << QString("%1 waited %2 ms of %3").arg(relPath.data()).arg(clock.elapsed()).arg(allowed);
+    }
+    bool musicSwitchedOff() const override { return inner_->musicSwitchedOff(); }
+
+private:
+    std::unique_ptr<Sound> inner_;
+    QStringList& overlong_;
+};
+
+// Never a scare (the roll stays above 1 in 20), and every portrait frame in turn.
+class CalmRandom final : public RandomSource {
+public:
+    double next() override { return 0.06 + 0.1 * (n_++ % 9); }
+
+private:
+    int n_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication qtApp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    loadBundledFonts();
+
+    QStringList overlong;
+    App app([&](std::function<bool()> off) { return std::make_unique<TimedSound>(std::make_unique<QtSound>(off), overlong); },
+            std::make_unique<CalmRandom>());
+    BoxPlayer boxes;
+    QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QString failure = app.gameScreen() ? playWalkthrough(*app.gameScreen(), boxes) : "START opened no game screen";
+    if (failure.isEmpty()) {
+        QTest::mouseClick(app.gameScreen()->findChild<QLabel*>("Image2"), Qt::LeftButton);
+        if (!overlong.isEmpty()) failure = "a waited sound outlasted its file: " + overlong.join("; ");
+    }
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// Plays the game on the real game screen as a player would: input boxes are
+// answered with the next word, message boxes with OK (their texts noted),
+// backpack lines picked with the mouse.
+
+#include "support/Walkthrough.h"
+#include "ui/GameScreen.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+
+// It polls, since boxes open inside the click and one box may follow another.
+class BoxPlayer : public QObject {
+public:
+    std::deque<QString> words;
+    QStringList messages;
+    int unexpectedInputs = 0;
+
+    BoxPlayer() {
+        connect(&timer_, &QTimer::timeout, this, &BoxPlayer::answer);
+        timer_.start(5);
+    }
+
+private:
+    void answer() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            messages << box->text();
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QInputDialog*>(w)) {
+            if (words.empty()) {
+                ++unexpectedInputs;
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(words.front());
+            words.pop_front();
+            dialog->accept();
+        }
+    }
+
+    QTimer timer_;
+};
+
+// Plays the whole walkthrough on the screen; the first step that went
+// otherwise, in words, or an empty text when every step went as written.
+inline QString playWalkthrough(GameScreen& screen, BoxPlayer& boxes) {
+    auto* title = screen.findChild<QLabel*>("Label1");
+    auto* ranac = screen.findChild<QListWidget*>("ranac");
+    if (!title || !ranac) return "the game screen lacks Label1 or ranac";
+    int n = 0;
+    for (const WalkStep& step : walkthrough()) {
+        ++n;
+        const QString where = QString("step %1 (%2 %3)").arg(n).arg(buttonName(step.act), step.word.c_str());
+        boxes.messages.clear();
+        const QString word = QString::fromStdString(step.word);
+        if (step.act == Act::Ispitaj || step.act == Act::Uzmi) boxes.words = {word};
+        if (step.act == Act::Upotrebi) {
+            const QList<QListWidgetItem*> found = ranac->findItems(word, Qt::MatchExactly);
+            if (found.size() != 1) return where + ": not once in the backpack";
+            ranac->scrollToItem(found.first());
+            QTest::mouseClick(ranac->viewport(), Qt::LeftButton, {}, ranac->visualItemRect(found.first()).center());
+            if (!found.first()->isSelected()) return where + ": the click selected nothing";
+        }
+
+        auto* button = screen.findChild<QPushButton*>(buttonName(step.act));
+        if (!button || !button->isEnabled()) return where + ": no enabled button in " + title->text();
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        std::vector<std::string> shown;
+        for (const QString& m : boxes.messages) shown.push_back(m.toStdString());
+        if (!sameMessages(step.messages, shown)) return where + ": " + boxes.messages.join(" | ");
+        if (title->text() != QString::fromStdString(step.room)) return where + ": in " + title->text();
+        if (!boxes.words.empty()) return where + ": the word was not asked for";
+    }
+    return {};
+}
