@@ -33,9 +33,7 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
     if (!rule) {
         broken.push_back("the hero stands at " + where + ", in no room of the catalogue");
     } else {
-        const Exits& e = rule->exits;
-        if (s.sever != e.sever || s.jug != e.jug || s.istok != e.istok || s.zapad != e.zapad ||
-            s.gore != e.gore || s.dole != e.dole)
+        if (static_cast<const Exits&>(s) != rule->exits)
             broken.push_back("the exits at " + where + " are not those of \"" + std::string(rule->title) + "\"");
         if (view.title != rule->title)
             broken.push_back("the screen shows \"" + view.title + "\" at " + where);
