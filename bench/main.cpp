@@ -58,6 +58,16 @@ int main(int argc, char** argv) {
                     m.at(p.measured) / 1e3, m.at(p.floor) / 1e3, ratio);
     }
     if (worst > 0) std::printf("  worst room: %.2fx the floor %s\n", worst, worst <= kTarget ? "(met)" : "(MISSED)");
+    if (m.count("start/title") && m.count("start/minimal")) {
+        const double time = m.at("start/title") / m.at("start/minimal");
+        const double peakTitle = reporter.medianCounters["start/title"]["peak_MB"];
+        const double peakMinimal = reporter.medianCounters["start/minimal"]["peak_MB"];
+        const double memory = peakTitle / peakMinimal;
+        std::printf("  start to first paint: title %.1f ms, minimal window %.1f ms: %.2fx %s\n",
+                    m.at("start/title") / 1e6, m.at("start/minimal") / 1e6, time, time <= kTarget ? "(met)" : "(MISSED)");
+        std::printf("  peak memory: title %.1f MB, minimal window %.1f MB: %.2fx %s\n", peakTitle, peakMinimal,
+                    memory, memory <= kTarget ? "(met)" : "(MISSED)");
+    }
     if (m.count("walkthroughThroughTheCore"))
         std::printf("  one action through the core: %.2f us (walkthrough of %d actions)\n",
                     m.at("walkthroughThroughTheCore") / 1e3 / walkthroughActions(), walkthroughActions());
