@@ -5,12 +5,14 @@
 #include "MediaPath.h"
 #include "Twips.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,6 +44,37 @@ void PictureLabel::loadFile(const QString& path) {
         setPixmap(QPixmap::fromImage(image));
 }
 
+bool PictureLabel::clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureLabel::clicked));
+}
+
+namespace {
+
+// A picture that answers clicks offers the same as a press to screen readers,
+// which send no mouse events.
+class ClickablePicture : public QAccessibleWidget {
+public:
+    explicit ClickablePicture(PictureLabel* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::pressAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == QAccessibleActionInterface::pressAction())
+            emit static_cast<PictureLabel*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* clickablePictures(const QString& className, QObject* object) {
+    auto* picture = qobject_cast<PictureLabel*>(object);
+    if (className != QLatin1String("PictureLabel") || !picture || !picture->clickable()) return nullptr;
+    return new ClickablePicture(picture);
+}
+
+}  // namespace
+
 void PictureLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
     QLabel::mousePressEvent(event);
@@ -61,13 +94,17 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     picture1->setAutoFillBackground(true);
     picture1->setPalette(colours(picture1->palette(), Qt::black, QColor(0x80, 0x80, 0x80)));
 
+    // Its accessible face is made at the first change a screen reader could
+    // see, so the portrait must answer clicks before it is named.
+    static const bool factoryInstalled = (QAccessible::installFactory(clickablePictures), true);
+    Q_UNUSED(factoryInstalled);
     image2_ = new PictureLabel(picture1);
+    connect(image2_, &PictureLabel::clicked, this, [this] { game_->Image2_Click(); });
     image2_->setObjectName("Image2");
     image2_->setGeometry(twipRect(0, 0, 1335, 1695));
     image2_->setScaledContents(true);
     image2_->setAccessibleName("Portret");
     image2_->setPixmap(QPixmap(":/dizajn/Image2.gif"));
-    connect(image2_, &PictureLabel::clicked, this, [this] { game_->Image2_Click(); });
 
     sc_ = new QProgressBar(this);
     sc_->setObjectName("sc");

@@ -20,6 +20,8 @@ public:
     using QLabel::QLabel;
     // Reads the file anew; a missing or unreadable file leaves the control empty.
     void loadFile(const QString& path);
+    // Whether anything listens to its clicks; screen readers are then offered a press.
+    bool clickable() const;
 
 signals:
     void clicked();

@@ -4,6 +4,7 @@
 #include "ui/GameScreen.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -116,6 +117,22 @@ private slots:
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, "ranac"));
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QString("bodez"));
+    }
+
+    void portraitAnswersAScreenReadersPressAsAClick() {
+        Fixture f;
+        f.screen.show();
+        auto* portrait = control<QLabel>(f.screen, "Image2");
+        const QImage before = portrait->pixmap().toImage();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(portrait);
+        QVERIFY(a && a->actionInterface());
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        const QImage after = portrait->pixmap().toImage();
+        QVERIFY(!after.isNull());
+        QVERIFY(after != before);
+        QCOMPARE(after, QImage(QCoreApplication::applicationDirPath() + "/resursi/ludak.gif")
+                            .convertToFormat(after.format()));
     }
 
     void composureBarClampsOutOfRangeValues() {
