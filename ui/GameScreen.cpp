@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -207,17 +208,16 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     connect(timer1_, &QTimer::timeout, this, [this] { game_->Timer1_Timer(); });
     timer1_->start();
 
-    connect(command12, &QPushButton::clicked, this, [this] { game_->Command12_Click(); });
-    connect(moveButtons_[0], &QPushButton::clicked, this, [this] { game_->Command1_Click(); });
-    connect(moveButtons_[1], &QPushButton::clicked, this, [this] { game_->Command2_Click(); });
-    connect(moveButtons_[2], &QPushButton::clicked, this, [this] { game_->Command3_Click(); });
-    connect(moveButtons_[3], &QPushButton::clicked, this, [this] { game_->Command4_Click(); });
-    connect(moveButtons_[4], &QPushButton::clicked, this, [this] { game_->Command5_Click(); });
-    connect(moveButtons_[5], &QPushButton::clicked, this, [this] { game_->Command6_Click(); });
-    connect(command7, &QPushButton::clicked, this, [this] { game_->Command7_Click(); });
-    connect(command8, &QPushButton::clicked, this, [this] { game_->Command8_Click(); });
-    connect(command9, &QPushButton::clicked, this, [this] { game_->Command9_Click(); });
-    connect(command10, &QPushButton::clicked, this, [this] { game_->Command10_Click(); });
+    const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
+        {moveButtons_[0], &Game::Command1_Click}, {moveButtons_[1], &Game::Command2_Click},
+        {moveButtons_[2], &Game::Command3_Click}, {moveButtons_[3], &Game::Command4_Click},
+        {moveButtons_[4], &Game::Command5_Click}, {moveButtons_[5], &Game::Command6_Click},
+        {command7, &Game::Command7_Click},        {command8, &Game::Command8_Click},
+        {command9, &Game::Command9_Click},        {command10, &Game::Command10_Click},
+        {command12, &Game::Command12_Click},
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (game_.get()->*handler)(); });
 }
 
 GameScreen::~GameScreen() = default;
@@ -306,8 +306,6 @@ std::string GameScreen::input(std::string_view prompt) {
 
 void GameScreen::backToTitle() { emit titleRequested(); }
 
-void GameScreen::endProgram() {
-    emit programEnded();
-    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-    QCoreApplication::exit(0);
-}
+// The run's owner closes both windows and stops the program; the core itself
+// runs nothing more after the death.
+void GameScreen::endProgram() { emit programEnded(); }

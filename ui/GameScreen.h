@@ -63,7 +63,7 @@ public:
 
 signals:
     void titleRequested();
-    void programEnded();  // the hero's death, just before the program stops
+    void programEnded();  // the hero's death: whoever owns the run ends the program
 
 protected:
     void showEvent(QShowEvent* event) override;
