@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     QStringList names;
     for (const char* folder : {"resursi", "dizajn"})
         for (const QString& f : QDir(root + "/" + folder).entryList({"*.jpg", "*.gif", "*.png"}, QDir::Files))
-            names << QString("%1/%2").arg(folder, f);
+            if (!f.contains("@2x")) names << QString("%1/%2").arg(folder, f);  // twins show the same
     if (names.isEmpty()) {
         std::fprintf(stderr, "mrkodol-contact-sheet: no pictures under %s\n", argv[1]);
         return 1;

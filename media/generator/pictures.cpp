@@ -1,6 +1,7 @@
 #include "Media.h"
 
 #include "paint/Gif.h"
+#include "paint/Kit.h"
 #include "scenes/Scenes.h"
 
 #include <functional>
@@ -21,6 +22,17 @@ MediaFile gif(const QString& relPath, Painting paint, GifAlpha alpha = GifAlpha:
 
 MediaFile png(const QString& relPath, Painting paint) {
     return {relPath, [paint](const QString& path) { return paint().save(path, "PNG"); }};
+}
+
+// The same picture painted anew at twice the size, for screens that scale,
+// named as Qt names such twins: "kapija@2x.jpg" beside "kapija.jpg".
+MediaFile twice(const MediaFile& file) {
+    QString relPath = file.relPath;
+    relPath.insert(relPath.lastIndexOf('.'), "@2x");
+    return {relPath, [make = file.make](const QString& path) {
+                const paint::Density twiceAsFine(2);
+                return make(path);
+            }};
 }
 
 }  // namespace
@@ -67,13 +79,19 @@ std::vector<MediaFile> pictureFiles() {
     // The pictures drawn into the windows' designs; compiled into the program.
     files.push_back(jpeg("/dizajn/Form1.jpg", [] { return estate({640, 480}); }));
     files.push_back(jpeg("/dizajn/Image1.jpg", [] {
-        return most().scaled(418, 380, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return most().scaled(QSize(418, 380) * paint::density(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }));
     files.push_back(gif("/dizajn/Image2.gif", [] { return portrait(Look::Calm); }));
     files.push_back(gif("/dizajn/dooh.gif", ghost, GifAlpha::Dithered));
     files.push_back(gif("/dizajn/crb.gif", wizard, GifAlpha::Cutout));
     files.push_back(gif("/dizajn/rampir.gif", vampire, GifAlpha::Cutout));
+
+    // Everything shown stretched has its twin, painted first as the longer
+    // work; the icons come in their own sizes.
+    std::vector<MediaFile> all;
+    for (const MediaFile& f : files) all.push_back(twice(f));
+    all.insert(all.end(), files.begin(), files.end());
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        files.push_back(png(QString("/dizajn/ikona%1.png").arg(size), [size] { return icon(size); }));
-    return files;
+        all.push_back(png(QString("/dizajn/ikona%1.png").arg(size), [size] { return icon(size); }));
+    return all;
 }

@@ -6,6 +6,7 @@
 #include "support/Recording.h"
 #include "world/Rooms.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImageReader>
@@ -30,6 +31,35 @@ QImage readAs(const QString& path, const QByteArray& format) {
     QImageReader reader(path);
     if (reader.format() != format) return {};
     return reader.read();
+}
+
+// The twin painted at twice the size: "kapija@2x.jpg" beside "kapija.jpg".
+QString twin(QString path) { return path.insert(path.lastIndexOf('.'), "@2x"); }
+
+// Each picture and its twin decode in their format, the twin at twice the size.
+void checkWithTwin(const Expected& e, const QString& path) {
+    const QImage image = readAs(path, e.format);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), e.size);
+    const QImage fine = readAs(twin(path), e.format);
+    QVERIFY2(!fine.isNull(), qPrintable(twin(path)));
+    QCOMPARE(fine.size(), e.size * 2);
+}
+
+// Mean difference per colour channel, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+QImage resized(const QImage& image, QSize size) {
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Share of pixels whose colour differs clearly between two pictures.
@@ -62,9 +92,8 @@ private slots:
         expected.push_back({"/resursi/strah.gif", "gif", {329, 481}});
         expected.push_back({"/resursi/ludak.gif", "gif", {329, 481}});
         for (const Expected& e : expected) {
-            const QImage image = readAs(mediaPath(e.path.toStdString()), e.format);
-            QVERIFY2(!image.isNull(), qPrintable(e.path));
-            QCOMPARE(image.size(), e.size);
+            checkWithTwin(e, mediaPath(e.path.toStdString()));
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -73,12 +102,34 @@ private slots:
             {":/dizajn/Form1.jpg", "jpeg", {640, 480}}, {":/dizajn/Image1.jpg", "jpeg", {418, 380}},
             {":/dizajn/Image2.gif", "gif", {329, 481}}, {":/dizajn/dooh.gif", "gif", {300, 375}},
             {":/dizajn/crb.gif", "gif", {132, 226}},    {":/dizajn/rampir.gif", "gif", {249, 530}},
-            {":/dizajn/ikona16.png", "png", {16, 16}},  {":/dizajn/ikona256.png", "png", {256, 256}},
         };
         for (const Expected& e : design) {
-            const QImage image = readAs(e.path, e.format);
-            QVERIFY2(!image.isNull(), qPrintable(e.path));
-            QCOMPARE(image.size(), e.size);
+            checkWithTwin(e, e.path);
+            if (QTest::currentTestFailed()) return;
+        }
+        const Expected icons[] = {{":/dizajn/ikona16.png", "png", {16, 16}}, {":/dizajn/ikona256.png", "png", {256, 256}}};
+        for (const Expected& e : icons) QCOMPARE(readAs(e.path, e.format).size(), e.size);
+    }
+
+    // A twin is the same picture painted again at twice the size: shrunk, it
+    // matches its design-size file; and it holds detail that blowing up the
+    // design-size file would not give.
+    void twinsShowTheSamePictureInFinerDetail() {
+        QStringList paths = {":/dizajn/Form1.jpg", ":/dizajn/dooh.gif", ":/dizajn/rampir.gif"};
+        for (const QString& name : QDir(mediaPath("/resursi")).entryList({"*.jpg", "*.gif"}, QDir::Files))
+            if (!name.contains("@2x")) paths << mediaPath("/resursi/" + name.toStdString());
+        QCOMPARE(paths.size(), 3 + 26 + 11);
+        for (const QString& path : paths) {
+            const QImage design(path), fine(twin(path));
+            QVERIFY2(!design.isNull() && fine.size() == design.size() * 2, qPrintable(path));
+            // Compared smaller still, where the ghost's dithered edges even out.
+            const QSize small = design.size() / 4;
+            const double same = meanDifference(resized(fine, small), resized(design, small));
+            const QImage blownUp = resized(design, fine.size());
+            const double ownDetail = meanDifference(fine, resized(resized(fine, design.size()), fine.size()));
+            const double blownUpDetail = meanDifference(blownUp, resized(resized(blownUp, design.size()), fine.size()));
+            QVERIFY2(same < (path.contains("dooh") ? 8 : 2.5), qPrintable(path));
+            QVERIFY2(ownDetail > 1.5 * blownUpDetail, qPrintable(path));
         }
     }
 
@@ -113,8 +164,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         for (const MediaFile& f : pictureFiles()) {
-            if (!f.relPath.startsWith("/resursi/most") && !f.relPath.startsWith("/resursi/lurak1") &&
-                !f.relPath.startsWith("/dizajn/dooh"))
+            if (f.relPath != "/resursi/most.jpg" && !f.relPath.startsWith("/resursi/lurak1") &&
+                f.relPath != "/dizajn/dooh.gif")
                 continue;
             const QString again = dir.path() + "/" + QFileInfo(f.relPath).fileName();
             QVERIFY(f.make(again));

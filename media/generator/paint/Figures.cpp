@@ -27,7 +27,7 @@ void silhouette(QPainter& p, const QPainterPath& shape, const QColor& body, cons
 
 void drawOnto(QPainter& p, const QPolygonF& quad, const QImage& picture) {
     QTransform t;
-    const QPolygonF src(QRectF(QPointF(0, 0), QSizeF(picture.size())));
+    const QPolygonF src(QRectF(QPointF(0, 0), picture.deviceIndependentSize()));
     QPolygonF from;
     from << src.at(0) << src.at(1) << src.at(2) << src.at(3);
     // quad is given bottom-left, bottom-right, top-right, top-left, as the room draws them.

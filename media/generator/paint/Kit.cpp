@@ -82,11 +82,24 @@ QColor shade(const QColor& c, double f) {
     return QColor(clamp255(c.red() * f), clamp255(c.green() * f), clamp255(c.blue() * f), c.alpha());
 }
 
+namespace {
+thread_local int tDensity = 1;
+}  // namespace
+
+int density() { return tDensity; }
+
+Density::Density(int density) : previous_(tDensity) { tDensity = density; }
+
+Density::~Density() { tDensity = previous_; }
+
 QImage canvas(QSize size, const QColor& fill) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * tDensity, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(tDensity);
     image.fill(fill);
     return image;
 }
+
+QSize designSize(const QImage& image) { return image.deviceIndependentSize().toSize(); }
 
 void prepare(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -130,7 +143,7 @@ void blur(QImage& image, int radius) {
     if (radius < 1) return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int r = std::max(1, radius / 2);
+    const int r = std::max(1, static_cast<int>(radius * image.devicePixelRatio()) / 2);
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(image, r, true);
         boxPass(image, r, false);
@@ -139,10 +152,12 @@ void blur(QImage& image, int radius) {
 
 QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, const QColor& dark,
                   const QColor& light, float contrast) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
+    QImage img(size * tDensity, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(tDensity);
+    scale *= static_cast<float>(tDensity);
+    for (int y = 0; y < img.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+        for (int x = 0; x < img.width(); ++x) {
             float n = fbm(x / scale, y / scale, octaves, seed);
             n = std::clamp((n - 0.5f) * contrast + 0.5f, 0.0f, 1.0f);
             const QColor c = mix(dark, light, n);
@@ -155,11 +170,13 @@ QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, cons
 void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const QColor& light,
               float scale, std::uint32_t seed, float contrast, int octaves) {
     // Only what lands on the canvas is worth texturing: walls run far past its edges.
-    const QRect device(0, 0, p.device()->width(), p.device()->height());
+    const qreal ratio = p.device()->devicePixelRatio();
+    const QRect device(0, 0, qRound(p.device()->width() / ratio), qRound(p.device()->height() / ratio));
     const QRect box =
         p.transform().mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(device);
     if (box.isEmpty()) return;
-    // The texture is made in device pixels so a scaled painter keeps its grain.
+    // The texture is made in the canvas's own units, not the painter's, so a
+    // scaled painter keeps its grain.
     const QImage tex = noiseImage(box.size(), scale, octaves, seed, dark, light, contrast * 0.75f);
     p.save();
     const QTransform t = p.transform();
@@ -197,11 +214,11 @@ void vignette(QPainter& p, const QRectF& r, qreal strength) {
 
 void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale,
          std::uint32_t seed) {
-    // Painted at half size and stretched: fog has no fine detail anyway.
-    const QSize size(std::max(2, static_cast<int>(band.width() / 2)),
-                     std::max(2, static_cast<int>(band.height() / 2)));
+    // Painted at half the density and stretched: fog has no fine detail anyway.
+    const QSize size(std::max(2, static_cast<int>(band.width() * tDensity / 2)),
+                     std::max(2, static_cast<int>(band.height() * tDensity / 2)));
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    const float s = scale / 2;
+    const float s = scale * static_cast<float>(tDensity) / 2;
     for (int y = 0; y < size.height(); ++y) {
         const float v = (y + 0.5f) / size.height();
         const float vertical = std::sin(v * 3.14159f);
@@ -263,12 +280,14 @@ void stars(QPainter& p, const QRectF& r, int count, std::uint32_t seed) {
 }
 
 void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std::uint32_t seed) {
-    const QSize size(std::max(2, static_cast<int>(r.width() / 2)), std::max(2, static_cast<int>(r.height() / 2)));
+    const QSize size(std::max(2, static_cast<int>(r.width() * tDensity / 2)),
+                     std::max(2, static_cast<int>(r.height() * tDensity / 2)));
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    const float d = static_cast<float>(tDensity);
     for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            const float n = fbm(x / 70.0f, y / 22.0f, 5, seed);
+            const float n = fbm(x / (70.0f * d), y / (22.0f * d), 5, seed);
             float a = std::clamp((n - (1.0f - cover) * 0.75f) * 3.0f, 0.0f, 1.0f);
             a *= colour.alphaF();
             row[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
@@ -359,6 +378,7 @@ void kuwahara(QImage& img, int r) {
                s[static_cast<size_t>(y1 * W + x0)] + s[static_cast<size_t>(y0 * W + x0)];
     };
     QImage out(img.size(), img.format());
+    out.setDevicePixelRatio(img.devicePixelRatio());
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         const auto* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -389,11 +409,11 @@ void kuwahara(QImage& img, int r) {
 
 void finish(QImage& image, std::uint32_t seed, qreal vignetteStrength) {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    kuwahara(image, 2);
+    kuwahara(image, 2 * static_cast<int>(image.devicePixelRatio()));
     {
         QPainter p(&image);
         prepare(p);
-        vignette(p, image.rect(), vignetteStrength);
+        vignette(p, QRectF(QPointF(0, 0), image.deviceIndependentSize()), vignetteStrength);
     }
     // Night grade: shadows lean to blue-green, highlights stay warm where lit;
     // then a fine grain so no surface is dead flat.

@@ -2,8 +2,8 @@
 
 // Shared brushes for every picture: seeded randomness, noise, blur, light,
 // fog and the finishing pass that gives all pictures one painted look.
-// Nothing here keeps state between calls, so pictures may be painted on
-// several threads at once.
+// Nothing here keeps state between calls beyond the painting density of the
+// calling thread, so pictures may be painted on several threads at once.
 
 #include <QColor>
 #include <QImage>
@@ -37,15 +37,38 @@ QColor mix(const QColor& a, const QColor& b, double t);
 QColor withAlpha(QColor c, int alpha);
 QColor shade(const QColor& c, double factor);  // >1 lighter, <1 darker
 
-// A blank canvas that paints with alpha.
+// Device pixels per unit of a picture's own coordinates: 1 for the files at
+// their design size, 2 for their twins painted at twice the size. Every
+// picture is drawn in design units whatever the density; the canvases carry
+// it as their device pixel ratio, so painters scale by themselves, and the
+// brushes that work pixel by pixel (noise, blur, fog, the finish) reach as
+// far in design units at every density.
+int density();
+// Paints at the given density on this thread for as long as it lives.
+class Density {
+public:
+    explicit Density(int density);
+    ~Density();
+    Density(const Density&) = delete;
+    Density& operator=(const Density&) = delete;
+
+private:
+    int previous_;
+};
+
+// A blank canvas that paints with alpha, size in design units.
 QImage canvas(QSize size, const QColor& fill = Qt::transparent);
+// A picture's size in design units, whatever its density.
+QSize designSize(const QImage& image);
 // A painter with antialiasing on.
 void prepare(QPainter& p);
 
-// Box blur, three passes (close to a Gaussian), on a premultiplied image.
+// Box blur, three passes (close to a Gaussian), on a premultiplied image;
+// the radius in design units.
 void blur(QImage& image, int radius);
 
-// Noise drawn as a colour ramp from dark to light, with alpha 255.
+// Noise drawn as a colour ramp from dark to light, with alpha 255; size and
+// scale in design units.
 QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, const QColor& dark,
                   const QColor& light, float contrast = 1.0f);
 // Fills a path with a noisy texture of the given colours.

@@ -339,7 +339,7 @@ QImage ghost() {
         body.lineTo(30, 236);
         body.cubicTo(38, 200, 60, 140, 92, 112);
         body.cubicTo(86, 70, 104, 24, 150, 20);
-        QImage glowLayer = canvas(img.size());
+        QImage glowLayer = canvas(designSize(img));
         {
             QPainter g(&glowLayer);
             prepare(g);
@@ -385,7 +385,7 @@ QImage ghost() {
             p.setPen(Qt::NoPen);
         }
         // Mist at the hem.
-        QImage mist = canvas(img.size());
+        QImage mist = canvas(designSize(img));
         {
             QPainter m(&mist);
             fog(m, QRectF(0, 250, 300, 125), QColor(170, 230, 230), 0.9f, 30, 740);

@@ -281,14 +281,15 @@ QImage plaque(const QString& text, QSize size) {
     QPainter p(&img);
     prepare(p);
     p.setPen(QPen(QColor(20, 12, 6), 3));
-    p.drawRect(img.rect().adjusted(1, 1, -2, -2));
+    const QRect all(QPoint(0, 0), size);
+    p.drawRect(all.adjusted(1, 1, -2, -2));
     QFont f("DejaVu Serif");
     f.setPixelSize(static_cast<int>(size.height() * 0.55));
     f.setBold(true);
     f.setLetterSpacing(QFont::PercentageSpacing, 108);
     p.setFont(f);
     p.setPen(QColor(200, 170, 100));
-    p.drawText(img.rect(), Qt::AlignCenter, text);
+    p.drawText(all, Qt::AlignCenter, text);
     return img;
 }
 
