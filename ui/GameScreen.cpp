@@ -3,19 +3,20 @@
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "MediaPath.h"
+#include "PictureFile.h"
 #include "Twips.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,15 +35,64 @@ QPalette colours(QPalette palette, QColor text, QColor background) {
     return palette;
 }
 
+// The screen as designed: each control's box in twips (Image2's inside its
+// frame Picture1) and the size of its face in points, 0 where it has none of
+// its own. The window lays itself out from here at whatever size it has.
+struct Design {
+    const char* name;
+    QRect twips;
+    double points = 0;
+};
+
+const Design kDesign[] = {
+    {"Picture1", {5760, 9600, 1335, 1695}},
+    {"Image2", {0, 0, 1335, 1695}},
+    {"sc", {5760, 9360, 1335, 255}},
+    {"ranac", {11760, 3120, 2055, 1620}, 12},
+    {"Command10", {12120, 5280, 1215, 495}, 8.25},
+    {"Command1", {8520, 9840, 735, 615}, 11.25},
+    {"Command2", {7680, 10440, 855, 615}, 11.25},
+    {"Command3", {8520, 10440, 735, 615}, 11.25},
+    {"Command4", {9240, 10440, 855, 615}, 11.25},
+    {"Command5", {9240, 9840, 855, 615}, 11.25},
+    {"Command6", {7680, 9840, 855, 615}, 11.25},
+    {"Command7", {12120, 5880, 1215, 495}, 11.25},
+    {"Command8", {12120, 6360, 1215, 495}, 11.25},
+    {"Command9", {12120, 6840, 1215, 495}, 11.25},
+    {"Command12", {12120, 7320, 1215, 495}, 9.75},
+    {"Label4", {12000, 240, 1575, 2175}, 36},
+    {"dooh", {3480, 1800, 5460, 6225}},
+    {"crb", {4800, 4560, 1575, 3015}},
+    {"rampir", {4800, 2760, 2535, 5655}},
+    {"Image1", {480, 120, 11175, 9135}},
+    {"Label1", {480, 9240, 3975, 375}, 15.75},
+    {"Label2", {600, 9600, 5055, 1695}, 9.75},
+};
+
+// The client area of the design, 14250 by 11520 twips.
+constexpr QSize kDesignSize(twips(14250), twips(11520));
+
+const Design& design(const char* name) {
+    for (const Design& d : kDesign)
+        if (qstrcmp(d.name, name) == 0) return d;
+    qFatal("no design for %s", name);
+}
+
 }  // namespace
 
 void PictureLabel::loadFile(const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    file_ = path;
+    const QImage image = readPicture(file_, scale_);
     if (image.isNull())
         clear();
     else
         setPixmap(QPixmap::fromImage(image));
+}
+
+void PictureLabel::setScale(qreal scale) {
+    const bool otherFile = !file_.isEmpty() && pictureFile(file_, scale) != pictureFile(file_, scale_);
+    scale_ = scale;
+    if (otherFile) loadFile(file_);
 }
 
 bool PictureLabel::clickable() const {
@@ -85,13 +135,14 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     : QWidget(parent), game_(std::make_unique<Game>(state, *this, sound, random)) {
     setObjectName("igra");
     setWindowTitle("Strava i uzas");
-    setFixedSize(950, 768);
+    // Opens at its design size; any other size scales the whole design.
+    resize(kDesignSize);
+    setMinimumSize(kDesignSize / 2);
     setAutoFillBackground(true);
     setPalette(colours(palette(), Qt::yellow, Qt::black));
 
     auto* picture1 = new QWidget(this);
     picture1->setObjectName("Picture1");
-    picture1->setGeometry(twipRect(5760, 9600, 1335, 1695));
     picture1->setAutoFillBackground(true);
     picture1->setPalette(colours(picture1->palette(), Qt::black, QColor(0x80, 0x80, 0x80)));
 
@@ -102,14 +153,12 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     image2_ = new PictureLabel(picture1);
     connect(image2_, &PictureLabel::clicked, this, [this] { game_->Image2_Click(); });
     image2_->setObjectName("Image2");
-    image2_->setGeometry(twipRect(0, 0, 1335, 1695));
     image2_->setScaledContents(true);
     image2_->setAccessibleName("Portret");
-    image2_->setPixmap(QPixmap(":/dizajn/Image2.gif"));
+    image2_->loadFile(":/dizajn/Image2.gif");
 
     sc_ = new QProgressBar(this);
     sc_->setObjectName("sc");
-    sc_->setGeometry(twipRect(5760, 9360, 1335, 255));
     sc_->setRange(0, 5);
     sc_->setValue(0);
     sc_->setTextVisible(false);
@@ -118,8 +167,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 
     ranac_ = new QListWidget(this);
     ranac_->setObjectName("ranac");
-    ranac_->setGeometry(twipRect(11760, 3120, 2055, 1620));
-    ranac_->setFont(designFont(Face::Diediedie, 12));
+    ranac_->setFont(designFont(Face::Diediedie, design("ranac").points));
     ranac_->setSelectionMode(QAbstractItemView::SingleSelection);
     ranac_->setAccessibleName("Ranac");
     {
@@ -129,52 +177,47 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         ranac_->setPalette(p);
     }
 
-    QPushButton* command10 = makeButton("Command10", "KRAJ", twipRect(12120, 5280, 1215, 495), 8.25);
-    moveButtons_[0] = makeButton("Command1", "Sever", twipRect(8520, 9840, 735, 615), 11.25);
-    moveButtons_[1] = makeButton("Command2", "Zapad", twipRect(7680, 10440, 855, 615), 11.25);
-    moveButtons_[2] = makeButton("Command3", "Jug", twipRect(8520, 10440, 735, 615), 11.25);
-    moveButtons_[3] = makeButton("Command4", "Istok", twipRect(9240, 10440, 855, 615), 11.25);
-    moveButtons_[4] = makeButton("Command5", "Popni se", twipRect(9240, 9840, 855, 615), 11.25);
-    moveButtons_[5] = makeButton("Command6", "Sidji dole", twipRect(7680, 9840, 855, 615), 11.25);
-    QPushButton* command7 = makeButton("Command7", "Ispitaj", twipRect(12120, 5880, 1215, 495), 11.25);
-    QPushButton* command8 = makeButton("Command8", "Uzmi", twipRect(12120, 6360, 1215, 495), 11.25);
-    QPushButton* command9 = makeButton("Command9", "Upotrebi", twipRect(12120, 6840, 1215, 495), 11.25);
-    QPushButton* command12 =
-        makeButton("Command12", "Pogledaj okolo", twipRect(12120, 7320, 1215, 495), 9.75);
+    QPushButton* command10 = makeButton("Command10", "KRAJ");
+    moveButtons_[0] = makeButton("Command1", "Sever");
+    moveButtons_[1] = makeButton("Command2", "Zapad");
+    moveButtons_[2] = makeButton("Command3", "Jug");
+    moveButtons_[3] = makeButton("Command4", "Istok");
+    moveButtons_[4] = makeButton("Command5", "Popni se");
+    moveButtons_[5] = makeButton("Command6", "Sidji dole");
+    QPushButton* command7 = makeButton("Command7", "Ispitaj");
+    QPushButton* command8 = makeButton("Command8", "Uzmi");
+    QPushButton* command9 = makeButton("Command9", "Upotrebi");
+    QPushButton* command12 = makeButton("Command12", "Pogledaj okolo");
 
     auto* label4 = new QLabel("Mrkodol", this);
     label4->setObjectName("Label4");
-    label4->setGeometry(twipRect(12000, 240, 1575, 2175));
-    label4->setFont(designFont(Face::DoktorTerror, 36, QFont::Bold));
+    label4->setFont(designFont(Face::DoktorTerror, design("Label4").points, QFont::Bold));
     label4->setPalette(colours(label4->palette(), QColor(0xC0, 0x00, 0x00), Qt::black));
     label4->setWordWrap(true);
 
     image1_ = new PictureLabel(this);
     image1_->setObjectName("Image1");
-    image1_->setGeometry(twipRect(480, 120, 11175, 9135));
     image1_->setScaledContents(true);
-    image1_->setPixmap(QPixmap(":/dizajn/Image1.jpg"));
+    image1_->loadFile(":/dizajn/Image1.jpg");
 
     struct MonsterDesign {
         const char* name;
-        QRect geometry;
         const char* hover;
         bool visible;
     };
     const MonsterDesign monsterDesigns[] = {
-        {"dooh", twipRect(3480, 1800, 5460, 6225), "Duh", false},
-        {"crb", twipRect(4800, 4560, 1575, 3015), "Charobnjak", true},
-        {"rampir", twipRect(4800, 2760, 2535, 5655), "Vampir", true},
+        {"dooh", "Duh", false},
+        {"crb", "Charobnjak", true},
+        {"rampir", "Vampir", true},
     };
     for (int i = 0; i < 3; ++i) {
         const MonsterDesign& d = monsterDesigns[i];
         auto* m = new PictureLabel(this);
         m->setObjectName(d.name);
-        m->setGeometry(d.geometry);
         m->setScaledContents(true);
         m->setToolTip(d.hover);
         m->setAccessibleName(d.hover);
-        m->setPixmap(QPixmap(QString(":/dizajn/%1.gif").arg(d.name)));
+        m->loadFile(QString(":/dizajn/%1.gif").arg(d.name));
         m->setAttribute(Qt::WA_TranslucentBackground);
         m->setVisible(d.visible);
         m->raise();
@@ -183,14 +226,12 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");
-    label1_->setGeometry(twipRect(480, 9240, 3975, 375));
-    label1_->setFont(designFont(Face::BeyondWonderland, 15.75));
+    label1_->setFont(designFont(Face::BeyondWonderland, design("Label1").points));
     label1_->setPalette(colours(label1_->palette(), Qt::yellow, Qt::black));
 
     label2_ = new QLabel(this);
     label2_->setObjectName("Label2");
-    label2_->setGeometry(twipRect(600, 9600, 5055, 1695));
-    label2_->setFont(designFont(Face::ComicSansMS, 9.75));
+    label2_->setFont(designFont(Face::ComicSansMS, design("Label2").points));
     label2_->setPalette(colours(label2_->palette(), Qt::yellow, Qt::black));
     label2_->setWordWrap(true);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -200,6 +241,10 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
                            moveButtons_[1], moveButtons_[0], command10,        ranac_};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
     command12->setFocus();
+
+    layOut();
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &GameScreen::toggleFullScreen);
 
     // The ambient timer runs from the moment the window exists.
     timer1_ = new QTimer(this);
@@ -222,18 +267,49 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 
 GameScreen::~GameScreen() = default;
 
-QPushButton* GameScreen::makeButton(const char* name, const QString& caption, QRect geometry,
-                                    double pointSize) {
+QPushButton* GameScreen::makeButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(designFont(Face::Diediedie, pointSize));
+    button->setFont(designFont(Face::Diediedie, design(name).points));
     QPalette p = button->palette();
     p.setColor(QPalette::Button, QColor(0x80, 0x80, 0x80));
     button->setPalette(p);
     button->setAutoFillBackground(true);
     return button;
 }
+
+void GameScreen::layOut() {
+    // The design scaled to fit, its aspect kept, centred on black.
+    const double scale = std::min(static_cast<double>(width()) / kDesignSize.width(),
+                                  static_cast<double>(height()) / kDesignSize.height());
+    const QPoint offset((width() - qRound(kDesignSize.width() * scale)) / 2,
+                        (height() - qRound(kDesignSize.height() * scale)) / 2);
+    for (const Design& d : kDesign) {
+        auto* control = findChild<QWidget*>(d.name);
+        if (!control) continue;
+        QWidget* frame = control->parentWidget();
+        if (frame == this) {
+            control->setGeometry(twipRect(d.twips, scale, offset));
+        } else {  // placed inside its frame, the frame's own place taken off
+            const QRect outer = design(qPrintable(frame->objectName())).twips;
+            control->setGeometry(twipRect(d.twips.translated(outer.topLeft()), scale, offset)
+                                     .translated(-twipRect(outer, scale, offset).topLeft()));
+        }
+        if (d.points > 0) {
+            QFont font = control->font();
+            font.setPointSizeF(d.points * scale);
+            control->setFont(font);
+        }
+    }
+    for (PictureLabel* picture : findChildren<PictureLabel*>()) picture->setScale(scale * devicePixelRatioF());
+}
+
+void GameScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void GameScreen::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void GameScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -18,8 +18,13 @@ class PictureLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
-    // Reads the file anew; a missing or unreadable file leaves the control empty.
+    // Reads the file anew, or its twin painted at twice the size where the
+    // control shows it larger than its design size; a missing or unreadable
+    // file leaves the control empty.
     void loadFile(const QString& path);
+    // Device pixels to one design pixel of the picture as shown; a change
+    // that calls for the other file of the pair reads the picture again.
+    void setScale(qreal scale);
     // Whether anything listens to its clicks; screen readers are then offered a press.
     bool clickable() const;
 
@@ -28,6 +33,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString file_;
+    qreal scale_ = 1;
 };
 
 // The game screen "Strava i uzas" (igra): the window the whole game is played on.
@@ -68,9 +77,14 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPushButton* makeButton(const char* name, const QString& caption, QRect geometry, double pointSize);
+    QPushButton* makeButton(const char* name, const QString& caption);
+    // Places every control and sizes its face for the window's size: the
+    // design as it stands at 950 by 768, scaled up or down otherwise.
+    void layOut();
+    void toggleFullScreen();  // F11
 
     std::unique_ptr<Game> game_;
     bool newGamePending_ = true;

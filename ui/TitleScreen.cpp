@@ -1,6 +1,7 @@
 #include "TitleScreen.h"
 
 #include "Fonts.h"
+#include "PictureFile.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     image1->setObjectName("Image1");
     image1->setGeometry(twipRect(1560, 120, 11055, 7815));
     image1->setScaledContents(true);
-    image1->setPixmap(QPixmap(":/dizajn/Form1.jpg"));
+    image1->setPixmap(QPixmap::fromImage(readPicture(":/dizajn/Form1.jpg", devicePixelRatioF())));
     image1->setAccessibleName("Ukleto imanje u mochvari, nochu");
 
     // The title caption lies over the photograph; a label paints no background.

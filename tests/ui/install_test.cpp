@@ -118,6 +118,9 @@ private slots:
         QList<Install> installs;
         int n = 0;
         for (const QString& f : files) {
+            // The twins painted at twice the size are read only above 100%,
+            // never by these copies; scaling_test breaks one instead.
+            if (f.contains("@2x")) continue;
             for (Breakage how : {Breakage::Removed, Breakage::Truncated}) {
                 const Install install{f + (how == Breakage::Removed ? " removed" : " cut in half"),
                                       root.path() + "/" + QString::number(++n)};

@@ -1,0 +1,207 @@
+// The windows at other sizes and screen scales: the game screen resized and
+// full screen, both windows at the scale the test runs under (CTest runs it
+// at 100% and again at QT_SCALE_FACTOR=2), and the pictures painted at twice
+// the size found where they are wanted.
+#include "support/Recording.h"
+#include "ui/GameScreen.h"
+#include "ui/TitleScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+struct Fixture {
+    Log log;
+    GameState state;
+    RecordingSound sound{log};
+    ScriptedRandom random;
+    GameScreen screen{state, sound, random};
+    Fixture() { screen.findChild<QTimer*>("Timer1")->stop(); }
+};
+
+// Every control of the design, by name: its box in the window's coordinates.
+using Boxes = std::map<QString, QRect>;
+
+const char* const kControls[] = {"Picture1",  "Image2",   "sc",       "ranac",    "Command10", "Command1",
+                                 "Command2",  "Command3", "Command4", "Command5", "Command6",  "Command7",
+                                 "Command8",  "Command9", "Command12", "Label4",  "dooh",      "crb",
+                                 "rampir",    "Image1",   "Label1",   "Label2"};
+
+QWidget* control(QWidget& window, const char* name) {
+    auto* w = window.findChild<QWidget*>(name);
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
+Boxes boxes(QWidget& window) {
+    Boxes out;
+    for (const char* name : kControls) {
+        QWidget* w = control(window, name);
+        out[name] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+    }
+    return out;
+}
+
+bool captionFits(QWidget* w) {
+    auto* button = qobject_cast<QPushButton*>(w);
+    return !button || button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width();
+}
+
+// The design as the window shows it at 950 by 768, from a window of its own,
+// and the buttons whose captions fit there.
+struct Design {
+    Boxes boxes;
+    QStringList captionsFit;
+};
+
+const Design& design() {
+    static const Design design = [] {
+        Fixture f;
+        Design d{boxes(f.screen), {}};
+        for (const char* name : kControls)
+            if (captionFits(control(f.screen, name))) d.captionsFit << name;
+        return d;
+    }();
+    return design;
+}
+
+}  // namespace
+
+class ScalingTest : public QObject {
+    Q_OBJECT
+
+    // The game screen laid out for its size: the whole design, scaled by one
+    // factor that fits it, centred, every control inside the window, the same
+    // controls overlapping as in the design, faces scaled alike, and the room
+    // picture read from its twin wherever it is shown larger than designed.
+    static void checkLayout(GameScreen& screen) {
+        const QSize size = screen.size();
+        const double scale = std::min(size.width() / 950.0, size.height() / 768.0);
+        const QSize used = QSize(qRound(950 * scale), qRound(768 * scale));
+        const QRect letterbox(QPoint((size.width() - used.width()) / 2, (size.height() - used.height()) / 2), used);
+        // One side of the design fills the window.
+        QVERIFY(used.width() == size.width() || used.height() == size.height());
+
+        const Boxes now = boxes(screen);
+        for (const auto& [name, box] : now) {
+            const QRect was = design().boxes.at(name);
+            QVERIFY2(letterbox.contains(box), qPrintable(name));
+            // Scaled alike across and down: the aspect is kept.
+            const QRect expected(letterbox.left() + qRound(was.left() * scale), letterbox.top() + qRound(was.top() * scale),
+                                 qRound(was.width() * scale), qRound(was.height() * scale));
+            for (int d : {box.left() - expected.left(), box.top() - expected.top(),
+                          box.width() - expected.width(), box.height() - expected.height()})
+                QVERIFY2(std::abs(d) <= 1, qPrintable(QString("%1 at %2x%3").arg(name).arg(size.width()).arg(size.height())));
+            for (const auto& [other, otherBox] : now)
+                if (other > name && box.intersects(otherBox))
+                    QVERIFY2(was.intersects(design().boxes.at(other)), qPrintable(name + " and " + other));
+            if (design().captionsFit.contains(name))
+                QVERIFY2(captionFits(control(screen, qPrintable(name))), qPrintable(name));
+        }
+
+        const double points = control(screen, "Command1")->font().pointSizeF();
+        QVERIFY2(std::abs(points - 11.25 * scale) < 0.01, qPrintable(QString::number(points)));
+        QVERIFY(std::abs(control(screen, "Label4")->font().pointSizeF() - 36 * scale) < 0.01);
+
+        const QPixmap room = qobject_cast<QLabel*>(control(screen, "Image1"))->pixmap();
+        const bool larger = scale * screen.devicePixelRatioF() > 1;
+        QCOMPARE(room.size(), larger ? QSize(1490, 1218) : QSize(745, 609));
+    }
+
+private slots:
+    void gameScreenScalesToItsWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design") << QSize(950, 768);
+        QTest::newRow("wider") << QSize(1600, 900);
+        QTest::newRow("taller") << QSize(700, 1100);
+        QTest::newRow("odd") << QSize(1237, 611);
+        QTest::newRow("smallest") << QSize(475, 384);
+    }
+
+    void gameScreenScalesToItsWindow() {
+        QFETCH(QSize, size);
+        Fixture f;
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
+        f.screen.resize(size);
+        QTRY_COMPARE(f.screen.size(), size);
+        checkLayout(f.screen);
+        if (size == QSize(950, 768)) QVERIFY(boxes(f.screen) == design().boxes);
+    }
+
+    void f11FillsTheScreenAndGivesItBack() {
+        Fixture f;
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+        QTest::keyClick(&f.screen, Qt::Key_F11);
+        QTRY_VERIFY(f.screen.isFullScreen());
+        QTRY_COMPARE(f.screen.size(), f.screen.screen()->size());
+        checkLayout(f.screen);
+
+        QTest::keyClick(&f.screen, Qt::Key_F11);
+        QTRY_VERIFY(!f.screen.isFullScreen());
+        QTRY_COMPARE(f.screen.size(), QSize(950, 768));
+        QVERIFY(boxes(f.screen) == design().boxes);
+        checkLayout(f.screen);
+    }
+
+    // The title screen keeps its design size; at a screen scale above 100% its
+    // photograph comes from the twin.
+    void titleScreenKeepsItsSizeAndTakesTheFinerPhotograph() {
+        TitleScreen title;
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QCOMPARE(title.size(), QSize(947, 768));
+        const QPixmap photo = title.findChild<QLabel*>("Image1")->pixmap();
+        QCOMPARE(photo.size(), title.devicePixelRatioF() > 1 ? QSize(1280, 960) : QSize(640, 480));
+    }
+
+    // A picture control reads the twin only when it shows the picture larger
+    // than designed, and the design-size file when the twin is missing or broken.
+    void picturesFallBackToTheDesignSizeFile_data() {
+        QTest::addColumn<QByteArray>("twin");  // what lies in the twin's place
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("twin, shown at design size") << QByteArray("good") << 1.0 << QSize(8, 6);
+        QTest::newRow("twin, shown larger") << QByteArray("good") << 1.5 << QSize(16, 12);
+        QTest::newRow("no twin") << QByteArray() << 2.0 << QSize(8, 6);
+        QTest::newRow("broken twin") << QByteArray("not a picture") << 2.0 << QSize(8, 6);
+    }
+
+    void picturesFallBackToTheDesignSizeFile() {
+        QFETCH(QByteArray, twin);
+        QFETCH(qreal, scale);
+        QFETCH(QSize, shown);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage design(8, 6, QImage::Format_RGB32);
+        design.fill(Qt::red);
+        QVERIFY(design.save(dir.filePath("kapija.jpg")));
+        if (twin == "good") {
+            QImage fine(16, 12, QImage::Format_RGB32);
+            fine.fill(Qt::red);
+            QVERIFY(fine.save(dir.filePath("kapija@2x.jpg")));
+        } else if (!twin.isEmpty()) {
+            QFile broken(dir.filePath("kapija@2x.jpg"));
+            QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(twin) == twin.size());
+        }
+        PictureLabel picture;
+        picture.setScale(scale);
+        picture.loadFile(dir.filePath("kapija.jpg"));
+        QCOMPARE(picture.pixmap().size(), shown);
+        // Shown at design size again, it goes back to the design-size file.
+        picture.setScale(1);
+        QCOMPARE(picture.pixmap().size(), QSize(8, 6));
+    }
+};
+
+QTEST_MAIN(ScalingTest)
+#include "scaling_test.moc"
