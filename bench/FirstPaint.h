@@ -1,13 +1,14 @@
 #pragma once
 
-// For the start-up benchmark's two programs: at the first paint of the given
-// window, print the monotonic clock in nanoseconds and the peak resident
-// memory so far in kB (the parent cannot ask the kernel: a spawned child's
-// maximum starts at the parent's own), and end the process there.
+// For the start-up benchmark's programs: once the first frame of the given
+// window is painted, print the monotonic clock in nanoseconds and the peak
+// resident memory so far in kB (the parent cannot ask the kernel: a spawned
+// child's maximum starts at the parent's own), and end the process there.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -32,13 +33,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            // Let the paint happen first: what counts is a window on screen.
+            // The window paints first and its controls after it, all in one
+            // pass; what counts is the whole frame, so the clock is read when
+            // the event loop next gets a turn.
             static_cast<QWidget*>(watched)->removeEventFilter(this);
-            QCoreApplication::sendEvent(watched, event);
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("%lld %ld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()), peakKb());
-            std::fflush(stdout);
-            std::_Exit(0);
+            QTimer::singleShot(0, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld %ld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()), peakKb());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         }
         return false;
     }

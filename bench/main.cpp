@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kTarget = 1.5;
+// Against the floor that, like the title screen, shows text and a picture.
+constexpr double kStartTarget = 1.25;
 
 bool given(int argc, char** argv, const char* flag) {
     for (int i = 1; i < argc; ++i)
@@ -63,8 +65,15 @@ int main(int argc, char** argv) {
         const double peakTitle = reporter.medianCounters["start/title"]["peak_MB"];
         const double peakMinimal = reporter.medianCounters["start/minimal"]["peak_MB"];
         const double memory = peakTitle / peakMinimal;
-        std::printf("  start to first paint: title %.1f ms, minimal window %.1f ms: %.2fx %s\n",
+        std::printf("  start to first frame: title %.1f ms, minimal window %.1f ms: %.2fx %s\n",
                     m.at("start/title") / 1e6, m.at("start/minimal") / 1e6, time, time <= kTarget ? "(met)" : "(MISSED)");
+        if (m.count("start/text_picture")) {
+            const double fair = m.at("start/title") / m.at("start/text_picture");
+            std::printf("  start to first frame: title %.1f ms, minimal window with a line of text and a picture "
+                        "%.1f ms: %.2fx %s (target: at most %.2fx)\n",
+                        m.at("start/title") / 1e6, m.at("start/text_picture") / 1e6, fair,
+                        fair <= kStartTarget ? "(met)" : "(MISSED)", kStartTarget);
+        }
         std::printf("  peak memory: title %.1f MB, minimal window %.1f MB: %.2fx %s\n", peakTitle, peakMinimal,
                     memory, memory <= kTarget ? "(met)" : "(MISSED)");
     }

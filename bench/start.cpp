@@ -1,5 +1,7 @@
-// Start to first paint, and peak memory, of the title screen against a minimal
-// Qt window with Qt Multimedia linked: each a fresh process per iteration.
+// Start to first frame, and peak memory, of the title screen against two
+// floors, both minimal Qt windows with Qt Multimedia linked: one empty, one
+// with a line of text in a bundled face and a picture. Each a fresh process
+// per iteration.
 #include "Benches.h"
 
 #include <QCoreApplication>
@@ -76,3 +78,5 @@ BENCHMARK_CAPTURE(startToFirstPaint, title, "bench_title_start")
     ->Name("start/title")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startToFirstPaint, minimal, "bench_minimal_window")
     ->Name("start/minimal")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startToFirstPaint, textAndPicture, "bench_text_picture_window")
+    ->Name("start/text_picture")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,7 @@
-// Starts as the game does (main.cpp) and ends at the title screen's first paint.
+// Starts as the game does (main.cpp) and ends at the title screen's first frame.
 #include "FirstPaint.h"
 
 #include "ui/App.h"
-#include "ui/Fonts.h"
 
 #include <QApplication>
 
@@ -10,7 +9,6 @@ int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationDisplayName("Mrkodol");
     QApplication::setQuitOnLastWindowClosed(false);
-    loadBundledFonts();
     App app;
     FirstPaint paint(&app.title());
     return QApplication::exec();

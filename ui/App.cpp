@@ -1,10 +1,14 @@
 #include "App.h"
 
 #include "Dialogs.h"
+#include "Icon.h"
 #include "QtSound.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -15,18 +19,41 @@ const char* const kLanding =
 }  // namespace
 
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
-    : random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
+    : makeSound_(makeSound),
+      random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
       title_(std::make_unique<TitleScreen>()) {
-    std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
-    sound_ = makeSound ? makeSound(std::move(musicSwitchedOff))
-                       : std::make_unique<QtSound>(std::move(musicSwitchedOff));
-
     connect(title_.get(), &TitleScreen::startClicked, this, &App::Command1_Click);
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::Command2_Click);
     connect(title_.get(), &TitleScreen::closeRequested, this, &App::Command2_Click);
 
-    Form_Load();
+    // The first frame needs neither the sound layer nor the program's icon:
+    // they come right after that frame. A title screen that is never painted
+    // (shown on a workspace nobody looks at) gets its music anyway.
+    title_->installEventFilter(this);
     title_->show();
+    QTimer::singleShot(2000, this, &App::afterFirstFrame);
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == title_.get() && event->type() == QEvent::Paint) {
+        title_->removeEventFilter(this);
+        // After the whole frame: its controls paint after the window.
+        QTimer::singleShot(0, this, &App::afterFirstFrame);
+    }
+    return false;
+}
+
+void App::afterFirstFrame() {
+    if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(gameIcon());
+    startSound();
+}
+
+void App::startSound() {
+    if (sound_) return;
+    std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
+    sound_ = makeSound_ ? makeSound_(std::move(musicSwitchedOff))
+                        : std::make_unique<QtSound>(std::move(musicSwitchedOff));
+    Form_Load();
 }
 
 App::~App() {
@@ -44,6 +71,7 @@ void App::Command1_Click() {
     // is open (a screen reader's press is no mouse click) is dropped.
     if (busy_ || ended_) return;
     const QScopedValueRollback<bool> running(busy_, true);
+    startSound();
 
     messageBox(title_.get(), kLanding);
     messageBox(title_.get(), "TORNAVIK:`uh,jebem ti kineske chamce`");
@@ -62,6 +90,7 @@ void App::Command1_Click() {
 
 void App::Command2_Click() {
     if (busy_ || ended_) return;
+    startSound();
     sound_->play("/nista.wav", SoundMode::Once);  // silences the title music
     endProgram();
 }

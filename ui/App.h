@@ -23,7 +23,9 @@ public:
     using SoundFactory = std::function<std::unique_ptr<Sound>(std::function<bool()> musicSwitchedOff)>;
 
     // Opens the title screen. Without arguments: the real sound layer and a
-    // random source seeded once from the clock.
+    // random source seeded once from the clock. The sound layer is made, and
+    // Form_Load run, once the title screen's first frame is painted (or
+    // earlier, when START or IZLAZ comes first).
     explicit App(const SoundFactory& makeSound = {}, std::unique_ptr<RandomSource> random = {});
     ~App() override;
 
@@ -36,10 +38,16 @@ public:
     GameState& state() { return state_; }
     bool ended() const { return ended_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void afterFirstFrame();
+    void startSound();
     void backToTitle();
     void endProgram();
 
+    SoundFactory makeSound_;
     GameState state_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TitleScreen> title_;

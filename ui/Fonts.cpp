@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -35,25 +36,36 @@ std::array<QString, 6>& bundledFamilies() {
     return families;
 }
 
-}  // namespace
-
-void loadBundledFonts() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
+// Registers one face's files, each file once however many faces share it.
+// A face is loaded when first asked for: the title screen's first frame
+// does not wait for the faces only the game screen uses.
+void loadFace(size_t i) {
+    static std::array<bool, 6> loaded{};
+    static QHash<QString, QString> familyOfFile;
+    if (loaded[i]) return;
+    loaded[i] = true;
     const QString folder = QCoreApplication::applicationDirPath() + "/fonts/";
-    for (size_t i = 0; i < bundledFamilies().size(); ++i)
-        for (const char* file : substitute(static_cast<Face>(i)).files) {
-            if (!file) continue;
+    for (const char* file : substitute(static_cast<Face>(i)).files) {
+        if (!file) continue;
+        if (!familyOfFile.contains(file)) {
             // A missing or broken file gives -1: the fallbacks take over.
             const int id = QFontDatabase::addApplicationFont(folder + file);
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty() && bundledFamilies()[i].isEmpty()) bundledFamilies()[i] = families.first();
+            familyOfFile[file] = QFontDatabase::applicationFontFamilies(id).value(0);
         }
+        if (bundledFamilies()[i].isEmpty()) bundledFamilies()[i] = familyOfFile[file];
+    }
+}
+
+}  // namespace
+
+void loadBundledFonts(std::initializer_list<Face> faces) {
+    if (faces.size() == 0)
+        for (size_t i = 0; i < bundledFamilies().size(); ++i) loadFace(i);
+    for (Face face : faces) loadFace(static_cast<size_t>(face));
 }
 
 QFont designFont(Face face, double pointSize, int weight) {
-    loadBundledFonts();
+    loadFace(static_cast<size_t>(face));
     QStringList families = substitute(face).fallbacks;
     const QString& bundled = bundledFamilies()[static_cast<size_t>(face)];
     if (!bundled.isEmpty()) families.prepend(bundled);

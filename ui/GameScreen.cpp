@@ -133,6 +133,7 @@ void PictureLabel::mousePressEvent(QMouseEvent* event) {
 
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
     : QWidget(parent), game_(std::make_unique<Game>(state, *this, sound, random)) {
+    loadBundledFonts({Face::Diediedie, Face::DoktorTerror, Face::BeyondWonderland, Face::ComicSansMS});
     setObjectName("igra");
     setWindowTitle("Strava i uzas");
     // Opens at its design size; any other size scales the whole design.

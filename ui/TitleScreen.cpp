@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,14 +68,21 @@ void fillBlack(QWidget* w) {
 
 // The long texts must show whole in their boxes. A face standing in for the
 // design's may run wider; then the text steps down in size until it fits.
+// Every size tried loads a font engine of its own, the dearest part of the
+// title's first frame, so after the design size the next try is a guess from
+// how far it missed: the text runs as wide as its size and, wrapping into
+// more lines of taller letters, about as high as its size squared.
 void fitText(QLabel* l) {
     QFont font = l->font();
     const QRect box(0, 0, l->width(), l->height());
-    auto fits = [&] {
-        const QRect need = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, l->text());
-        return need.width() <= box.width() && need.height() <= box.height();
-    };
-    while (!fits() && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.25);
+    auto need = [&] { return QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, l->text()); };
+    auto fits = [&](const QRect& n) { return n.width() <= box.width() && n.height() <= box.height(); };
+    QRect n = need();
+    if (fits(n)) return;
+    const double shrink = std::min(static_cast<double>(box.width()) / n.width(),
+                                   std::sqrt(static_cast<double>(box.height()) / n.height()));
+    font.setPointSizeF(std::max(6.0, std::floor(font.pointSizeF() * shrink * 4) / 4));
+    while (!fits(need()) && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.25);
     l->setFont(font);
 }
 
@@ -84,6 +92,7 @@ int pixels(int t) { return static_cast<int>(std::floor(t / 15.0)); }
 }  // namespace
 
 TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
+    loadBundledFonts({Face::Modern, Face::Diediedie, Face::DoktorTerror, Face::BookmanOldStyle});
     setObjectName("Form1");
     setWindowTitle("Form1");
     setFixedSize(twips(14205), twips(11520));

@@ -1,17 +1,13 @@
 #include "App.h"
-#include "Fonts.h"
-#include "Icon.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationDisplayName("Mrkodol");
-    QApplication::setWindowIcon(gameIcon());
     // The program ends by IZLAZ or the hero's death, never because a window
     // was closed: a closed game screen only returns to the title.
     QApplication::setQuitOnLastWindowClosed(false);
-    loadBundledFonts();
 
     App app;
     return QApplication::exec();

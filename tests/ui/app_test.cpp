@@ -27,10 +27,20 @@ private:
 
 struct Run {
     Log log;
+    bool titleOnScreenBeforeSound = false;
     std::unique_ptr<ScriptedRandom> owned = std::make_unique<ScriptedRandom>();
     ScriptedRandom& random = *owned;
-    App app{[this](std::function<bool()> off) { return std::make_unique<SwitchedSound>(log, std::move(off)); },
+    App app{[this](std::function<bool()> off) {
+                QWindow* window = app.title().windowHandle();
+                titleOnScreenBeforeSound = window && window->isExposed();
+                return std::make_unique<SwitchedSound>(log, std::move(off));
+            },
             std::move(owned)};
+
+    // The title music starts once the title screen is on screen.
+    Run() {
+        if (!QTest::qWaitFor([this] { return !log.empty(); }, 5000)) qWarning("the title music never started");
+    }
 
     template <class T = QWidget>
     T* title(const char* name) {
@@ -140,6 +150,7 @@ private slots:
 
     void loadingSetsComposureAndLoopsTheTitleMusic() {
         Run r;
+        QVERIFY(r.titleOnScreenBeforeSound);
         QCOMPARE(r.log, Log{"play /klavir.wav mode 9"});
         QCOMPARE(r.app.state().prisebnost, 5);
         QVERIFY(r.app.title().isVisible());
