@@ -16,8 +16,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,16 +49,23 @@ void checkWithTwin(const Expected& e, const QString& path) {
     QCOMPARE(fine.size(), e.size * 2);
 }
 
-// Mean difference per colour channel, 0 to 255.
-double meanDifference(const QImage& a, const QImage& b) {
+// How far each pixel of one picture is from the same pixel of another: the
+// differences of its three colour channels summed, 0 to 765.
+std::vector<int> differences(const QImage& a, const QImage& b) {
     const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
+    std::vector<int> out;
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            out.push_back(std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)));
         }
-    return sum / (3.0 * x.width() * x.height());
+    return out;
+}
+
+// Mean difference per colour channel, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    const std::vector<int> d = differences(a, b);
+    return std::accumulate(d.begin(), d.end(), 0.0) / (3.0 * static_cast<double>(d.size()));
 }
 
 QImage resized(const QImage& image, QSize size) {
@@ -64,15 +74,9 @@ QImage resized(const QImage& image, QSize size) {
 
 // Share of pixels whose colour differs clearly between two pictures.
 double changedShare(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    long changed = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60)
-                ++changed;
-        }
-    return static_cast<double>(changed) / (x.width() * x.height());
+    const std::vector<int> d = differences(a, b);
+    return static_cast<double>(std::count_if(d.begin(), d.end(), [](int v) { return v > 60; })) /
+           static_cast<double>(d.size());
 }
 
 }  // namespace
