@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -92,6 +93,11 @@ int pixels(int t) { return static_cast<int>(std::floor(t / 15.0)); }
 }  // namespace
 
 TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
+    // The photograph decodes on another core while the faces load and the
+    // story is fitted to its frame.
+    std::future<QImage> photograph = std::async(std::launch::async, [ratio = devicePixelRatioF()] {
+        return readPicture(":/dizajn/Form1.jpg", ratio);
+    });
     loadBundledFonts({Face::Modern, Face::Diediedie, Face::DoktorTerror, Face::BookmanOldStyle});
     setObjectName("Form1");
     setWindowTitle("Form1");
@@ -145,7 +151,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     image1->setObjectName("Image1");
     image1->setGeometry(twipRect(1560, 120, 11055, 7815));
     image1->setScaledContents(true);
-    image1->setPixmap(QPixmap::fromImage(readPicture(":/dizajn/Form1.jpg", devicePixelRatioF())));
+    image1->setPixmap(QPixmap::fromImage(photograph.get()));
     image1->setAccessibleName("Ukleto imanje u mochvari, nochu");
 
     // The title caption lies over the photograph; a label paints no background.
