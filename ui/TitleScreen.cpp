@@ -34,12 +34,20 @@ const char* const kInvitation =
 
 const QColor kDarkRed(0xC0, 0x00, 0x00);
 
+// Every text of this window is plain ASCII, which each of its faces holds
+// whole: Qt need not gather other fonts to fill in missing letters, a search
+// that costs the first frame dearly.
+QFont whole(QFont font) {
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
               QColor colour) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    l->setFont(font);
+    l->setFont(whole(font));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette p = l->palette();
@@ -52,7 +60,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
-    b->setFont(designFont(Face::Diediedie, 14.25, QFont::Bold));
+    b->setFont(whole(designFont(Face::Diediedie, 14.25, QFont::Bold)));
     QPalette p = b->palette();
     p.setColor(QPalette::Button, kDarkRed);
     b->setPalette(p);
@@ -67,19 +75,24 @@ void fillBlack(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
-// The long texts must show whole in their boxes. A face standing in for the
-// design's may run wider; then the text steps down in size until it fits.
-// Every size tried loads a font engine of its own, the dearest part of the
-// title's first frame, so after the design size the next try is a guess from
-// how far it missed: the text runs as wide as its size and, wrapping into
-// more lines of taller letters, about as high as its size squared.
-void fitText(QLabel* l) {
+// The long texts must show whole in their boxes. The faces we ship in place
+// of the design's run wider and fill the boxes at a smaller size, which is
+// tried first: every size tried loads a font engine of its own, the dearest
+// part of the title's first frame. Where some other face is too wide even
+// there, the next try is a guess from how far it missed (the text runs as
+// wide as its size and, wrapping into more lines of taller letters, about as
+// high as its size squared), and from there the text steps down until it fits.
+void fitText(QLabel* l, double firstTry) {
     QFont font = l->font();
+    font.setPointSizeF(firstTry);
     const QRect box(0, 0, l->width(), l->height());
     auto need = [&] { return QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, l->text()); };
     auto fits = [&](const QRect& n) { return n.width() <= box.width() && n.height() <= box.height(); };
-    QRect n = need();
-    if (fits(n)) return;
+    const QRect n = need();
+    if (fits(n)) {
+        l->setFont(font);
+        return;
+    }
     const double shrink = std::min(static_cast<double>(box.width()) / n.width(),
                                    std::sqrt(static_cast<double>(box.height()) / n.height()));
     font.setPointSizeF(std::max(6.0, std::floor(font.pointSizeF() * shrink * 4) / 4));
@@ -113,7 +126,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     label1_ = label(picture1, "Label1", kStory, twipRect(120, storyTop_, 3255, 8535),
                     designFont(Face::Modern, 14.25), QColor(0xC0, 0xC0, 0x00));
-    fitText(label1_);
+    fitText(label1_, 13.75);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
@@ -160,7 +173,8 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     label4->raise();
 
     fitText(label(this, "Label2", kInvitation, twipRect(5040, 8040, 5055, 2055),
-                  designFont(Face::BookmanOldStyle, 12, QFont::DemiBold), QColor(0xFF, 0x00, 0x00)));
+                  designFont(Face::BookmanOldStyle, 12, QFont::DemiBold), QColor(0xFF, 0x00, 0x00)),
+            10.75);
 
     setTabOrder(command1, command2);
     setTabOrder(command2, check1_);
