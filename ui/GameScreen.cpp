@@ -3,14 +3,13 @@
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "MediaPath.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -100,7 +99,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     static const bool factoryInstalled = (QAccessible::installFactory(clickablePictures), true);
     Q_UNUSED(factoryInstalled);
     image2_ = new PictureLabel(picture1);
-    connect(image2_, &PictureLabel::clicked, this, [this] { game_->Image2_Click(); });
+    connect(image2_, &PictureLabel::clicked, this, [this] { run(&Game::Image2_Click); });
     image2_->setObjectName("Image2");
     image2_->setGeometry(twipRect(0, 0, 1335, 1695));
     image2_->setScaledContents(true);
@@ -205,7 +204,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(1500);
-    connect(timer1_, &QTimer::timeout, this, [this] { game_->Timer1_Timer(); });
+    connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::Timer1_Timer); });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
@@ -216,8 +215,22 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         {command9, &Game::Command9_Click},        {command10, &Game::Command10_Click},
         {command12, &Game::Command12_Click},
     };
+    reader_ = new ScreenReader(this);
+    reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
+                              moveButtons_[0]},
+                             command12);
+    connect(command12, &QPushButton::clicked, this, [this] {
+        if (!game_->busy()) reader_->lookAround();
+    });
     for (const auto& [button, handler] : handlers)
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (game_.get()->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { run(handler); });
+    pressButtonsOnEnter(this);
+}
+
+void GameScreen::run(void (Game::*handler)()) {
+    (game_.get()->*handler)();
+    // A press dropped while another handler waits ends nothing.
+    if (!game_->busy()) reader_->handlerEnded();
 }
 
 GameScreen::~GameScreen() = default;
@@ -241,7 +254,7 @@ void GameScreen::showEvent(QShowEvent* event) {
     // window is activated afterwards.
     if (newGamePending_) {
         newGamePending_ = false;
-        game_->Form_Activate();
+        run(&Game::Form_Activate);
     }
 }
 
@@ -250,7 +263,7 @@ void GameScreen::closeEvent(QCloseEvent* event) {
     // owns it, never by Qt. While a handler waits on a box or a sound "KRAJ"
     // is dropped like any press, so the handler keeps its screen.
     event->ignore();
-    game_->Command10_Click();
+    run(&Game::Command10_Click);
 }
 
 void GameScreen::unload() {
@@ -262,11 +275,18 @@ void GameScreen::unload() {
 void GameScreen::setTitle(std::string_view text) {
     label1_->setText(qs(text));
     image1_->setAccessibleName(qs(text));
+    reader_->roomTitle(qs(text));
 }
 
-void GameScreen::setDescription(std::string_view text) { label2_->setText(qs(text)); }
+void GameScreen::setDescription(std::string_view text) {
+    label2_->setText(qs(text));
+    reader_->roomDescription(qs(text));
+}
 
-void GameScreen::loadRoomPicture(std::string_view relPath) { image1_->loadFile(mediaPath(relPath)); }
+void GameScreen::loadRoomPicture(std::string_view relPath) {
+    image1_->loadFile(mediaPath(relPath));
+    reader_->roomPicture(qs(relPath));
+}
 
 void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
 
@@ -283,12 +303,13 @@ void GameScreen::setComposure(float value) {
     // Scares can push composure below zero; the bar shows it clamped.
     const double clamped = std::clamp<double>(std::floor(value), sc_->minimum(), sc_->maximum());
     sc_->setValue(static_cast<int>(clamped));
+    reader_->composure(sc_->value(), sc_->maximum());
 }
 
 void GameScreen::setComposureMaximum(int maximum) { sc_->setMaximum(maximum); }
 
 void GameScreen::enableMoveButton(MoveButton button, bool enabled) {
-    moveButtons_[static_cast<int>(button)]->setEnabled(enabled);
+    reader_->setEnabled(moveButtons_[static_cast<int>(button)], enabled);
 }
 
 void GameScreen::showMonster(Monster monster, bool visible) {
@@ -297,12 +318,7 @@ void GameScreen::showMonster(Monster monster, bool visible) {
 
 void GameScreen::message(std::string_view text) { messageBox(this, qs(text)); }
 
-std::string GameScreen::input(std::string_view prompt) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
-                                               qs(prompt), QLineEdit::Normal, QString(), &ok);
-    return ok ? text.toStdString() : std::string();
-}
+std::string GameScreen::input(std::string_view prompt) { return inputBox(this, qs(prompt)).toStdString(); }
 
 void GameScreen::backToTitle() { emit titleRequested(); }
 

@@ -12,6 +12,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class ScreenReader;
 
 // A picture control that stretches its picture and reports clicks.
 class PictureLabel : public QLabel {
@@ -71,6 +72,8 @@ protected:
 
 private:
     QPushButton* makeButton(const char* name, const QString& caption, QRect geometry, double pointSize);
+    // Runs one of the game's handlers; when it is done, a screen reader hears what changed.
+    void run(void (Game::*handler)());
 
     std::unique_ptr<Game> game_;
     bool newGamePending_ = true;
@@ -84,4 +87,5 @@ private:
     QTimer* timer1_;
     QPushButton* moveButtons_[6];
     PictureLabel* monsters_[3];
+    ScreenReader* reader_;
 };

@@ -1,6 +1,7 @@
 #include "TitleScreen.h"
 
 #include "Fonts.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
     connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
+    pressButtonsOnEnter(this);
 }
 
 int TitleScreen::difficulty() const { return slider1_->value(); }
