@@ -79,7 +79,13 @@ ScreenReader::ScreenReader(QWidget* window)
 
 ScreenReader::~ScreenReader() = default;
 
-bool ScreenReader::active() { return QAccessible::isActive(); }
+namespace {
+bool pretending = false;
+}
+
+bool ScreenReader::active() { return pretending || QAccessible::isActive(); }
+
+void ScreenReader::pretendActive(bool active) { pretending = active; }
 
 void ScreenReader::roomTitle(const QString& title) { title_ = title; }
 
@@ -188,6 +194,7 @@ void ScreenReader::speak() {
     lastNotice_ = news;
     QAccessibleEvent shown(noticeFace_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit told(news);
 }
 
 void pressButtonsOnEnter(QWidget* window) {

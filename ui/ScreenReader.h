@@ -26,7 +26,10 @@ public:
     explicit ScreenReader(QWidget* window);
     ~ScreenReader() override;
 
+    // Whether a screen reader listens. Platforms without an accessibility
+    // bridge (offscreen) never say so; their tests pretend.
     static bool active();
+    static void pretendActive(bool active);
 
     void roomTitle(const QString& title);
     void roomDescription(const QString& description);
@@ -49,8 +52,9 @@ public:
     // The handler that showed things has ended.
     void handlerEnded();
 
-    // What the last notice said (empty before the first); tests read it.
-    QString lastNotice() const { return lastNotice_; }
+signals:
+    // The news just given to the screen reader.
+    void told(const QString& news);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
