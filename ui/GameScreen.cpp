@@ -216,6 +216,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         {command12, &Game::Command12_Click},
     };
     reader_ = new ScreenReader(this);
+    reader_->tellLineOnFocus(ranac_);
     reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
                               moveButtons_[0]},
                              command12);

@@ -1,10 +1,12 @@
 #include "ScreenReader.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,7 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* button = qobject_cast<QAbstractButton*>(watched);
+        auto* button = qobject_cast<QPushButton*>(watched);
         if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !button || !button->isEnabled()) return false;
         button->click();
         return true;
@@ -125,6 +127,11 @@ void ScreenReader::handlerEnded() {
     speakWhenActive();
 }
 
+void ScreenReader::tellLineOnFocus(QAbstractItemView* list) {
+    lists_.push_back(list);
+    list->installEventFilter(this);
+}
+
 void ScreenReader::settleFocus() {
     if (!heldEnabled_) return;
     QAbstractButton* going = heldEnabled_;
@@ -155,6 +162,17 @@ void ScreenReader::speakWhenActive() {
 }
 
 bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QAbstractItemView*>(watched);
+    if (list && event->type() == QEvent::FocusIn && active() &&
+        std::find(lists_.begin(), lists_.end(), list) != lists_.end()) {
+        // After the list's own handler has chosen the line it starts on.
+        QTimer::singleShot(0, list, [list] {
+            if (!list->hasFocus() || !list->currentIndex().isValid()) return;
+            QAccessibleEvent line(list, QAccessible::Focus);
+            line.setChild(list->currentIndex().row());
+            QAccessible::updateAccessibility(&line);
+        });
+    }
     if (watched == window_ && event->type() == QEvent::WindowActivate && waitingForActivation_) {
         waitingForActivation_ = false;
         // After the window's own activation has gone out to the screen reader,
@@ -199,5 +217,5 @@ void ScreenReader::speak() {
 
 void pressButtonsOnEnter(QWidget* window) {
     auto* filter = new EnterPresses(window);
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) button->installEventFilter(filter);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) button->installEventFilter(filter);
 }

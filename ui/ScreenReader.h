@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QAccessibleInterface;
 class QWidget;
 
@@ -52,6 +53,10 @@ public:
     // The handler that showed things has ended.
     void handlerEnded();
 
+    // A list taking focus starts on its first line without selecting it,
+    // and a screen reader tells only the list; it is told the line as well.
+    void tellLineOnFocus(QAbstractItemView* list);
+
 signals:
     // The news just given to the screen reader.
     void told(const QString& news);
@@ -78,12 +83,13 @@ private:
     std::vector<QPointer<QAbstractButton>> cycle_;
     QPointer<QAbstractButton> lastResort_;
     QString lastNotice_;
+    std::vector<QAbstractItemView*> lists_;
 
     QObject* statusBar_;
     QObject* notice_;
     QAccessibleInterface* noticeFace_ = nullptr;
 };
 
-// Return and Enter press the focused button of a window, as Space does: Qt
-// gives them to buttons only inside dialogs.
+// Return and Enter press the focused push button of a window, as Space does:
+// Qt gives them to buttons only inside dialogs.
 void pressButtonsOnEnter(QWidget* window);

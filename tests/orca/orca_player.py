@@ -19,10 +19,11 @@ class Failure(Exception):
 
 
 def matches(expected, spoken):
-    """An expected text ending in '*' matches by its opening."""
+    """An expected text ending in '*' matches by its opening. Orca ends a
+    text with a full stop where it has none."""
     if expected.endswith("*"):
         return spoken.startswith(expected[:-1])
-    return spoken == expected
+    return spoken in (expected, expected + ".")
 
 
 class Orca:
@@ -44,7 +45,7 @@ class Orca:
                 said.append(m.group(1))
         self.said = said
 
-    def hear(self, expected, timeout=20):
+    def hear(self, expected, timeout=40):
         """Waits until every text of `expected` has been spoken, in this
         order, after what was heard before (others may come between); returns
         everything spoken meanwhile."""
@@ -64,6 +65,11 @@ class Orca:
                 raise Failure("Orca never said %r; after %r it said %r"
                               % (wanted[0], self.said[start - 1] if start else "", self.said[start:]))
             time.sleep(0.05)
+
+    def since(self, start):
+        """Everything spoken from `start` on, heard or not."""
+        self._read()
+        return self.said[start:]
 
     def listen(self, seconds):
         """Everything spoken in the next `seconds`."""
@@ -85,28 +91,39 @@ class Player:
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
 
     def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+        # At a person's pace: every key waits for Orca's answer to the last.
+        subprocess.run(["xdotool", "type", "--delay", "200", text], check=True)
+        time.sleep(0.3)
 
-    def hear(self, expected, timeout=20):
+    def hear(self, expected, timeout=40):
         return self._follow(self.orca.hear(expected, timeout))
 
     def listen(self, seconds):
         return self._follow(self.orca.listen(seconds))
 
-    def press(self, key, expected, timeout=15):
+    def press(self, key, expected, timeout=40, tries=4):
         """Presses a key for one of the game's actions and hears `expected`.
         While a scare's sound plays the game lets presses go by, as it does
         during any sound it waits for; the player, having heard the scare,
         presses again."""
-        start = self.orca.heard
-        self.key(key)
-        try:
-            return self.hear(expected, timeout)
-        except Failure:
-            if not any(_COMPOSURE.match(text) for text in self.orca.said[start:]):
-                raise
-        self.key(key)
-        return self.hear(expected, timeout)
+        for _ in range(tries):
+            start = self.orca.heard
+            self.key(key)
+            deadline = time.monotonic() + timeout
+            scared = None
+            while True:
+                new = self.orca.since(start)
+                if any(matches(expected[0], text) for text in new):
+                    return self.hear(expected, timeout)
+                if scared is None and any(_COMPOSURE.match(text) for text in new):
+                    scared = time.monotonic()
+                if scared is not None and time.monotonic() > scared + 3:
+                    break  # the press went by
+                if time.monotonic() > deadline:
+                    return self.hear(expected, 0)  # fails, saying what was heard
+                time.sleep(0.05)
+            self.orca.heard = start + len(new)
+        raise Failure("%s never answered through %d scares" % (key, tries))
 
     def _follow(self, said):
         """Keeps track of the focus by what Orca tells of it."""
@@ -116,10 +133,12 @@ class Player:
         return said
 
     def tab_to(self, name, limit=24):
-        """Tabs until Orca names the wanted control first after a Tab."""
+        """Tabs until Orca names the wanted control first after a Tab;
+        returns what it said of it."""
+        said = self.listen(0.3)  # where the focus went meanwhile
         for _ in range(limit):
             if self.focus == name:
-                return
+                return said
             self.key("Tab")
             # A control may be told in more than one breath ("Ranac." "list."),
             # and a scare's news may come between.
@@ -137,7 +156,7 @@ class Player:
             self.hear(expected)
         self.key("Return")
 
-    def end(self, timeout=20):
+    def end(self, timeout=30):
         try:
             return self.game.wait(timeout)
         except subprocess.TimeoutExpired:

@@ -86,8 +86,10 @@ def play(p):
     p.tab_to("Pogledaj okolo")
     expect_room(p, "Kupatilo", key="space")
 
-    # The backpack, line by line with the arrows; it opens on its first line.
-    p.tab_to("Ranac")
+    # The backpack, line by line with the arrows, told the line it opens on.
+    said = p.tab_to("Ranac") + p.listen(1.0)
+    if "bodez." not in said:
+        raise Failure("the backpack's first line was not told: %r" % said)
     for key, line in (("Down", "prsten"), ("Up", "bodez"), ("Down", "prsten")):
         p.key(key)
         p.hear([line + "*"])
