@@ -168,6 +168,9 @@ bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
         // After the list's own handler has chosen the line it starts on.
         QTimer::singleShot(0, list, [list] {
             if (!list->hasFocus() || !list->currentIndex().isValid()) return;
+            // The line told is the line used: "Upotrebi" acts on the selection.
+            if (!list->selectionModel()->hasSelection())
+                list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
             QAccessibleEvent line(list, QAccessible::Focus);
             line.setChild(list->currentIndex().row());
             QAccessible::updateAccessibility(&line);

@@ -54,7 +54,8 @@ public:
     void handlerEnded();
 
     // A list taking focus starts on its first line without selecting it,
-    // and a screen reader tells only the list; it is told the line as well.
+    // and a screen reader tells only the list. While one listens, that line
+    // is selected and told, so the line heard is the line used.
     void tellLineOnFocus(QAbstractItemView* list);
 
 signals:

@@ -338,6 +338,24 @@ private slots:
         }
     }
 
+    // Tabbing into the backpack: the line a screen reader tells on entering
+    // is the one "Upotrebi" uses; without one nothing is selected, as before.
+    void enteringTheBackpackSelectsItsFirstLineOnlyForAScreenReader() {
+        for (bool reader : {false, true}) {
+            ScreenReader::pretendActive(reader);
+            Fixture f;
+            f.state.bodez.uzet = f.state.lopata.uzet = true;
+            f.screen.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+            control<QPushButton>(f.screen, "Command10")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString("ranac"));
+            QTest::qWait(20);
+            QCOMPARE(f.screen.selectedBackpackLine(), std::string(reader ? "bodez" : ""));
+            ScreenReader::pretendActive(false);
+        }
+    }
+
     void backpackSelectionIsReadAndClearedByARefresh() {
         Fixture f;
         f.state.bodez.uzet = f.state.lopata.uzet = true;
