@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 #include "QtSound.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QScopedValueRollback>
 
 namespace {
@@ -19,7 +19,7 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
       title_(std::make_unique<TitleScreen>()) {
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     sound_ = makeSound ? makeSound(std::move(musicSwitchedOff))
-                       : std::make_unique<QtSound>(std::move(musicSwitchedOff));
+                       : std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
 
     connect(title_.get(), &TitleScreen::startClicked, this, &App::Command1_Click);
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::Command2_Click);
