@@ -81,8 +81,15 @@ void PictureLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
+void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode) {
+    if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
+    screen_.setCursor(Qt::BusyCursor);
+    sound_.play(relPath, mode);
+    screen_.unsetCursor();
+}
+
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
-    : QWidget(parent), game_(std::make_unique<Game>(state, *this, sound, random)) {
+    : QWidget(parent), sound_(sound, *this), game_(std::make_unique<Game>(state, *this, sound_, random)) {
     setObjectName("igra");
     setWindowTitle("Strava i uzas");
     setFixedSize(950, 768);

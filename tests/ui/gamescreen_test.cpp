@@ -189,14 +189,18 @@ private slots:
         QCOMPARE(f.screen.input("Sta da ispitam?"), std::string());
     }
 
-    void ticksAndScreenReaderPressesWhileABoxIsOpenRunNothingInside() {
+    void ticksAndScreenReaderPressesWhileABoxIsOpenStartNothing() {
         Fixture f;
         f.screen.show();
         f.state.x = 1;
         f.state.y = 5;
         f.state.spr = 2;  // the library: looking around opens the wizard's box
         f.random.queueDraw(2, 10);
-        for (int i = 0; i < 3; ++i) f.random.queueDraw(1, 20);  // a tick that ran would scare
+        for (int i = 0; i < 3; ++i) {  // ticks that would scare
+            f.random.queueDraw(5, 9);
+            f.random.queueDraw(1, 5);
+            f.random.queueDraw(1, 20);
+        }
         auto* timer = control<QTimer>(f.screen, "Timer1");
         QCOMPARE(timer->interval(), 1500);
         QVERIFY(timer->isActive());
@@ -218,10 +222,38 @@ private slots:
         QVERIFY(ticks >= 3);
         QCOMPARE(boxes.texts, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
         QCOMPARE(f.log.size(), before);  // no scare sound
-        QCOMPARE(f.random.values.size(), size_t(3));  // no tick drew
-        QCOMPARE(f.screen.game().portraitFrame(), 0);
+        QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
+        QVERIFY(f.random.values.empty());
         QCOMPARE(f.screen.game().nestedRefreshes(), 0);
         QVERIFY(!f.screen.game().busy());
+    }
+
+    void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {
+        Fixture f;
+        f.state.prisebnost = 20;
+        f.screen.setComposureMaximum(20);
+        f.screen.show();
+        auto* sever = control<QPushButton>(f.screen, "Command1");
+        bool pressed = false;
+        Qt::CursorShape during = Qt::ArrowCursor;
+        int yDuring = -1;
+        f.sound.onWait = [&](const std::string&) {
+            during = f.screen.cursor().shape();
+            pressed = accessiblePress(sever);  // a screen reader's press: no mouse needed
+            yDuring = f.state.y;
+        };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);
+        control<QTimer>(f.screen, "Timer1")->setInterval(1);
+        QVERIFY(QTest::qWaitFor([&] { return f.state.y == 1; }, 3000));
+        control<QTimer>(f.screen, "Timer1")->stop();
+
+        QVERIFY(pressed);
+        QCOMPARE(yDuring, 0);
+        QCOMPARE(during, Qt::BusyCursor);
+        QCOMPARE(f.screen.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Ispred kuce"));
     }
 
     void backpackSelectionIsReadAndClearedByARefresh() {
