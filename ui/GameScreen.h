@@ -38,10 +38,12 @@ public:
     BusyWhileWaiting(Sound& sound, QWidget& screen) : sound_(sound), screen_(screen) {}
     void play(std::string_view relPath, SoundMode mode) override;
     bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
+    bool waiting() const { return waiting_; }
 
 private:
     Sound& sound_;
     QWidget& screen_;
+    bool waiting_ = false;
 };
 
 // The game screen "Strava i uzas" (igra): the window the whole game is played on.
@@ -89,6 +91,10 @@ private:
     BusyWhileWaiting sound_;
     std::unique_ptr<Game> game_;
     bool newGamePending_ = true;
+    // A backpack line the player picked while the game waited on a sound,
+    // and the one the refresh after that wait picks again.
+    QString pickedDuringWait_;
+    QString repick_;
 
     PictureLabel* image1_;
     PictureLabel* image2_;

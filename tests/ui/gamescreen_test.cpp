@@ -256,6 +256,25 @@ private slots:
         QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Ispred kuce"));
     }
 
+    void aLinePickedDuringAWaitIsUsedByTheHeldUpotrebi() {
+        Fixture f;
+        f.state.kompas.uzet = f.state.bodez.uzet = true;
+        f.screen.show();
+        auto* list = control<QListWidget>(f.screen, "ranac");
+        f.sound.onWait = [&](const std::string&) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            accessiblePress(control<QPushButton>(f.screen, "Command9"));
+        };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);
+        BoxAnswerer boxes;
+        f.screen.game().Timer1_Timer();
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 3000));
+        QCOMPARE(boxes.texts, QStringList{"X=2 ; Y=0  1Sprat"});
+        QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
+    }
+
     void backpackSelectionIsReadAndClearedByARefresh() {
         Fixture f;
         f.state.bodez.uzet = f.state.lopata.uzet = true;
