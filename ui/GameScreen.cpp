@@ -217,7 +217,13 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(1500);
-    connect(timer1_, &QTimer::timeout, this, [this] { game_->Timer1_Timer(); });
+    // A tick may open boxes (an attack after a scare, or a press held through
+    // the scare that asks for a word), and Qt fires no timer again while its
+    // own slot runs: the tick runs outside the timer's slot, so the ticks that
+    // come while such a box is open still reach the game.
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        QTimer::singleShot(0, this, [this] { game_->Timer1_Timer(); });
+    });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {

@@ -212,7 +212,7 @@ private slots:
             QSignalSpy ticked(timer, &QTimer::timeout);
             timer->setInterval(1);
             pressed = accessiblePress(control<QPushButton>(f.screen, "Command12"));
-            if (QTest::qWaitFor([&] { return ticked.count() >= 3; }, 3000)) ticks = static_cast<int>(ticked.count());
+            if (QTest::qWaitFor([&] { return f.random.values.empty(); }, 3000)) ticks = static_cast<int>(ticked.count());
             timer->stop();
         };
         const size_t before = f.log.size();
@@ -237,7 +237,9 @@ private slots:
         bool pressed = false;
         Qt::CursorShape during = Qt::ArrowCursor;
         int yDuring = -1;
+        auto* timer = control<QTimer>(f.screen, "Timer1");
         f.sound.onWait = [&](const std::string&) {
+            timer->stop();  // one scare only
             during = f.screen.cursor().shape();
             pressed = accessiblePress(sever);  // a screen reader's press: no mouse needed
             yDuring = f.state.y;
@@ -245,15 +247,42 @@ private slots:
         f.random.queueDraw(4, 9);
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);
-        control<QTimer>(f.screen, "Timer1")->setInterval(1);
+        timer->setInterval(1);
         QVERIFY(QTest::qWaitFor([&] { return f.state.y == 1; }, 3000));
-        control<QTimer>(f.screen, "Timer1")->stop();
 
         QVERIFY(pressed);
         QCOMPARE(yDuring, 0);
         QCOMPARE(during, Qt::BusyCursor);
         QCOMPARE(f.screen.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Ispred kuce"));
+    }
+
+    void theFaceMovesDuringABoxOpenedAfterAScare() {
+        // "Ispitaj" pressed during a scare opens its box when the scare ends,
+        // from within the tick; the ticks that follow must still reach the game.
+        Fixture f;
+        f.screen.show();
+        f.sound.onWait = [&](const std::string&) { accessiblePress(control<QPushButton>(f.screen, "Command7")); };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);  // then zeros: frame 1, and scares the box holds back
+        int frameInBox = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (QTest::qWaitFor([&] { return f.screen.game().portraitFrame() == 1; }, 2000))
+                frameInBox = f.screen.game().portraitFrame();
+            dialog->reject();
+        });
+        answer.start(5);
+        auto* timer = control<QTimer>(f.screen, "Timer1");
+        timer->setInterval(5);
+        QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().busy(); }, 5000));
+        timer->stop();
+        QCOMPARE(frameInBox, 1);
+        QCOMPARE(std::count(f.log.begin(), f.log.end(), "play /zvuk/auu.wav mode 0"), 1L);
     }
 
     void aLinePickedDuringAWaitIsUsedByTheHeldUpotrebi() {
