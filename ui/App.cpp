@@ -4,7 +4,7 @@
 #include "QtSound.h"
 #include "state/Title.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QScopedValueRollback>
 
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
@@ -12,7 +12,7 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
       title_(std::make_unique<TitleScreen>()) {
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     sound_ = makeSound ? makeSound(std::move(musicSwitchedOff))
-                       : std::make_unique<QtSound>(std::move(musicSwitchedOff));
+                       : std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
 
     connect(title_.get(), &TitleScreen::startClicked, this, &App::Command1_Click);
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::Command2_Click);

@@ -81,8 +81,17 @@ void PictureLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
+void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode) {
+    if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
+    screen_.setCursor(Qt::BusyCursor);
+    waiting_ = true;
+    sound_.play(relPath, mode);
+    waiting_ = false;
+    screen_.unsetCursor();
+}
+
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
-    : QWidget(parent), game_(std::make_unique<Game>(state, *this, sound, random)) {
+    : QWidget(parent), sound_(sound, *this), game_(std::make_unique<Game>(state, *this, sound_, random)) {
     setObjectName("igra");
     setWindowTitle("Strava i uzas");
     setFixedSize(950, 768);
@@ -128,6 +137,9 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         p.setColor(QPalette::Text, Qt::black);
         ranac_->setPalette(p);
     }
+    connect(ranac_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (sound_.waiting()) pickedDuringWait_ = qs(selectedBackpackLine());
+    });
 
     QPushButton* command10 = makeButton("Command10", "KRAJ", twipRect(12120, 5280, 1215, 495), 8.25);
     moveButtons_[0] = makeButton("Command1", "Sever", twipRect(8520, 9840, 735, 615), 11.25);
@@ -205,7 +217,13 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(1500);
-    connect(timer1_, &QTimer::timeout, this, [this] { game_->Timer1_Timer(); });
+    // A tick may open boxes (an attack after a scare, or a press held through
+    // the scare that asks for a word), and Qt fires no timer again while its
+    // own slot runs: the tick runs outside the timer's slot, so the ticks that
+    // come while such a box is open still reach the game.
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        QTimer::singleShot(0, this, [this] { game_->Timer1_Timer(); });
+    });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
@@ -270,9 +288,19 @@ void GameScreen::loadRoomPicture(std::string_view relPath) { image1_->loadFile(m
 
 void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
 
-void GameScreen::clearBackpack() { ranac_->clear(); }
+void GameScreen::clearBackpack() {
+    ranac_->clear();
+    // A line picked during a wait stays picked through the refresh that ends
+    // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
+    // refresh leaves no line picked.
+    repick_ = std::exchange(pickedDuringWait_, QString());
+}
 
-void GameScreen::addBackpackLine(std::string_view word) { ranac_->addItem(qs(word)); }
+void GameScreen::addBackpackLine(std::string_view word) {
+    ranac_->addItem(qs(word));
+    if (!repick_.isEmpty() && ranac_->item(ranac_->count() - 1)->text() == repick_)
+        ranac_->item(ranac_->count() - 1)->setSelected(true);
+}
 
 std::string GameScreen::selectedBackpackLine() {
     const QList<QListWidgetItem*> selected = ranac_->selectedItems();
