@@ -22,7 +22,9 @@ std::string trimmed(std::string_view s) {
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random)
     : terminal_(terminal), options_(options), settings_(settings), sound_(sound), random_(random), view_(terminal) {
     timer1_.setInterval(1500);
-    QObject::connect(&timer1_, &QTimer::timeout, [this] { tick(); });
+    // Outside the timer's own slot: Qt fires no timer again while its slot
+    // runs, and a tick may open a box.
+    QObject::connect(&timer1_, &QTimer::timeout, [this] { QTimer::singleShot(0, &timer1_, [this] { tick(); }); });
 }
 
 int Play::run() {

@@ -4,6 +4,7 @@
 #include "Signals.h"
 #include "Sounds.h"
 #include "TranscriptTerminal.h"
+#include "ui/QtSound.h"
 #include "state/Random.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,16 @@ int main(int argc, char* argv[]) {
 
     TitleSettings settings;
     const auto musicOff = [&settings] { return settings.musicOff; };
-    std::unique_ptr<Sound> sound = std::make_unique<SilentSound>(musicOff);
+    std::unique_ptr<Sound> sound;
+    if (options.silent)
+        sound = std::make_unique<SilentSound>(musicOff);
+    else
+        // Where a sound file cannot be read, the terminal's bell; never into a transcript.
+        sound = std::make_unique<QtSound>(musicOff, [] {
+            if (!isatty(STDOUT_FILENO)) return;
+            std::fputs("\a", stdout);
+            std::fflush(stdout);
+        });
     HoldingSound holding(*sound, *terminal);
 
     std::unique_ptr<RandomSource> random;
