@@ -1,6 +1,7 @@
 #include "Commands.h"
 
-#include <algorithm>
+#include "Text.h"
+
 #include <array>
 
 namespace {
@@ -29,21 +30,13 @@ constexpr std::array kWithWord = {
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::ranges::transform(out, out.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return out;
-}
-
 }  // namespace
 
 Command parseCommand(std::string_view line) {
     while (!line.empty() && blank(line.front())) line.remove_prefix(1);
-    std::string_view trimmed = line;
-    while (!trimmed.empty() && blank(trimmed.back())) trimmed.remove_suffix(1);
-    if (trimmed.empty()) return {Verb::Nothing, {}};
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return {Verb::Nothing, {}};
 
-    const std::string whole = lower(trimmed);
+    const std::string whole = lower(trimmed(line));
     for (const Name& n : kPlain)
         if (whole == n.name) return {n.verb, {}};
 

@@ -34,8 +34,7 @@ std::string shown(const QString& s) { return visible(s.toStdString()); }
 }  // namespace
 
 std::optional<int> parseDifficulty(std::string_view typed) {
-    while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t')) typed.remove_prefix(1);
-    while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t')) typed.remove_suffix(1);
+    typed = trimmed(typed);
     int value = -1;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
     if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || typed.front() == '-' ||

@@ -1,23 +1,7 @@
 #include "Play.h"
 
+#include "Text.h"
 #include "state/Title.h"
-
-#include <algorithm>
-
-namespace {
-
-std::string lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return s;
-}
-
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return std::string(s);
-}
-
-}  // namespace
 
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random)
     : terminal_(terminal), options_(options), settings_(settings), sound_(sound), random_(random), view_(terminal) {
@@ -139,12 +123,8 @@ void Play::command(const std::string& line) {
     case Verb::Istok: return move(MoveButton::Command4, &Game::Command4_Click);
     case Verb::Gore: return move(MoveButton::Command5, &Game::Command5_Click);
     case Verb::Dole: return move(MoveButton::Command6, &Game::Command6_Click);
-    case Verb::Ispitaj:
-        if (c.word) view_.answerNextInput(*c.word);
-        return press(&Game::Command7_Click);
-    case Verb::Uzmi:
-        if (c.word) view_.answerNextInput(*c.word);
-        return press(&Game::Command8_Click);
+    case Verb::Ispitaj: return press(&Game::Command7_Click, c.word);
+    case Verb::Uzmi: return press(&Game::Command8_Click, c.word);
     case Verb::Upotrebi: {
         // The windows take the picked backpack line; here the game asks.
         const std::string word = c.word ? *c.word : view_.input("Sta da upotrebim?");
@@ -171,9 +151,12 @@ void Play::move(MoveButton button, void (Game::*handler)()) {
     press(handler);
 }
 
-void Play::press(void (Game::*handler)()) {
+void Play::press(void (Game::*handler)(), std::optional<std::string> word) {
     const int before = view_.refreshes();
+    const bool answered = word.has_value();
+    if (answered) view_.answerNextInput(std::move(word));
     (game_.get()->*handler)();
+    if (answered) view_.answerNextInput(std::nullopt);  // unused if the game asked nothing
     if (view_.refreshes() != before && !over()) view_.showRoom();
 }
 

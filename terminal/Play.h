@@ -36,8 +36,9 @@ private:
     void playGame();
     void command(const std::string& line);
     void move(MoveButton button, void (Game::*handler)());
-    // Runs a handler of the game screen and shows the room if it refreshed.
-    void press(void (Game::*handler)());
+    // Runs a handler of the game screen, its input box answered by the word
+    // if the line gave one, and shows the room if it refreshed.
+    void press(void (Game::*handler)(), std::optional<std::string> word = {});
     void tick();
     bool over() const;
 

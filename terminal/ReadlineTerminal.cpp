@@ -87,7 +87,7 @@ void ReadlineTerminal::lineRead(char* line) {
     read.done = true;
     if (line) {
         read.line = line;
-        if (*line && read.prompt != "[Enter] ") add_history(line);
+        if (*line && read.prompt != kEnterPrompt) add_history(line);  // commands and words, not box answers
         std::free(line);
     }
     // Removed here, readline shows no new prompt until the game asks again.

@@ -68,7 +68,7 @@ void Terminal::print(std::string_view text, Style style) {
 
 void Terminal::box(std::string_view text) {
     print(text, Style::Text);
-    if (interactive()) readLine("[Enter] ");
+    if (interactive()) readLine(kEnterPrompt);
 }
 
 void Terminal::quit() {

@@ -6,6 +6,9 @@
 
 enum class Style { Plain, Text, Title, Alarm };
 
+// What a message box waits for on a terminal.
+inline constexpr std::string_view kEnterPrompt = "[Enter] ";
+
 // Lines in and text out: the player's own terminal (ReadlineTerminal), or
 // commands from a file or pipe and the transcript they give
 // (TranscriptTerminal). Reading runs the event loop, so timers and sounds go

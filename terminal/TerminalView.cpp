@@ -36,8 +36,6 @@ void TerminalView::newGame() {
     leftForTitle_ = false;
 }
 
-void TerminalView::answerNextInput(std::string word) { answer_ = std::move(word); }
-
 void TerminalView::select(const std::string& word) {
     selected_ = std::ranges::find(backpack_, word) != backpack_.end() ? word : std::string();
 }

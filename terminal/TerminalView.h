@@ -19,8 +19,8 @@ public:
     // A new game: nothing of the last one counts as shown.
     void newGame();
     // The next input box is answered with this word without asking: the
-    // command line already gave it.
-    void answerNextInput(std::string word);
+    // command line already gave it. Nothing: the box asks again.
+    void answerNextInput(std::optional<std::string> word) { answer_ = std::move(word); }
     // What "Upotrebi" reads: the word when the backpack lists it, as if its
     // line had been picked; any other word is no selection.
     void select(const std::string& word);
