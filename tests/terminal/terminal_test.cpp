@@ -293,9 +293,12 @@ const std::string kPierPrompt = "Ranac je prazan.\r\n\r\n> ";
 TEST(Player, AScareWhileTypingLeavesThePromptAndTheTypedTextIntact) {
     OnTerminal terminal(kPlayer);
     ASSERT_TRUE(reachThePier(terminal));
+    const std::size_t pier = terminal.output().size();
     terminal.type("ispitaj ka");
     ASSERT_TRUE(terminal.waitFor(kScare)) << terminal.output();
     const std::size_t scare = terminal.output().find(kScare);
+    // Typed before the first tick, 1.5 s after the pier.
+    ASSERT_LT(terminal.output().find("ispitaj ka", pier), scare);
     ASSERT_TRUE(terminal.waitFor("Prisebnost: 19/20 [#########-]\r\n\r\n> ispitaj ka", scare)) << terminal.output();
     terminal.type("pija\r");
     ASSERT_TRUE(terminal.waitFor("> ispitaj kapija\r\nZardjala kapija...\r\n[Enter] ", scare))
