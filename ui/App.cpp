@@ -2,24 +2,17 @@
 
 #include "Dialogs.h"
 #include "QtSound.h"
+#include "state/Title.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QScopedValueRollback>
-
-namespace {
-
-const char* const kLanding =
-    "Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,tvoj "
-    "izubijani chamac je potonuo.";
-
-}  // namespace
 
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
     : random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
       title_(std::make_unique<TitleScreen>()) {
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     sound_ = makeSound ? makeSound(std::move(musicSwitchedOff))
-                       : std::make_unique<QtSound>(std::move(musicSwitchedOff));
+                       : std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
 
     connect(title_.get(), &TitleScreen::startClicked, this, &App::Command1_Click);
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::Command2_Click);
@@ -35,8 +28,7 @@ App::~App() {
 }
 
 void App::Form_Load() {
-    state_.prisebnost = 5;
-    sound_->play("/klavir.wav", SoundMode::Loop);
+    title::load(state_, *sound_);
 }
 
 void App::Command1_Click() {
@@ -45,24 +37,22 @@ void App::Command1_Click() {
     if (busy_ || ended_) return;
     const QScopedValueRollback<bool> running(busy_, true);
 
-    messageBox(title_.get(), kLanding);
-    messageBox(title_.get(), "TORNAVIK:`uh,jebem ti kineske chamce`");
+    for (std::string_view text : title::kStartMessages)
+        messageBox(title_.get(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 
     if (!screen_) {
         screen_ = new GameScreen(state_, *sound_, *random_);
         connect(screen_, &GameScreen::titleRequested, this, &App::backToTitle);
         connect(screen_, &GameScreen::programEnded, this, &App::endProgram);
     }
-    const int v = title_->difficulty();
-    screen_->setComposureMaximum(20 - v);
-    state_.prisebnost = 20 - v;
+    title::setComposure(state_, *screen_, title_->difficulty());
     screen_->show();  // its first showing begins the new game
     title_->hide();
 }
 
 void App::Command2_Click() {
     if (busy_ || ended_) return;
-    sound_->play("/nista.wav", SoundMode::Once);  // silences the title music
+    title::leave(*sound_);
     endProgram();
 }
 

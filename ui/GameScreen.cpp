@@ -80,8 +80,17 @@ void PictureLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
+void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode) {
+    if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
+    screen_.setCursor(Qt::BusyCursor);
+    waiting_ = true;
+    sound_.play(relPath, mode);
+    waiting_ = false;
+    screen_.unsetCursor();
+}
+
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
-    : QWidget(parent), game_(std::make_unique<Game>(state, *this, sound, random)) {
+    : QWidget(parent), sound_(sound, *this), game_(std::make_unique<Game>(state, *this, sound_, random)) {
     setObjectName("igra");
     setWindowTitle("Strava i uzas");
     setFixedSize(950, 768);
@@ -127,6 +136,9 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         p.setColor(QPalette::Text, Qt::black);
         ranac_->setPalette(p);
     }
+    connect(ranac_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (sound_.waiting()) pickedDuringWait_ = qs(selectedBackpackLine());
+    });
 
     QPushButton* command10 = makeButton("Command10", "KRAJ", twipRect(12120, 5280, 1215, 495), 8.25);
     moveButtons_[0] = makeButton("Command1", "Sever", twipRect(8520, 9840, 735, 615), 11.25);
@@ -204,7 +216,13 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(1500);
-    connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::Timer1_Timer); });
+    // A tick may open boxes (an attack after a scare, or a press held through
+    // the scare that asks for a word), and Qt fires no timer again while its
+    // own slot runs: the tick runs outside the timer's slot, so the ticks that
+    // come while such a box is open still reach the game.
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        QTimer::singleShot(0, this, [this] { run(&Game::Timer1_Timer); });
+    });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
@@ -220,9 +238,8 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
                               moveButtons_[0]},
                              command12);
-    connect(command12, &QPushButton::clicked, this, [this] {
-        if (!game_->busy()) reader_->lookAround();
-    });
+    // Held through a wait or dropped during a box, the press still asks to hear the room.
+    connect(command12, &QPushButton::clicked, reader_, &ScreenReader::lookAround);
     for (const auto& [button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, [this, handler = handler] { run(handler); });
     pressButtonsOnEnter(this);
@@ -291,9 +308,19 @@ void GameScreen::loadRoomPicture(std::string_view relPath) {
 
 void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
 
-void GameScreen::clearBackpack() { ranac_->clear(); }
+void GameScreen::clearBackpack() {
+    ranac_->clear();
+    // A line picked during a wait stays picked through the refresh that ends
+    // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
+    // refresh leaves no line picked.
+    repick_ = std::exchange(pickedDuringWait_, QString());
+}
 
-void GameScreen::addBackpackLine(std::string_view word) { ranac_->addItem(qs(word)); }
+void GameScreen::addBackpackLine(std::string_view word) {
+    ranac_->addItem(qs(word));
+    if (!repick_.isEmpty() && ranac_->item(ranac_->count() - 1)->text() == repick_)
+        ranac_->item(ranac_->count() - 1)->setSelected(true);
+}
 
 std::string GameScreen::selectedBackpackLine() {
     const QList<QListWidgetItem*> selected = ranac_->selectedItems();

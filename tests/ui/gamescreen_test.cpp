@@ -193,14 +193,18 @@ private slots:
         QCOMPARE(f.screen.input("Sta da ispitam?"), std::string());
     }
 
-    void ticksAndScreenReaderPressesWhileABoxIsOpenRunNothingInside() {
+    void ticksAndScreenReaderPressesWhileABoxIsOpenStartNothing() {
         Fixture f;
         f.screen.show();
         f.state.x = 1;
         f.state.y = 5;
         f.state.spr = 2;  // the library: looking around opens the wizard's box
         f.random.queueDraw(2, 10);
-        for (int i = 0; i < 3; ++i) f.random.queueDraw(1, 20);  // a tick that ran would scare
+        for (int i = 0; i < 3; ++i) {  // ticks that would scare
+            f.random.queueDraw(5, 9);
+            f.random.queueDraw(1, 5);
+            f.random.queueDraw(1, 20);
+        }
         auto* timer = control<QTimer>(f.screen, "Timer1");
         QCOMPARE(timer->interval(), 1500);
         QVERIFY(timer->isActive());
@@ -212,7 +216,7 @@ private slots:
             QSignalSpy ticked(timer, &QTimer::timeout);
             timer->setInterval(1);
             pressed = accessiblePress(control<QPushButton>(f.screen, "Command12"));
-            if (QTest::qWaitFor([&] { return ticked.count() >= 3; }, 3000)) ticks = static_cast<int>(ticked.count());
+            if (QTest::qWaitFor([&] { return f.random.values.empty(); }, 3000)) ticks = static_cast<int>(ticked.count());
             timer->stop();
         };
         const size_t before = f.log.size();
@@ -222,8 +226,8 @@ private slots:
         QVERIFY(ticks >= 3);
         QCOMPARE(boxes.texts, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
         QCOMPARE(f.log.size(), before);  // no scare sound
-        QCOMPARE(f.random.values.size(), size_t(3));  // no tick drew
-        QCOMPARE(f.screen.game().portraitFrame(), 0);
+        QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
+        QVERIFY(f.random.values.empty());
         QCOMPARE(f.screen.game().nestedRefreshes(), 0);
         QVERIFY(!f.screen.game().busy());
     }
@@ -354,6 +358,82 @@ private slots:
             QCOMPARE(f.screen.selectedBackpackLine(), std::string(reader ? "bodez" : ""));
             ScreenReader::pretendActive(false);
         }
+    }
+
+    void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {
+        Fixture f;
+        f.state.prisebnost = 20;
+        f.screen.setComposureMaximum(20);
+        f.screen.show();
+        auto* sever = control<QPushButton>(f.screen, "Command1");
+        bool pressed = false;
+        Qt::CursorShape during = Qt::ArrowCursor;
+        int yDuring = -1;
+        auto* timer = control<QTimer>(f.screen, "Timer1");
+        f.sound.onWait = [&](const std::string&) {
+            timer->stop();  // one scare only
+            during = f.screen.cursor().shape();
+            pressed = accessiblePress(sever);  // a screen reader's press: no mouse needed
+            yDuring = f.state.y;
+        };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);
+        timer->setInterval(1);
+        QVERIFY(QTest::qWaitFor([&] { return f.state.y == 1; }, 3000));
+
+        QVERIFY(pressed);
+        QCOMPARE(yDuring, 0);
+        QCOMPARE(during, Qt::BusyCursor);
+        QCOMPARE(f.screen.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Ispred kuce"));
+    }
+
+    void theFaceMovesDuringABoxOpenedAfterAScare() {
+        // "Ispitaj" pressed during a scare opens its box when the scare ends,
+        // from within the tick; the ticks that follow must still reach the game.
+        Fixture f;
+        f.screen.show();
+        f.sound.onWait = [&](const std::string&) { accessiblePress(control<QPushButton>(f.screen, "Command7")); };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);  // then zeros: frame 1, and scares the box holds back
+        int frameInBox = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (QTest::qWaitFor([&] { return f.screen.game().portraitFrame() == 1; }, 2000))
+                frameInBox = f.screen.game().portraitFrame();
+            dialog->reject();
+        });
+        answer.start(5);
+        auto* timer = control<QTimer>(f.screen, "Timer1");
+        timer->setInterval(5);
+        QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().busy(); }, 5000));
+        timer->stop();
+        QCOMPARE(frameInBox, 1);
+        QCOMPARE(std::count(f.log.begin(), f.log.end(), "play /zvuk/auu.wav mode 0"), 1L);
+    }
+
+    void aLinePickedDuringAWaitIsUsedByTheHeldUpotrebi() {
+        Fixture f;
+        f.state.kompas.uzet = f.state.bodez.uzet = true;
+        f.screen.show();
+        auto* list = control<QListWidget>(f.screen, "ranac");
+        f.sound.onWait = [&](const std::string&) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            accessiblePress(control<QPushButton>(f.screen, "Command9"));
+        };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);
+        BoxAnswerer boxes;
+        f.screen.game().Timer1_Timer();
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 3000));
+        QCOMPARE(boxes.texts, QStringList{"X=2 ; Y=0  1Sprat"});
+        QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
     }
 
     void backpackSelectionIsReadAndClearedByARefresh() {
