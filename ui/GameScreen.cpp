@@ -3,14 +3,13 @@
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "MediaPath.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -109,7 +108,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     static const bool factoryInstalled = (QAccessible::installFactory(clickablePictures), true);
     Q_UNUSED(factoryInstalled);
     image2_ = new PictureLabel(picture1);
-    connect(image2_, &PictureLabel::clicked, this, [this] { game_->Image2_Click(); });
+    connect(image2_, &PictureLabel::clicked, this, [this] { run(&Game::Image2_Click); });
     image2_->setObjectName("Image2");
     image2_->setGeometry(twipRect(0, 0, 1335, 1695));
     image2_->setScaledContents(true);
@@ -222,7 +221,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     // own slot runs: the tick runs outside the timer's slot, so the ticks that
     // come while such a box is open still reach the game.
     connect(timer1_, &QTimer::timeout, this, [this] {
-        QTimer::singleShot(0, this, [this] { game_->Timer1_Timer(); });
+        QTimer::singleShot(0, this, [this] { run(&Game::Timer1_Timer); });
     });
     timer1_->start();
 
@@ -234,8 +233,22 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         {command9, &Game::Command9_Click},        {command10, &Game::Command10_Click},
         {command12, &Game::Command12_Click},
     };
+    reader_ = new ScreenReader(this);
+    reader_->tellLineOnFocus(ranac_);
+    reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
+                              moveButtons_[0]},
+                             command12);
+    // Held through a wait or dropped during a box, the press still asks to hear the room.
+    connect(command12, &QPushButton::clicked, reader_, &ScreenReader::lookAround);
     for (const auto& [button, handler] : handlers)
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (game_.get()->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { run(handler); });
+    pressButtonsOnEnter(this);
+}
+
+void GameScreen::run(void (Game::*handler)()) {
+    (game_.get()->*handler)();
+    // A press dropped while another handler waits ends nothing.
+    if (!game_->busy()) reader_->handlerEnded();
 }
 
 GameScreen::~GameScreen() = default;
@@ -259,7 +272,7 @@ void GameScreen::showEvent(QShowEvent* event) {
     // window is activated afterwards.
     if (newGamePending_) {
         newGamePending_ = false;
-        game_->Form_Activate();
+        run(&Game::Form_Activate);
     }
 }
 
@@ -268,7 +281,7 @@ void GameScreen::closeEvent(QCloseEvent* event) {
     // owns it, never by Qt. While a handler waits on a box or a sound "KRAJ"
     // is dropped like any press, so the handler keeps its screen.
     event->ignore();
-    game_->Command10_Click();
+    run(&Game::Command10_Click);
 }
 
 void GameScreen::unload() {
@@ -280,11 +293,18 @@ void GameScreen::unload() {
 void GameScreen::setTitle(std::string_view text) {
     label1_->setText(qs(text));
     image1_->setAccessibleName(qs(text));
+    reader_->roomTitle(qs(text));
 }
 
-void GameScreen::setDescription(std::string_view text) { label2_->setText(qs(text)); }
+void GameScreen::setDescription(std::string_view text) {
+    label2_->setText(qs(text));
+    reader_->roomDescription(qs(text));
+}
 
-void GameScreen::loadRoomPicture(std::string_view relPath) { image1_->loadFile(mediaPath(relPath)); }
+void GameScreen::loadRoomPicture(std::string_view relPath) {
+    image1_->loadFile(mediaPath(relPath));
+    reader_->roomPicture(qs(relPath));
+}
 
 void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
 
@@ -311,12 +331,13 @@ void GameScreen::setComposure(float value) {
     // Scares can push composure below zero; the bar shows it clamped.
     const double clamped = std::clamp<double>(std::floor(value), sc_->minimum(), sc_->maximum());
     sc_->setValue(static_cast<int>(clamped));
+    reader_->composure(sc_->value(), sc_->maximum());
 }
 
 void GameScreen::setComposureMaximum(int maximum) { sc_->setMaximum(maximum); }
 
 void GameScreen::enableMoveButton(MoveButton button, bool enabled) {
-    moveButtons_[static_cast<int>(button)]->setEnabled(enabled);
+    reader_->setEnabled(moveButtons_[static_cast<int>(button)], enabled);
 }
 
 void GameScreen::showMonster(Monster monster, bool visible) {
@@ -325,12 +346,7 @@ void GameScreen::showMonster(Monster monster, bool visible) {
 
 void GameScreen::message(std::string_view text) { messageBox(this, qs(text)); }
 
-std::string GameScreen::input(std::string_view prompt) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
-                                               qs(prompt), QLineEdit::Normal, QString(), &ok);
-    return ok ? text.toStdString() : std::string();
-}
+std::string GameScreen::input(std::string_view prompt) { return inputBox(this, qs(prompt)).toStdString(); }
 
 void GameScreen::backToTitle() { emit titleRequested(); }
 

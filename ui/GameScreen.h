@@ -12,6 +12,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class ScreenReader;
 
 // A picture control that stretches its picture and reports clicks.
 class PictureLabel : public QLabel {
@@ -87,6 +88,8 @@ protected:
 
 private:
     QPushButton* makeButton(const char* name, const QString& caption, QRect geometry, double pointSize);
+    // Runs one of the game's handlers; when it is done, a screen reader hears what changed.
+    void run(void (Game::*handler)());
 
     BusyWhileWaiting sound_;
     std::unique_ptr<Game> game_;
@@ -105,4 +108,5 @@ private:
     QTimer* timer1_;
     QPushButton* moveButtons_[6];
     PictureLabel* monsters_[3];
+    ScreenReader* reader_;
 };

@@ -1,6 +1,7 @@
 #include "TitleScreen.h"
 
 #include "Fonts.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 #include "state/Title.h"
 
@@ -145,6 +146,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
     connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
+    pressButtonsOnEnter(this);
 }
 
 int TitleScreen::difficulty() const { return slider1_->value(); }
