@@ -32,6 +32,7 @@ check_programs() {
     esac
   done < <(find "$root" -type f -perm -u+x)
   [ -x "$root/games/mrkodol" ] || fail "no games/mrkodol"
+  "$root/games/mrkodol-tekst" --version >/dev/null || fail "games/mrkodol-tekst does not run"
 }
 
 # Whatever the build laid into the media folders is installed, and nothing else.
@@ -55,7 +56,7 @@ check_desktop() {
     [ -s "$share/icons/hicolor/${size}x$size/apps/mrkodol.png" ] || fail "no ${size}x$size icon"
   done
   grep -q '<svg' "$share/icons/hicolor/scalable/apps/mrkodol.svg" || fail "no scalable icon"
-  [ -s "$share/man/man6/mrkodol.6.gz" ] || fail "no manual page"
+  [ -s "$share/man/man6/mrkodol.6.gz" ] && [ -s "$share/man/man6/mrkodol-tekst.6.gz" ] || fail "no manual page"
 }
 
 # The program itself must come up and stay up (it waits on its title screen).
