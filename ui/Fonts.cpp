@@ -1,6 +1,6 @@
 #include "Fonts.h"
+#include "MediaPath.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -9,8 +9,8 @@
 namespace {
 
 // Each face the windows were drawn with, asked for first: a machine that has
-// it shows it. Then the free font files that stand in for it (in the
-// program's fonts/ folder), and what to try when they are missing.
+// it shows it. Then the free font files that stand in for it (in the media
+// folder's fonts/), and what to try when they are missing.
 struct Substitute {
     const char* design;
     std::array<const char*, 2> files;
@@ -43,7 +43,7 @@ void loadBundledFonts() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    const QString folder = QCoreApplication::applicationDirPath() + "/fonts/";
+    const QString folder = mediaFolder() + "/fonts/";
     for (size_t i = 0; i < bundledFamilies().size(); ++i)
         for (const char* file : substitute(static_cast<Face>(i)).files) {
             if (!file) continue;
