@@ -106,13 +106,13 @@ const ActionRule kExamine[] = {
 }  // namespace
 
 void Game::Command7_Click() {
-    exclusive([this] {
-        const std::string word = view_.input("Sta da ispitam?");
+    press(&Game::Command7_Click, [this] {
+        const std::string word = askFor("Sta da ispitam?");
         const auto rule = std::ranges::find_if(kExamine, [&](const ActionRule& r) { return r.fires(word, s_); });
         if (rule != std::end(kExamine))
             perform(*rule);
         else
-            view_.message("Nishta nisam nashao");
+            showMessage("Nishta nisam nashao");
         osvezi();
     });
 }

@@ -39,8 +39,8 @@ const ActionRule kTake[] = {
 }  // namespace
 
 void Game::Command8_Click() {
-    exclusive([this] {
-        const std::string word = view_.input("Sta da uzmem");
+    press(&Game::Command8_Click, [this] {
+        const std::string word = askFor("Sta da uzmem");
         for (const ActionRule& rule : kTake)
             if (rule.fires(word, s_)) perform(rule);
         osvezi();

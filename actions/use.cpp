@@ -82,7 +82,7 @@ const ActionRule kUse[] = {
 }  // namespace
 
 void Game::Command9_Click() {
-    exclusive([this] {
+    press(&Game::Command9_Click, [this] {
         const std::string word = view_.selectedBackpackLine();
         // A rule also wants its object carried; a listed line always is.
         const auto lines = backpack(s_);

@@ -1,6 +1,22 @@
 #include "Game.h"
 
+#include <utility>
+
 namespace {
+
+// Sets a value for the length of a scope.
+template <class T>
+class Scoped {
+public:
+    Scoped(T& ref, T value) : ref_(ref), old_(std::exchange(ref, value)) {}
+    ~Scoped() { ref_ = old_; }
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+
+private:
+    T& ref_;
+    T old_;
+};
 
 constexpr std::string_view kGrob =
     "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
@@ -70,9 +86,43 @@ void Game::novaIgra() {
 
 void Game::muzika() {
     if (sound_.musicSwitchedOff())
-        sound_.play("/nista.wav", SoundMode::Once);
+        playSound("/nista.wav", SoundMode::Once);
     else
-        sound_.play("/pozadina.wav", SoundMode::Loop);
+        playSound("/pozadina.wav", SoundMode::Loop);
+}
+
+void Game::showMessage(std::string_view text) {
+    const Scoped<Waiting> box(waiting_, Waiting::Box);
+    view_.message(text);
+}
+
+std::string Game::askFor(std::string_view prompt) {
+    const Scoped<Waiting> box(waiting_, Waiting::Box);
+    return view_.input(prompt);
+}
+
+void Game::playSound(std::string_view relPath, SoundMode mode) {
+    const Scoped<Waiting> sound(waiting_, mode == SoundMode::Wait ? Waiting::Sound : waiting_);
+    sound_.play(relPath, mode);
+}
+
+void Game::runHeldPress() {
+    // Carried out as an ordinary press: its button may have been disabled by
+    // what the wait led to, and a disabled button takes no press.
+    const Handler held = std::exchange(held_, nullptr);
+    if (held && !ended_ && enabledNow(held)) (this->*held)();
+}
+
+bool Game::enabledNow(Handler handler) const {
+    // The refresh enables a movement button exactly when its exit is open.
+    static constexpr std::pair<Handler, int Exits::*> kMoves[] = {
+        {&Game::Command1_Click, &Exits::sever}, {&Game::Command2_Click, &Exits::zapad},
+        {&Game::Command3_Click, &Exits::jug},   {&Game::Command4_Click, &Exits::istok},
+        {&Game::Command5_Click, &Exits::gore},  {&Game::Command6_Click, &Exits::dole},
+    };
+    for (const auto& [move, exit] : kMoves)
+        if (move == handler) return s_.*exit == 1;
+    return true;  // the action buttons and the portrait are never disabled
 }
 
 void Game::endProgram() {

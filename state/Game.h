@@ -16,9 +16,12 @@ class Game {
 public:
     Game(GameState& state, View& view, Sound& sound, RandomSource& random);
 
-    // Events of the game screen. A modal box or a waited sound lets events
-    // through; while one handler runs, any other event is dropped, so no
-    // handler ever runs inside another. After the hero's death nothing runs.
+    // Events of the game screen. No handler ever runs inside another: a
+    // modal box or a waited sound lets events through, and they are held
+    // back or dropped. A press that comes while a sound is waited for is
+    // kept (only the last one) and carried out once the handler ends, so no
+    // press is lost to a scare; a press while a box is open cannot be a
+    // click and is dropped. After the hero's death nothing runs.
     void Form_Activate();    // a new game
     void Command1_Click();   // "Sever"
     void Command2_Click();   // "Zapad"
@@ -44,6 +47,8 @@ public:
 
     bool ended() const { return ended_; }
     bool busy() const { return busy_; }
+    // A press kept while a sound was waited for, not yet carried out.
+    bool pressHeld() const { return held_ != nullptr; }
     // The hero portrait's frame, 1 to 9, of the last tick; 0 before the first.
     int portraitFrame() const { return portraitFrame_; }
     // Times a refresh was asked for while one was running (it is refused).
@@ -53,8 +58,27 @@ public:
     const GameState& state() const { return s_; }
 
 private:
+    using Handler = void (Game::*)();
+    // What the running handler waits on, if anything.
+    enum class Waiting { Nothing, Box, Sound };
+
+    // Runs one handler alone, then the press held meanwhile, if any.
     template <class Step>
     void exclusive(Step step);
+    // A player's press of the button (or portrait) whose handler is `self`.
+    template <class Step>
+    void press(Handler self, Step step);
+    void runHeldPress();
+    // Whether the button of this handler is enabled now (as the last refresh left it).
+    bool enabledNow(Handler handler) const;
+
+    // Every box and every sound goes through these, so the game knows what it waits on.
+    void showMessage(std::string_view text);
+    std::string askFor(std::string_view prompt);
+    void playSound(std::string_view relPath, SoundMode mode);
+    // A tick's three draws and its portrait frame: the scare's sound, 1 to 5,
+    // or 0 when the tick rolled no scare.
+    int drawPortrait();
 
     void endProgram();
     // Runs a rule's steps in order (the rule books in actions/).
@@ -70,6 +94,8 @@ private:
 
     bool busy_ = false;
     bool ended_ = false;
+    Waiting waiting_ = Waiting::Nothing;
+    Handler held_ = nullptr;
     bool refreshing_ = false;
     int nestedRefreshes_ = 0;
     int portraitFrame_ = 0;
@@ -78,10 +104,22 @@ private:
 template <class Step>
 void Game::exclusive(Step step) {
     if (busy_ || ended_) return;
-    busy_ = true;
-    struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{busy_};
-    step();
+    {
+        busy_ = true;
+        struct Release {
+            bool& flag;
+            ~Release() { flag = false; }
+        } release{busy_};
+        step();
+    }
+    runHeldPress();
+}
+
+template <class Step>
+void Game::press(Handler self, Step step) {
+    if (busy_ && !ended_) {
+        if (waiting_ == Waiting::Sound) held_ = self;
+        return;
+    }
+    exclusive(step);
 }

@@ -12,23 +12,34 @@ constexpr std::string_view kScareSounds[] = {
 }  // namespace
 
 void Game::Timer1_Timer() {
-    // A tick that falls while another handler waits on a box or a sound is
-    // dropped: held back, it would pile a scare onto the end of a long read.
+    if (busy_ && !ended_) {
+        // While the player reads a box the hero's face still moves, but a
+        // scare would pile onto the box and its refresh into the running one.
+        // A tick during a waited sound is dropped whole: held back, it would
+        // pile a second scare onto the first.
+        if (waiting_ == Waiting::Box) drawPortrait();
+        return;
+    }
     exclusive([this] {
-        // The frame has a field of its own: in dole it would share the down exit.
-        portraitFrame_ = random_.draw(9);
-        view_.loadPortrait("/resursi/lurak" + std::to_string(portraitFrame_) + ".gif");
-
-        // Both draws happen at every tick, scare or not.
-        const int sound = random_.draw(5);
-        const int roll = random_.draw(20);
-        if (roll != 1) return;
+        const int sound = drawPortrait();
+        if (sound == 0) return;
 
         prikaziStrah();
-        sound_.play(kScareSounds[sound - 1], SoundMode::Wait);
+        playSound(kScareSounds[sound - 1], SoundMode::Wait);
         --s_.prisebnost;  // no floor: composure goes on falling below zero
         osvezi();
         if (ended_) return;  // the vampire's kill in the crypt
         muzika();
     });
+}
+
+int Game::drawPortrait() {
+    // The frame has a field of its own: in dole it would share the down exit.
+    portraitFrame_ = random_.draw(9);
+    view_.loadPortrait("/resursi/lurak" + std::to_string(portraitFrame_) + ".gif");
+
+    // Both draws happen at every tick, scare or not.
+    const int sound = random_.draw(5);
+    const int roll = random_.draw(20);
+    return roll == 1 ? sound : 0;
 }

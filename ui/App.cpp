@@ -1,22 +1,17 @@
 #include "App.h"
 
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Icon.h"
 #include "QtSound.h"
+#include "state/Title.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
-
-namespace {
-
-const char* const kLanding =
-    "Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,tvoj "
-    "izubijani chamac je potonuo.";
-
-}  // namespace
 
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
     : makeSound_(makeSound),
@@ -45,6 +40,9 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
 
 void App::afterFirstFrame() {
     if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(gameIcon());
+    // The game screen's faces too, while only the title shows: registered
+    // as the game screen opened, they left Orca silent on a later box.
+    loadBundledFonts();
     startSound();
 }
 
@@ -52,7 +50,7 @@ void App::startSound() {
     if (sound_) return;
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     sound_ = makeSound_ ? makeSound_(std::move(musicSwitchedOff))
-                        : std::make_unique<QtSound>(std::move(musicSwitchedOff));
+                        : std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
     Form_Load();
 }
 
@@ -62,8 +60,7 @@ App::~App() {
 }
 
 void App::Form_Load() {
-    state_.prisebnost = 5;
-    sound_->play("/klavir.wav", SoundMode::Loop);
+    title::load(state_, *sound_);
 }
 
 void App::Command1_Click() {
@@ -73,17 +70,15 @@ void App::Command1_Click() {
     const QScopedValueRollback<bool> running(busy_, true);
     startSound();
 
-    messageBox(title_.get(), kLanding);
-    messageBox(title_.get(), "TORNAVIK:`uh,jebem ti kineske chamce`");
+    for (std::string_view text : title::kStartMessages)
+        messageBox(title_.get(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 
     if (!screen_) {
         screen_ = new GameScreen(state_, *sound_, *random_);
         connect(screen_, &GameScreen::titleRequested, this, &App::backToTitle);
         connect(screen_, &GameScreen::programEnded, this, &App::endProgram);
     }
-    const int v = title_->difficulty();
-    screen_->setComposureMaximum(20 - v);
-    state_.prisebnost = 20 - v;
+    title::setComposure(state_, *screen_, title_->difficulty());
     screen_->show();  // its first showing begins the new game
     title_->hide();
 }
@@ -91,7 +86,7 @@ void App::Command1_Click() {
 void App::Command2_Click() {
     if (busy_ || ended_) return;
     startSound();
-    sound_->play("/nista.wav", SoundMode::Once);  // silences the title music
+    title::leave(*sound_);
     endProgram();
 }
 

@@ -1,6 +1,6 @@
 #include "Fonts.h"
+#include "MediaPath.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -9,9 +9,11 @@
 
 namespace {
 
-// Each design face, the free font files that stand in for it (in the
-// program's fonts/ folder) and what to try when they are missing.
+// Each face the windows were drawn with, asked for first: a machine that has
+// it shows it. Then the free font files that stand in for it (in the media
+// folder's fonts/), and what to try when they are missing.
 struct Substitute {
+    const char* design;
     std::array<const char*, 2> files;
     QStringList fallbacks;
 };
@@ -20,12 +22,12 @@ const Substitute& substitute(Face face) {
     static const std::array<Substitute, 6> table = {{
         // Diediedie and DOKTOR terror: one condensed horror face, narrow enough
         // for the button captions and for the title in its small box.
-        {{"jolly-lodger-latin-400-normal.woff2", nullptr}, {"Jolly Lodger", "URW Bookman", "serif"}},
-        {{"jolly-lodger-latin-400-normal.woff2", nullptr}, {"Jolly Lodger", "URW Bookman", "serif"}},
-        {{"Blankenburg_UNZ1A.ttf", nullptr}, {"Blankenburg_UNZ1A", "URW Bookman", "serif"}},  // Beyond Wonderland
-        {{"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}, {"Comic Neue", "sans-serif"}},  // Comic Sans MS
-        {{"URWBookman-Light.otf", "URWBookman-Demi.otf"}, {"URW Bookman", "serif"}},  // Bookman Old Style
-        {{"NimbusSansNarrow-Regular.otf", nullptr}, {"Nimbus Sans Narrow", "sans-serif"}},  // Modern
+        {"Diediedie", {"jolly-lodger-latin-400-normal.woff2", nullptr}, {"Jolly Lodger", "URW Bookman", "serif"}},
+        {"DOKTOR terror", {"jolly-lodger-latin-400-normal.woff2", nullptr}, {"Jolly Lodger", "URW Bookman", "serif"}},
+        {"Beyond Wonderland", {"Blankenburg_UNZ1A.ttf", nullptr}, {"Blankenburg_UNZ1A", "URW Bookman", "serif"}},
+        {"Comic Sans MS", {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}, {"Comic Neue", "sans-serif"}},
+        {"Bookman Old Style", {"URWBookman-Light.otf", "URWBookman-Demi.otf"}, {"URW Bookman", "serif"}},
+        {"Modern", {"NimbusSansNarrow-Regular.otf", nullptr}, {"Nimbus Sans Narrow", "sans-serif"}},
     }};
     return table[static_cast<size_t>(face)];
 }
@@ -44,7 +46,7 @@ void loadFace(size_t i) {
     static QHash<QString, QString> familyOfFile;
     if (loaded[i]) return;
     loaded[i] = true;
-    const QString folder = QCoreApplication::applicationDirPath() + "/fonts/";
+    const QString folder = mediaFolder() + "/fonts/";
     for (const char* file : substitute(static_cast<Face>(i)).files) {
         if (!file) continue;
         if (!familyOfFile.contains(file)) {
@@ -66,9 +68,11 @@ void loadBundledFonts(std::initializer_list<Face> faces) {
 
 QFont designFont(Face face, double pointSize, int weight) {
     loadFace(static_cast<size_t>(face));
-    QStringList families = substitute(face).fallbacks;
+    const Substitute& faces = substitute(face);
+    QStringList families = faces.fallbacks;
     const QString& bundled = bundledFamilies()[static_cast<size_t>(face)];
     if (!bundled.isEmpty()) families.prepend(bundled);
+    families.prepend(faces.design);
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(pointSize);

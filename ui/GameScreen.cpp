@@ -4,13 +4,12 @@
 #include "Fonts.h"
 #include "MediaPath.h"
 #include "PictureFile.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -131,8 +130,17 @@ void PictureLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
+void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode) {
+    if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
+    screen_.setCursor(Qt::BusyCursor);
+    waiting_ = true;
+    sound_.play(relPath, mode);
+    waiting_ = false;
+    screen_.unsetCursor();
+}
+
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
-    : QWidget(parent), game_(std::make_unique<Game>(state, *this, sound, random)) {
+    : QWidget(parent), sound_(sound, *this), game_(std::make_unique<Game>(state, *this, sound_, random)) {
     loadBundledFonts({Face::Diediedie, Face::DoktorTerror, Face::BeyondWonderland, Face::ComicSansMS});
     setObjectName("igra");
     setWindowTitle("Strava i uzas");
@@ -152,7 +160,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     static const bool factoryInstalled = (QAccessible::installFactory(clickablePictures), true);
     Q_UNUSED(factoryInstalled);
     image2_ = new PictureLabel(picture1);
-    connect(image2_, &PictureLabel::clicked, this, [this] { game_->Image2_Click(); });
+    connect(image2_, &PictureLabel::clicked, this, [this] { run(&Game::Image2_Click); });
     image2_->setObjectName("Image2");
     image2_->setScaledContents(true);
     image2_->setAccessibleName("Portret");
@@ -177,6 +185,9 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         p.setColor(QPalette::Text, Qt::black);
         ranac_->setPalette(p);
     }
+    connect(ranac_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (sound_.waiting()) pickedDuringWait_ = qs(selectedBackpackLine());
+    });
 
     QPushButton* command10 = makeButton("Command10", "KRAJ");
     moveButtons_[0] = makeButton("Command1", "Sever");
@@ -251,7 +262,13 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(1500);
-    connect(timer1_, &QTimer::timeout, this, [this] { game_->Timer1_Timer(); });
+    // A tick may open boxes (an attack after a scare, or a press held through
+    // the scare that asks for a word), and Qt fires no timer again while its
+    // own slot runs: the tick runs outside the timer's slot, so the ticks that
+    // come while such a box is open still reach the game.
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        QTimer::singleShot(0, this, [this] { run(&Game::Timer1_Timer); });
+    });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
@@ -262,8 +279,22 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         {command9, &Game::Command9_Click},        {command10, &Game::Command10_Click},
         {command12, &Game::Command12_Click},
     };
+    reader_ = new ScreenReader(this);
+    reader_->tellLineOnFocus(ranac_);
+    reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
+                              moveButtons_[0]},
+                             command12);
+    // Held through a wait or dropped during a box, the press still asks to hear the room.
+    connect(command12, &QPushButton::clicked, reader_, &ScreenReader::lookAround);
     for (const auto& [button, handler] : handlers)
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (game_.get()->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { run(handler); });
+    pressButtonsOnEnter(this);
+}
+
+void GameScreen::run(void (Game::*handler)()) {
+    (game_.get()->*handler)();
+    // A press dropped while another handler waits ends nothing.
+    if (!game_->busy()) reader_->handlerEnded();
 }
 
 GameScreen::~GameScreen() = default;
@@ -318,7 +349,7 @@ void GameScreen::showEvent(QShowEvent* event) {
     // window is activated afterwards.
     if (newGamePending_) {
         newGamePending_ = false;
-        game_->Form_Activate();
+        run(&Game::Form_Activate);
     }
 }
 
@@ -327,7 +358,7 @@ void GameScreen::closeEvent(QCloseEvent* event) {
     // owns it, never by Qt. While a handler waits on a box or a sound "KRAJ"
     // is dropped like any press, so the handler keeps its screen.
     event->ignore();
-    game_->Command10_Click();
+    run(&Game::Command10_Click);
 }
 
 void GameScreen::unload() {
@@ -339,17 +370,34 @@ void GameScreen::unload() {
 void GameScreen::setTitle(std::string_view text) {
     label1_->setText(qs(text));
     image1_->setAccessibleName(qs(text));
+    reader_->roomTitle(qs(text));
 }
 
-void GameScreen::setDescription(std::string_view text) { label2_->setText(qs(text)); }
+void GameScreen::setDescription(std::string_view text) {
+    label2_->setText(qs(text));
+    reader_->roomDescription(qs(text));
+}
 
-void GameScreen::loadRoomPicture(std::string_view relPath) { image1_->loadFile(mediaPath(relPath)); }
+void GameScreen::loadRoomPicture(std::string_view relPath) {
+    image1_->loadFile(mediaPath(relPath));
+    reader_->roomPicture(qs(relPath));
+}
 
 void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
 
-void GameScreen::clearBackpack() { ranac_->clear(); }
+void GameScreen::clearBackpack() {
+    ranac_->clear();
+    // A line picked during a wait stays picked through the refresh that ends
+    // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
+    // refresh leaves no line picked.
+    repick_ = std::exchange(pickedDuringWait_, QString());
+}
 
-void GameScreen::addBackpackLine(std::string_view word) { ranac_->addItem(qs(word)); }
+void GameScreen::addBackpackLine(std::string_view word) {
+    ranac_->addItem(qs(word));
+    if (!repick_.isEmpty() && ranac_->item(ranac_->count() - 1)->text() == repick_)
+        ranac_->item(ranac_->count() - 1)->setSelected(true);
+}
 
 std::string GameScreen::selectedBackpackLine() {
     const QList<QListWidgetItem*> selected = ranac_->selectedItems();
@@ -360,12 +408,13 @@ void GameScreen::setComposure(float value) {
     // Scares can push composure below zero; the bar shows it clamped.
     const double clamped = std::clamp<double>(std::floor(value), sc_->minimum(), sc_->maximum());
     sc_->setValue(static_cast<int>(clamped));
+    reader_->composure(sc_->value(), sc_->maximum());
 }
 
 void GameScreen::setComposureMaximum(int maximum) { sc_->setMaximum(maximum); }
 
 void GameScreen::enableMoveButton(MoveButton button, bool enabled) {
-    moveButtons_[static_cast<int>(button)]->setEnabled(enabled);
+    reader_->setEnabled(moveButtons_[static_cast<int>(button)], enabled);
 }
 
 void GameScreen::showMonster(Monster monster, bool visible) {
@@ -374,12 +423,7 @@ void GameScreen::showMonster(Monster monster, bool visible) {
 
 void GameScreen::message(std::string_view text) { messageBox(this, qs(text)); }
 
-std::string GameScreen::input(std::string_view prompt) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
-                                               qs(prompt), QLineEdit::Normal, QString(), &ok);
-    return ok ? text.toStdString() : std::string();
-}
+std::string GameScreen::input(std::string_view prompt) { return inputBox(this, qs(prompt)).toStdString(); }
 
 void GameScreen::backToTitle() { emit titleRequested(); }
 

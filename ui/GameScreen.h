@@ -12,6 +12,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class ScreenReader;
 
 // A picture control that stretches its picture and reports clicks.
 class PictureLabel : public QLabel {
@@ -37,6 +38,22 @@ protected:
 private:
     QString file_;
     qreal scale_ = 1;
+};
+
+// The game's sounds on their way to the sound layer: while the game waits on
+// one, its screen shows the busy cursor, so a player sees why a press has not
+// moved anything yet (the game carries it out when the wait ends).
+class BusyWhileWaiting final : public Sound {
+public:
+    BusyWhileWaiting(Sound& sound, QWidget& screen) : sound_(sound), screen_(screen) {}
+    void play(std::string_view relPath, SoundMode mode) override;
+    bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
+    bool waiting() const { return waiting_; }
+
+private:
+    Sound& sound_;
+    QWidget& screen_;
+    bool waiting_ = false;
 };
 
 // The game screen "Strava i uzas" (igra): the window the whole game is played on.
@@ -85,9 +102,16 @@ private:
     // design as it stands at 950 by 768, scaled up or down otherwise.
     void layOut();
     void toggleFullScreen();  // F11
+    // Runs one of the game's handlers; when it is done, a screen reader hears what changed.
+    void run(void (Game::*handler)());
 
+    BusyWhileWaiting sound_;
     std::unique_ptr<Game> game_;
     bool newGamePending_ = true;
+    // A backpack line the player picked while the game waited on a sound,
+    // and the one the refresh after that wait picks again.
+    QString pickedDuringWait_;
+    QString repick_;
 
     PictureLabel* image1_;
     PictureLabel* image2_;
@@ -98,4 +122,5 @@ private:
     QTimer* timer1_;
     QPushButton* moveButtons_[6];
     PictureLabel* monsters_[3];
+    ScreenReader* reader_;
 };

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <string_view>
 
-// Media lie beside the program: its folder followed directly by a relative
-// path that begins with "/".
+// The folder the game's media lie in, found once: the program's own folder
+// when they lie beside it (a build folder, or a copy of one), otherwise the
+// installed data folder, reached from the program's folder. Call it only once
+// the application object exists.
+const QString& mediaFolder();
+
+// That folder followed directly by a relative path that begins with "/".
 inline QString mediaPath(std::string_view relPath) {
-    return QCoreApplication::applicationDirPath() +
-           QString::fromUtf8(relPath.data(), static_cast<qsizetype>(relPath.size()));
+    return mediaFolder() + QString::fromUtf8(relPath.data(), static_cast<qsizetype>(relPath.size()));
 }

@@ -1,7 +1,6 @@
 #include "QtSound.h"
 #include "MediaPath.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QEventLoop>
@@ -89,8 +88,8 @@ private:
 
 }  // namespace
 
-QtSound::QtSound(std::function<bool()> musicSwitchedOff, QObject* parent)
-    : QObject(parent), musicSwitchedOff_(std::move(musicSwitchedOff)) {
+QtSound::QtSound(std::function<bool()> musicSwitchedOff, std::function<void()> alert, QObject* parent)
+    : QObject(parent), musicSwitchedOff_(std::move(musicSwitchedOff)), alert_(std::move(alert)) {
     ending_.setSingleShot(true);
     ending_.setTimerType(Qt::PreciseTimer);
     connect(&ending_, &QTimer::timeout, this, &QtSound::end);
@@ -105,7 +104,7 @@ void QtSound::play(std::string_view relPath, SoundMode mode) {
     std::optional<Pcm> pcm = readSoundFile(mediaPath(relPath));
     if (!pcm) {
         ++alerts_;
-        QApplication::beep();
+        if (alert_) alert_();
         return;
     }
     if (pcm->frames == 0) return;  // an empty sound: silence, at once

@@ -19,12 +19,15 @@ class QEventLoop;
 class QtSound final : public QObject, public Sound {
     Q_OBJECT
 public:
-    explicit QtSound(std::function<bool()> musicSwitchedOff, QObject* parent = nullptr);
+    // `alert` sounds in place of a file that cannot be read: the window
+    // system's bell for the windows, the terminal's for a terminal.
+    explicit QtSound(std::function<bool()> musicSwitchedOff, std::function<void()> alert = {},
+                     QObject* parent = nullptr);
     ~QtSound() override;
 
-    // Wait keeps the windows painting in a local event loop; the game's own
-    // guard drops the player's input meanwhile. A file that cannot be read
-    // sounds the platform's alert instead, and the game goes on.
+    // Wait keeps the event loop turning in a local loop, so windows paint
+    // and the player's presses reach the game, which holds them back. A file
+    // that cannot be read sounds the alert instead, and the game goes on.
     void play(std::string_view relPath, SoundMode mode) override;
     bool musicSwitchedOff() const override;
 
@@ -45,6 +48,7 @@ private:
     void releaseOutput();
 
     std::function<bool()> musicSwitchedOff_;
+    std::function<void()> alert_;
     QPointer<QAudioSink> sink_;
     QTimer ending_;
     QEventLoop* waiting_ = nullptr;

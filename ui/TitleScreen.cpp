@@ -2,7 +2,9 @@
 
 #include "Fonts.h"
 #include "PictureFile.h"
+#include "ScreenReader.h"
 #include "Twips.h"
+#include "state/Title.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,19 +20,10 @@
 
 namespace {
 
-const char* const kStory =
-    "Za vreme boravka u novoformiranoj Alexandrijskoj biblioteci,TORNAVIK je u starim knjigama i pozutelim "
-    "rukopisima pronashao neshto shto mu nije davalo mira.Pre sedamdeset godina jedan bogatash je nestao bez "
-    "traga,a sa njim i njegovo neopisivo blago.Godinama su ga progonili neprijatelji i on je pobegao od njih "
-    "svih,a niko nikada nije saznao kuda.Ali stare knjige kazu istinu:sakrio se na jednom ukletom imanju usred "
-    "mochvare,gde od davnina obitavaju nechiste sile.Njima je platio svojim bogatstvom da mu pruze "
-    "utochishte...i ko zna shta josh.Da li che TORNAVIK posle sedamdeset godina uspeti da udje u trag tom "
-    "chudnom choveku?";
-
-const char* const kInvitation =
-    "Da li zelite da krenete na put pun opasnosti,koji vas moze koshtati zivota,a mozda i dushe?Da li se "
-    "usudjujete da potrazite blago i reshite misteriju chuvenog bogatasha?Dobro razmislite...i kliknite na "
-    "START tek kada budete sigurni!";
+// The texts are the core's, shared with the terminal.
+const QString kStory = QString::fromUtf8(title::kStory.data(), static_cast<qsizetype>(title::kStory.size()));
+const QString kInvitation =
+    QString::fromUtf8(title::kInvitation.data(), static_cast<qsizetype>(title::kInvitation.size()));
 
 const QColor kDarkRed(0xC0, 0x00, 0x00);
 
@@ -183,6 +176,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
     connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
+    pressButtonsOnEnter(this);
 }
 
 int TitleScreen::difficulty() const { return slider1_->value(); }

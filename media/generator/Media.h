@@ -14,3 +14,5 @@ struct MediaFile {
 
 std::vector<MediaFile> pictureFiles();
 std::vector<MediaFile> soundFiles();
+// The icon as a drawing that scales to any size, for the desktop.
+MediaFile svgIcon();

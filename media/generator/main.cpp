@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<MediaFile> files = soundFiles();
     for (MediaFile& f : pictureFiles()) files.push_back(std::move(f));
+    files.push_back(svgIcon());
     for (const MediaFile& f : files) QDir().mkpath(QFileInfo(out + f.relPath).absolutePath());
 
     // Every file is made on its own, so the makers share out the cores; the

@@ -111,44 +111,140 @@ TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Tick, TicksAndPressesWhileABoxOrAWaitedSoundIsOpenAreDropped) {
-    // A tick while the wizard's box from a look around is open.
+TEST_F(Tick, DuringABoxItMovesTheFaceButStartsNoScareAndPressesAreDropped) {
+    // The wizard's box from a look around is open while a tick and a press come.
     placeHero(1, 5, 2);
+    s.prisebnost = 4;
     random.queueDraw(2, 10);
     int boxes = 0;
     view.onMessage = [&](const std::string&) {
-        ++boxes;
-        queueTick(3, 1, 1);
+        if (++boxes > 1) return;
+        queueTick(3, 1, 1);  // it rolls a scare
         game.Timer1_Timer();
         game.Command12_Click();
+        game.Command1_Click();
     };
     game.Command12_Click();
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(indexOf("portrait: /resursi/lurak3.gif"), -1);
-    EXPECT_EQ(random.values.size(), 3u) << "the dropped tick drew nothing";
+    EXPECT_EQ(view.portrait, "/resursi/lurak3.gif");
+    EXPECT_EQ(game.portraitFrame(), 3);
+    EXPECT_TRUE(random.values.empty()) << "the tick made its three draws";
+    EXPECT_EQ(indexOf("portrait: /resursi/strah.gif"), -1);
+    EXPECT_EQ(indexOf("play /zvuk/vrisak.wav mode 0"), -1);
+    EXPECT_EQ(s.prisebnost, 4);
     EXPECT_EQ(game.nestedRefreshes(), 0);
-    EXPECT_EQ(s.prisebnost, 0);
+    EXPECT_FALSE(game.pressHeld());
+    EXPECT_EQ(s.y, 5);
+}
 
-    // Ticks and presses while a scare's sound is being waited for.
-    view.onMessage = nullptr;
-    random.values.clear();
+namespace {
+
+// What the player presses at the pier while a scare's sound is waited for.
+struct WaitCase {
+    const char* what;
+    std::vector<void (Game::*)()> presses;
+    int y;                  // where the hero stands at the end
+    std::string portrait;   // on screen at the end
+};
+
+const WaitCase kWaits[] = {
+    {"a move", {&Game::Command1_Click}, 1, "/resursi/strah.gif"},
+    {"three presses of one move walk one room",
+     {&Game::Command1_Click, &Game::Command1_Click, &Game::Command1_Click}, 1, "/resursi/strah.gif"},
+    {"the last press wins", {&Game::Command1_Click, &Game::Image2_Click}, 0, "/resursi/ludak.gif"},
+    {"a move with no way out takes no press", {&Game::Command3_Click}, 0, "/resursi/strah.gif"},
+};
+
+}  // namespace
+
+TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
+    for (const WaitCase& c : kWaits) {
+        SCOPED_TRACE(c.what);
+        placeHero(2, 0, 1);
+        game.Command12_Click();
+        sound.onWait = [&](const std::string&) {
+            for (auto p : c.presses) (game.*p)();
+            EXPECT_EQ(s.y, 0) << "nothing runs inside the wait";
+        };
+        log.clear();
+        queueTick(4, 1, 1);
+        game.Timer1_Timer();
+        sound.onWait = nullptr;
+
+        EXPECT_EQ(s.y, c.y);
+        EXPECT_EQ(view.portrait, c.portrait);
+        EXPECT_FALSE(game.pressHeld());
+        EXPECT_FALSE(game.busy());
+        EXPECT_EQ(game.nestedRefreshes(), 0);
+        // The scare ends first, music and all; the press comes after it.
+        const int music = indexOf("play /pozadina.wav mode 9");
+        ASSERT_GE(music, 0);
+        if (c.y == 1) {
+            EXPECT_LT(music, indexOf("title: Ispred kuce"));
+        }
+    }
+}
+
+TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
+    // A scare in the crypt with the vampire loose and no medallion kills.
+    placeHero(1, 2, 0);
+    s.vampirStanje = 1;
+    sound.onWait = [&](const std::string&) { game.Command12_Click(); };
+    queueTick(4, 1, 1);
+    game.Timer1_Timer();
+    EXPECT_TRUE(game.ended());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "message: Vampir te napada!"), 1);
+    EXPECT_EQ(log.back(), "end program");
+}
+
+TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
     placeHero(2, 0, 1);
     s.prisebnost = 9;
     sound.onWait = [&](const std::string&) {
         queueTick(7, 1, 1);
         game.Timer1_Timer();
-        game.Command12_Click();
         game.Form_Activate();
     };
-    log.clear();
     queueTick(3, 1, 1);
     game.Timer1_Timer();
-    const int wait = indexOf("play /zvuk/vrisak.wav mode 0");
-    ASSERT_GE(wait, 0);
-    EXPECT_EQ(log.at(wait + 1), "composure: 8");
+    EXPECT_EQ(random.values.size(), 3u) << "the dropped tick drew nothing";
+    EXPECT_EQ(game.portraitFrame(), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play /zvuk/vrisak.wav mode 0"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Pristaniste"), 1);
     EXPECT_EQ(s.prisebnost, 8);
-    EXPECT_EQ(game.portraitFrame(), 3);
-    EXPECT_EQ(game.nestedRefreshes(), 0);
     EXPECT_FALSE(game.busy());
+}
+
+TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
+    // "Jug" pressed in the courtyard while the front door creaks: by the time
+    // the wait ends the hero is in the hall, which has no way south.
+    placeHero(2, 2, 1);
+    game.Command12_Click();
+    ASSERT_TRUE(view.isEnabled(MoveButton::Command3));
+    int waits = 0;
+    sound.onWait = [&](const std::string&) {
+        if (++waits == 1) game.Command3_Click();
+    };
+    log.clear();
+    game.Command1_Click();
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(s.y, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "title: Ulazni hol"), 1) << "no second refresh";
+    EXPECT_FALSE(game.pressHeld());
+
+    // "Sever" refreshes in place where the north is closed, so a held press
+    // must ask whether its button is enabled now rather than leave it to the
+    // handler. The hero is carried to the cellar during the wait, as a rule
+    // that moved him there would.
+    placeHero(2, 0, 1);
+    game.Command12_Click();
+    sound.onWait = [&](const std::string&) {
+        game.Command1_Click();
+        placeHero(2, 3, 0);
+    };
+    log.clear();
+    queueTick(4, 1, 1);
+    game.Timer1_Timer();
+    EXPECT_EQ(s.y, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "title: Podrum"), 1) << "only the scare's refresh";
 }

@@ -3,13 +3,18 @@
 // on the real screens with the real sound layer, then clicks the portrait.
 // Exit 0 when all went as written; otherwise the reason on stderr.
 // Every sound waited for must end within its own file's length.
+// With --all-media the copy is meant to be whole: every sound played, both
+// pictures on screen at the end and the bundled font must have been found.
 #include "ui/App.h"
 #include "ui/Fonts.h"
 #include "ui/MediaPath.h"
 #include "ui/QtSound.h"
 #include "ui/BoxPlayer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontDatabase>
 
 #include <sndfile.h>
 
@@ -28,8 +33,10 @@ qint64 fileLengthMs(std::string_view relPath) {
 
 class TimedSound final : public Sound {
 public:
-    TimedSound(std::unique_ptr<Sound> inner, QStringList& overlong) : inner_(std::move(inner)), overlong_(overlong) {}
+    TimedSound(std::unique_ptr<Sound> inner, QStringList& overlong, QStringList& missing)
+        : inner_(std::move(inner)), overlong_(overlong), missing_(missing) {}
     void play(std::string_view relPath, SoundMode mode) override {
+        if (!QFileInfo(mediaPath(relPath)).isFile()) missing_ << QString::fromUtf8(relPath.data(), relPath.size());
         QElapsedTimer clock;
         clock.start();
         inner_->play(relPath, mode);
@@ -43,6 +50,7 @@ public:
 private:
     std::unique_ptr<Sound> inner_;
     QStringList& overlong_;
+    QStringList& missing_;
 };
 
 // Never a scare (the roll stays above 1 in 20), and every portrait frame in turn.
@@ -54,15 +62,33 @@ private:
     int n_ = 0;
 };
 
+// What of a whole copy's media the game did not find, in words; empty when nothing.
+QString mediaNotFound(const GameScreen& screen, QStringList missingSounds) {
+    QStringList lost;
+    missingSounds.removeDuplicates();
+    if (!missingSounds.isEmpty()) lost << "sounds " + missingSounds.join(", ");
+    for (const char* name : {"Image1", "Image2"}) {
+        const auto* picture = screen.findChild<QLabel*>(name);
+        if (!picture || picture->pixmap().isNull()) lost << QString("the picture in ") + name;
+    }
+    if (QFileInfo::exists(mediaFolder() + "/fonts/jolly-lodger-latin-400-normal.woff2") &&
+        !QFontDatabase::families().contains("Jolly Lodger"))
+        lost << "the font Jolly Lodger";
+    return lost.isEmpty() ? QString() : "not found in " + mediaFolder() + ": " + lost.join("; ");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    const bool allMedia = QApplication::arguments().contains("--all-media");
     loadBundledFonts();
 
-    QStringList overlong;
-    App app([&](std::function<bool()> off) { return std::make_unique<TimedSound>(std::make_unique<QtSound>(off), overlong); },
+    QStringList overlong, missing;
+    App app([&](std::function<bool()> off) {
+                return std::make_unique<TimedSound>(std::make_unique<QtSound>(off), overlong, missing);
+            },
             std::make_unique<CalmRandom>());
     BoxPlayer boxes;
     QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -70,6 +96,7 @@ int main(int argc, char* argv[]) {
     if (failure.isEmpty()) {
         QTest::mouseClick(app.gameScreen()->findChild<QLabel*>("Image2"), Qt::LeftButton);
         if (!overlong.isEmpty()) failure = "a waited sound outlasted its file: " + overlong.join("; ");
+        else if (allMedia) failure = mediaNotFound(*app.gameScreen(), missing);
     }
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));

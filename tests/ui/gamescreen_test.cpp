@@ -2,17 +2,21 @@
 #include "support/Boxes.h"
 #include "support/Recording.h"
 #include "ui/GameScreen.h"
+#include "ui/ScreenReader.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 class GameScreenTest : public QObject {
     Q_OBJECT
@@ -189,14 +193,18 @@ private slots:
         QCOMPARE(f.screen.input("Sta da ispitam?"), std::string());
     }
 
-    void ticksAndScreenReaderPressesWhileABoxIsOpenRunNothingInside() {
+    void ticksAndScreenReaderPressesWhileABoxIsOpenStartNothing() {
         Fixture f;
         f.screen.show();
         f.state.x = 1;
         f.state.y = 5;
         f.state.spr = 2;  // the library: looking around opens the wizard's box
         f.random.queueDraw(2, 10);
-        for (int i = 0; i < 3; ++i) f.random.queueDraw(1, 20);  // a tick that ran would scare
+        for (int i = 0; i < 3; ++i) {  // ticks that would scare
+            f.random.queueDraw(5, 9);
+            f.random.queueDraw(1, 5);
+            f.random.queueDraw(1, 20);
+        }
         auto* timer = control<QTimer>(f.screen, "Timer1");
         QCOMPARE(timer->interval(), 1500);
         QVERIFY(timer->isActive());
@@ -208,7 +216,7 @@ private slots:
             QSignalSpy ticked(timer, &QTimer::timeout);
             timer->setInterval(1);
             pressed = accessiblePress(control<QPushButton>(f.screen, "Command12"));
-            if (QTest::qWaitFor([&] { return ticked.count() >= 3; }, 3000)) ticks = static_cast<int>(ticked.count());
+            if (QTest::qWaitFor([&] { return f.random.values.empty(); }, 3000)) ticks = static_cast<int>(ticked.count());
             timer->stop();
         };
         const size_t before = f.log.size();
@@ -218,10 +226,214 @@ private slots:
         QVERIFY(ticks >= 3);
         QCOMPARE(boxes.texts, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
         QCOMPARE(f.log.size(), before);  // no scare sound
-        QCOMPARE(f.random.values.size(), size_t(3));  // no tick drew
-        QCOMPARE(f.screen.game().portraitFrame(), 0);
+        QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
+        QVERIFY(f.random.values.empty());
         QCOMPARE(f.screen.game().nestedRefreshes(), 0);
         QVERIFY(!f.screen.game().busy());
+    }
+
+    // The same keyboard play with and without a screen reader: the screen
+    // looks the same after every step; focus moves as Qt moves it unless a
+    // reader listens (a refresh disables every move before enabling the open
+    // ones, and Qt passes the focus on to "KRAJ"); only a reader is told
+    // anything, and only what changed.
+    void keyboardPlayTellsAScreenReaderAndChangesNothingElse() {
+        struct Step {
+            const char* what;
+            std::function<void(Fixture&)> act;
+            const char* focusAlone;
+            const char* focusHeard;
+            QStringList told;  // openings of the news
+        };
+        auto key = [](Fixture& f, const char* button, Qt::Key k) {
+            control<QPushButton>(f.screen, button)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), k);
+        };
+        const Step steps[] = {
+            {"a new game", [](Fixture& f) {
+                 f.screen.show();
+                 QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+             }, "Command12", "Command12", {"Pristaniste. Nalazim se na pristanistu usred mocvare."}},
+            {"Space on Sever", [&](Fixture& f) { key(f, "Command1", Qt::Key_Space); },
+             "Command10", "Command1", {"Ispred kuce. Naisao sam na nekakvo imanje.Iza*"}},
+            {"Enter on Sever", [&](Fixture& f) { key(f, "Command1", Qt::Key_Return); },
+             "Command10", "Command1", {"Dvoriste. Stojim*"}},
+            {"Pogledaj okolo in the hall", [&](Fixture& f) {
+                 f.state.y = 3;
+                 key(f, "Command12", Qt::Key_Space);
+             }, "Command12", "Command12", {"Ulazni hol. Nalazim se*"}},
+            {"Zapad, the way back closed", [&](Fixture& f) { key(f, "Command2", Qt::Key_Space); },
+             "Command10", "Command4", {"Trpezarija. Ovde*"}},
+            {"Pogledaj okolo, nothing changed", [&](Fixture& f) { key(f, "Command12", Qt::Key_Enter); },
+             "Command12", "Command12", {"Trpezarija. Ovde*"}},
+            {"Uzmi cancelled", [&](Fixture& f) {
+                 QString field;
+                 QTimer::singleShot(0, [&] {
+                     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                     QVERIFY(dialog);
+                     field = dialog->findChild<QLineEdit*>()->accessibleName();
+                     dialog->reject();
+                 });
+                 key(f, "Command8", Qt::Key_Space);
+                 QCOMPARE(field, QString("Sta da uzmem"));
+                 f.screen.activateWindow();  // as the window manager does when a box closes
+                 QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+             }, "Command8", "Command8", {}},
+            {"a scare", [](Fixture& f) {
+                 for (int n : {9, 5, 20}) f.random.queueDraw(1, n);
+                 auto* timer = control<QTimer>(f.screen, "Timer1");
+                 QSignalSpy ticked(timer, &QTimer::timeout);
+                 timer->start(1);
+                 QVERIFY(ticked.wait(1000));
+                 timer->stop();
+             }, "Command8", "Command8", {"Prisebnost 19 od 20"}},
+        };
+
+        struct Seen {
+            QString focus;
+            QStringList screen;
+            QStringList told;
+        };
+        auto play = [&](bool reader) {
+            ScreenReader::pretendActive(reader);
+            std::vector<Seen> seen;
+            Fixture f;
+            control<QTimer>(f.screen, "Timer1")->stop();
+            f.screen.setComposureMaximum(20);
+            f.state.prisebnost = 20;
+            QSignalSpy told(f.screen.findChild<ScreenReader*>(), &ScreenReader::told);
+            for (const Step& step : steps) {
+                told.clear();
+                step.act(f);
+                QTest::qWait(20);  // news waits for the event loop
+                Seen s;
+                s.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                for (const QWidget* w : f.screen.findChildren<QWidget*>()) {
+                    const auto* label = qobject_cast<const QLabel*>(w);
+                    s.screen << QString("%1 %2 %3,%4 %5x%6 %7 %8 %9")
+                                    .arg(w->metaObject()->className(), w->objectName())
+                                    .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                    .arg(w->isVisible()).arg(w->isEnabled())
+                                    .arg(label ? label->text() : QString());
+                }
+                for (const QList<QVariant>& news : told) s.told << news.at(0).toString();
+                seen.push_back(s);
+            }
+            ScreenReader::pretendActive(false);
+            return seen;
+        };
+        const std::vector<Seen> alone = play(false);
+        const std::vector<Seen> heard = play(true);
+
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            const Step& step = steps[i];
+            QVERIFY2(alone[i].screen == heard[i].screen, step.what);
+            QVERIFY2(alone[i].focus == step.focusAlone, qPrintable(QString(step.what) + ": " + alone[i].focus));
+            QVERIFY2(heard[i].focus == step.focusHeard, qPrintable(QString(step.what) + ": " + heard[i].focus));
+            QVERIFY2(alone[i].told.isEmpty(), step.what);
+            QVERIFY2(heard[i].told.size() == step.told.size(),
+                     qPrintable(QString(step.what) + ": " + heard[i].told.join(" | ")));
+            for (qsizetype n = 0; n < step.told.size(); ++n) {
+                const QString& want = step.told[n];
+                const bool ok = want.endsWith('*') ? heard[i].told[n].startsWith(want.chopped(1))
+                                                   : heard[i].told[n] == want;
+                QVERIFY2(ok, qPrintable(QString(step.what) + ": " + heard[i].told[n]));
+            }
+        }
+    }
+
+    // Tabbing into the backpack: the line a screen reader tells on entering
+    // is the one "Upotrebi" uses; without one nothing is selected, as before.
+    void enteringTheBackpackSelectsItsFirstLineOnlyForAScreenReader() {
+        for (bool reader : {false, true}) {
+            ScreenReader::pretendActive(reader);
+            Fixture f;
+            f.state.bodez.uzet = f.state.lopata.uzet = true;
+            f.screen.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+            control<QPushButton>(f.screen, "Command10")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString("ranac"));
+            QTest::qWait(20);
+            QCOMPARE(f.screen.selectedBackpackLine(), std::string(reader ? "bodez" : ""));
+            ScreenReader::pretendActive(false);
+        }
+    }
+
+    void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {
+        Fixture f;
+        f.state.prisebnost = 20;
+        f.screen.setComposureMaximum(20);
+        f.screen.show();
+        auto* sever = control<QPushButton>(f.screen, "Command1");
+        bool pressed = false;
+        Qt::CursorShape during = Qt::ArrowCursor;
+        int yDuring = -1;
+        auto* timer = control<QTimer>(f.screen, "Timer1");
+        f.sound.onWait = [&](const std::string&) {
+            timer->stop();  // one scare only
+            during = f.screen.cursor().shape();
+            pressed = accessiblePress(sever);  // a screen reader's press: no mouse needed
+            yDuring = f.state.y;
+        };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);
+        timer->setInterval(1);
+        QVERIFY(QTest::qWaitFor([&] { return f.state.y == 1; }, 3000));
+
+        QVERIFY(pressed);
+        QCOMPARE(yDuring, 0);
+        QCOMPARE(during, Qt::BusyCursor);
+        QCOMPARE(f.screen.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Ispred kuce"));
+    }
+
+    void theFaceMovesDuringABoxOpenedAfterAScare() {
+        // "Ispitaj" pressed during a scare opens its box when the scare ends,
+        // from within the tick; the ticks that follow must still reach the game.
+        Fixture f;
+        f.screen.show();
+        f.sound.onWait = [&](const std::string&) { accessiblePress(control<QPushButton>(f.screen, "Command7")); };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);  // then zeros: frame 1, and scares the box holds back
+        int frameInBox = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (QTest::qWaitFor([&] { return f.screen.game().portraitFrame() == 1; }, 2000))
+                frameInBox = f.screen.game().portraitFrame();
+            dialog->reject();
+        });
+        answer.start(5);
+        auto* timer = control<QTimer>(f.screen, "Timer1");
+        timer->setInterval(5);
+        QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().busy(); }, 5000));
+        timer->stop();
+        QCOMPARE(frameInBox, 1);
+        QCOMPARE(std::count(f.log.begin(), f.log.end(), "play /zvuk/auu.wav mode 0"), 1L);
+    }
+
+    void aLinePickedDuringAWaitIsUsedByTheHeldUpotrebi() {
+        Fixture f;
+        f.state.kompas.uzet = f.state.bodez.uzet = true;
+        f.screen.show();
+        auto* list = control<QListWidget>(f.screen, "ranac");
+        f.sound.onWait = [&](const std::string&) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            accessiblePress(control<QPushButton>(f.screen, "Command9"));
+        };
+        f.random.queueDraw(4, 9);
+        f.random.queueDraw(3, 5);
+        f.random.queueDraw(1, 20);
+        BoxAnswerer boxes;
+        f.screen.game().Timer1_Timer();
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 3000));
+        QCOMPARE(boxes.texts, QStringList{"X=2 ; Y=0  1Sprat"});
+        QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
     }
 
     void backpackSelectionIsReadAndClearedByARefresh() {

@@ -20,6 +20,7 @@ namespace {
 struct Install {
     QString what;
     QString folder;  // where install_player is started from
+    QStringList arguments = {};
 };
 
 // Players at once: each sits out ten seconds of waited door sounds on a few
@@ -95,7 +96,7 @@ QStringList playAll(const QList<Install>& installs) {
                 if (running == 0) loop.quit();
             });
             ++running;
-            p->start(install.folder + "/install_player", {});
+            p->start(install.folder + "/install_player", install.arguments);
             limit->start(kPlayerLimitMs);
         }
     };
@@ -140,8 +141,10 @@ private slots:
         QVERIFY(makeInstall(intact, {}, Breakage::None));
         QVERIFY(makeInstall(odd, {}, Breakage::None));
         QVERIFY(QFile::link(intact, root.path() + "/linked"));
-        const QStringList failures = playAll({{"intact", intact}, {"blanks and non-ASCII letters", odd},
-                                              {"through a symbolic link", root.path() + "/linked"}});
+        // Whole copies: each must also have found every file it used.
+        const QStringList failures = playAll({{"intact", intact, {"--all-media"}},
+                                              {"blanks and non-ASCII letters", odd, {"--all-media"}},
+                                              {"through a symbolic link", root.path() + "/linked", {"--all-media"}}});
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }
 };

@@ -1,0 +1,21 @@
+#include "Title.h"
+
+#include <algorithm>
+
+namespace title {
+
+void load(GameState& s, Sound& sound) {
+    s.prisebnost = 5;
+    sound.play("/klavir.wav", SoundMode::Loop);
+}
+
+void setComposure(GameState& s, View& screen, int difficulty) {
+    // A slider cannot leave its range; a typed number is held to it here too.
+    const int composure = 20 - std::clamp(difficulty, kEasiest, kHardest);
+    screen.setComposureMaximum(composure);
+    s.prisebnost = composure;
+}
+
+void leave(Sound& sound) { sound.play("/nista.wav", SoundMode::Once); }
+
+}  // namespace title

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GameState.h"
+#include "Sound.h"
+#include "View.h"
+
+#include <array>
+#include <string_view>
+
+// The title screen as every front end tells it: its texts, and what its
+// loading, START and IZLAZ do to the game. How it is drawn is each front
+// end's own.
+namespace title {
+
+// Label1: the story.
+inline constexpr std::string_view kStory =
+    "Za vreme boravka u novoformiranoj Alexandrijskoj biblioteci,TORNAVIK je u starim knjigama i pozutelim "
+    "rukopisima pronashao neshto shto mu nije davalo mira.Pre sedamdeset godina jedan bogatash je nestao bez "
+    "traga,a sa njim i njegovo neopisivo blago.Godinama su ga progonili neprijatelji i on je pobegao od njih "
+    "svih,a niko nikada nije saznao kuda.Ali stare knjige kazu istinu:sakrio se na jednom ukletom imanju usred "
+    "mochvare,gde od davnina obitavaju nechiste sile.Njima je platio svojim bogatstvom da mu pruze "
+    "utochishte...i ko zna shta josh.Da li che TORNAVIK posle sedamdeset godina uspeti da udje u trag tom "
+    "chudnom choveku?";
+
+// Label2: the invitation.
+inline constexpr std::string_view kInvitation =
+    "Da li zelite da krenete na put pun opasnosti,koji vas moze koshtati zivota,a mozda i dushe?Da li se "
+    "usudjujete da potrazite blago i reshite misteriju chuvenog bogatasha?Dobro razmislite...i kliknite na "
+    "START tek kada budete sigurni!";
+
+// START's two message boxes, in order.
+inline constexpr std::array<std::string_view, 2> kStartMessages = {
+    "Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,tvoj "
+    "izubijani chamac je potonuo.",
+    "TORNAVIK:`uh,jebem ti kineske chamce`",
+};
+
+// The difficulty slider's range.
+inline constexpr int kEasiest = 0;
+inline constexpr int kHardest = 10;
+
+// Form_Load: the composure before any game, and the title music in a loop.
+void load(GameState& s, Sound& sound);
+
+// START, once its boxes are closed and the game screen exists: the difficulty
+// gives the composure and the bar's maximum, 20 down to 10. Showing the game
+// screen then begins the new game.
+void setComposure(GameState& s, View& screen, int difficulty);
+
+// IZLAZ: the title music falls silent before the program ends.
+void leave(Sound& sound);
+
+}  // namespace title

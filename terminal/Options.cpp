@@ -1,0 +1,99 @@
+#include "Options.h"
+
+#include "Text.h"
+#include "state/Title.h"
+
+#include <QCommandLineParser>
+
+#include <charconv>
+
+namespace {
+
+const char* const kUsage =
+    "Upotreba: mrkodol-tekst [opcije]\n"
+    "Mrkodol, horor avantura, u terminalu.\n"
+    "\n"
+    "  --tezina N     tezina igre od 0 do 10; onda se ne pita\n"
+    "  --bez-muzike   bez pozadinske muzike; onda se ne pita\n"
+    "  --tiho         bez ikakvog zvuka\n"
+    "  --seme N       stalno seme slucajnosti (ceo broj): iste komande daju isti zapis\n"
+    "  --help         ova pomoc\n"
+    "  --version      verzija programa\n"
+    "\n"
+    "Kada ulaz nije terminal, igra ne cheka Enter posle poruka, svaki procitan red\n"
+    "ispisuje posle \"> \", a sat igre otkucava jednom posle svake komande umesto na\n"
+    "svakih 1,5 s. Tako\n"
+    "\n"
+    "  mrkodol-tekst --seme 7 --tiho < igra.txt > zapis.txt\n"
+    "\n"
+    "sa istim semenom i istim komandama uvek daje isti zapis.\n";
+
+// Typed by someone: shown harmlessly.
+std::string shown(const QString& s) { return visible(s.toStdString()); }
+
+}  // namespace
+
+std::optional<int> parseDifficulty(std::string_view typed) {
+    typed = trimmed(typed);
+    int value = -1;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || typed.front() == '-' ||
+        value < title::kEasiest || value > title::kHardest)
+        return std::nullopt;
+    return value;
+}
+
+ParsedOptions parseOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption difficulty("tezina", {}, "N");
+    const QCommandLineOption noMusic("bez-muzike");
+    const QCommandLineOption silent("tiho");
+    const QCommandLineOption seed("seme", {}, "N");
+    const QCommandLineOption help(QStringList{"help", "h", "pomoc"});
+    const QCommandLineOption version("version");
+    parser.addOptions({difficulty, noMusic, silent, seed, help, version});
+
+    ParsedOptions out;
+    const auto mistake = [&](const std::string& what) {
+        out.exitStatus = 2;
+        out.text = "mrkodol-tekst: " + what + "\nPogledajte: mrkodol-tekst --help\n";
+        return out;
+    };
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return mistake("nepoznata opcija \"" + shown(parser.unknownOptionNames().first()) + "\"");
+        return mistake("opciji nedostaje vrednost");
+    }
+    if (parser.isSet(help)) {
+        out.exitStatus = 0;
+        out.text = kUsage;
+        return out;
+    }
+    if (parser.isSet(version)) {
+        out.exitStatus = 0;
+        out.text = "mrkodol-tekst " MRKODOL_VERSION "\n";
+        return out;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return mistake("ne znam shta je \"" + shown(parser.positionalArguments().first()) + "\"");
+
+    if (parser.isSet(difficulty)) {
+        const std::string typed = parser.value(difficulty).toStdString();
+        out.options.difficulty = parseDifficulty(typed);
+        if (!out.options.difficulty)
+            return mistake("tezina je ceo broj od 0 do 10, a ne \"" + visible(typed) + "\"");
+    }
+    if (parser.isSet(seed)) {
+        const std::string typed = parser.value(seed).toStdString();
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+        if (typed.empty() || error != std::errc() || end != typed.data() + typed.size())
+            return mistake("seme je ceo broj od 0 do 18446744073709551615, a ne \"" + visible(typed) + "\"");
+        out.options.seed = value;
+    }
+    out.options.musicOff = parser.isSet(noMusic);
+    out.options.silent = parser.isSet(silent);
+    return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the title screen would be asked, given beforehand, and how the run
+// plays and sounds.
+struct Options {
+    std::optional<int> difficulty;       // --tezina N: not asked
+    bool musicOff = false;               // --bez-muzike: not asked
+    bool silent = false;                 // --tiho
+    std::optional<std::uint64_t> seed;   // --seme N
+};
+
+// Either options to play with, or what to print and the status to leave
+// with (--help, --version, a mistake).
+struct ParsedOptions {
+    Options options;
+    std::optional<int> exitStatus;
+    std::string text;  // to stdout when the status is 0, else to stderr
+};
+
+ParsedOptions parseOptions(const QStringList& arguments);
+
+// A difficulty as typed: a whole number from 0 to 10, blanks around it allowed.
+std::optional<int> parseDifficulty(std::string_view typed);

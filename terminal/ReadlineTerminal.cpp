@@ -1,0 +1,178 @@
+#include "ReadlineTerminal.h"
+
+#include "Commands.h"
+
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <readline/history.h>
+#include <readline/readline.h>
+#include <unistd.h>
+
+namespace {
+
+ReadlineTerminal* current = nullptr;
+
+// Readline would give the terminal back after every line; we keep its mode
+// until the program ends (Signals and the destructor restore it), so keys
+// typed while the game is busy are not echoed into its text.
+void keepTerminalPrepared() {}
+
+}  // namespace
+
+ReadlineTerminal::ReadlineTerminal() : notifier_(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
+    current = this;
+    rl_readline_name = "mrkodol";
+    rl_instream = stdin;
+    rl_outstream = stdout;
+    // Signals are ours (Signals.h): readline's handlers would live only
+    // inside its own calls.
+    rl_catch_signals = 0;
+    rl_catch_sigwinch = 0;
+    rl_change_environment = 0;
+    rl_deprep_term_function = keepTerminalPrepared;
+    rl_attempted_completion_function = complete;
+    using_history();
+    notifier_->setEnabled(false);
+    connect(notifier_, &QSocketNotifier::activated, this, &ReadlineTerminal::readable);
+}
+
+ReadlineTerminal::~ReadlineTerminal() {
+    unshow();
+    rl_deprep_terminal();
+    current = nullptr;
+}
+
+std::optional<std::string> ReadlineTerminal::readLine(std::string_view prompt) {
+    if (quitting()) return std::nullopt;
+    if (!reads_.empty()) {
+        Read& outer = *reads_.back();
+        outer.parkedText.assign(rl_line_buffer, static_cast<std::size_t>(rl_end));
+        outer.parkedPoint = rl_point;
+        if (!hidden_) rl_clear_visible_line();
+        unshow();
+    }
+    Read read;
+    read.prompt = prompt;
+    QEventLoop loop;
+    read.loop = &loop;
+    reads_.push_back(&read);
+    show(read);
+    updateNotifier();
+    loop.exec();
+    reads_.pop_back();
+    unshow();
+    updateNotifier();
+
+    if (read.done && !read.line) quit();  // Ctrl-D on an empty line
+    if (!reads_.empty() && !quitting()) {
+        Read& outer = *reads_.back();
+        show(outer);
+        rl_replace_line(outer.parkedText.c_str(), 1);
+        rl_point = std::min(outer.parkedPoint, rl_end);
+        rl_redisplay();
+        updateNotifier();
+    }
+    return read.done ? std::move(read.line) : std::nullopt;
+}
+
+void ReadlineTerminal::lineRead(char* line) {
+    ReadlineTerminal* self = current;
+    Read& read = *self->reads_.back();
+    read.done = true;
+    if (line) {
+        read.line = line;
+        if (*line && read.prompt != kEnterPrompt) add_history(line);  // commands and words, not box answers
+        std::free(line);
+    }
+    // Removed here, readline shows no new prompt until the game asks again.
+    self->unshow();
+    self->updateNotifier();
+    read.loop->quit();
+}
+
+void ReadlineTerminal::readable() {
+    reveal();
+    if (shown_ && !held_) rl_callback_read_char();
+    updateNotifier();
+}
+
+void ReadlineTerminal::show(Read& read) {
+    rl_callback_handler_install(read.prompt.c_str(), lineRead);
+    shown_ = true;
+}
+
+void ReadlineTerminal::unshow() {
+    hidden_ = false;
+    if (!shown_) return;
+    rl_callback_handler_remove();
+    shown_ = false;
+}
+
+void ReadlineTerminal::reveal() {
+    if (shown_ && hidden_) {
+        rl_on_new_line();
+        rl_redisplay();
+    }
+    hidden_ = false;
+}
+
+void ReadlineTerminal::updateNotifier() { notifier_->setEnabled(shown_ && !held_ && !quitting()); }
+
+void ReadlineTerminal::hold(bool held) {
+    held_ = held;
+    updateNotifier();
+}
+
+// Text that arrives while a prompt is shown goes above it. The prompt steps
+// aside once and comes back when the game is idle again, not after every
+// line: a screen reader would read it out each time.
+void ReadlineTerminal::write(std::string_view text) {
+    if (shown_ && !hidden_) {
+        rl_clear_visible_line();
+        hidden_ = true;
+        QTimer::singleShot(0, this, &ReadlineTerminal::reveal);
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void ReadlineTerminal::stopReading() {
+    // The shell's prompt starts on a line of its own.
+    if (shown_ && !hidden_) {
+        std::fputs("\n", stdout);
+        std::fflush(stdout);
+    }
+    unshow();
+    updateNotifier();
+    for (Read* read : reads_) read->loop->quit();
+}
+
+void ReadlineTerminal::resized() {
+    rl_resize_terminal();
+}
+
+void ReadlineTerminal::redraw() {
+    if (shown_) rl_forced_update_display();
+}
+
+char** ReadlineTerminal::complete(const char* text, int start, int) {
+    // Commands complete at the start of the line; nothing offers file names.
+    rl_attempted_completion_over = 1;
+    if (start != 0) return nullptr;
+    return rl_completion_matches(text, [](const char* prefix, int state) -> char* {
+        static std::size_t next;
+        if (state == 0) next = 0;
+        const std::size_t length = std::strlen(prefix);
+        while (next < kCommandNames.size()) {
+            const std::string_view name = kCommandNames[next++];
+            if (name.substr(0, length) == prefix) return strndup(name.data(), name.size());
+        }
+        return nullptr;
+    });
+}

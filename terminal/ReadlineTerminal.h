@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Terminal.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QEventLoop;
+class QSocketNotifier;
+
+// The player's terminal, through GNU readline's callback interface driven by
+// the event loop: line editing and history, and output that lands above the
+// prompt, which comes back with what was typed so far. A read may open
+// inside another (a box during the ambient timer's scare while the player
+// types); the outer line waits, parked, and returns as it was.
+class ReadlineTerminal final : public QObject, public Terminal {
+    Q_OBJECT
+public:
+    ReadlineTerminal();
+    ~ReadlineTerminal() override;
+
+    std::optional<std::string> readLine(std::string_view prompt) override;
+    void hold(bool held) override;
+    bool interactive() const override { return true; }
+
+    // The window changed size, or the program came back from a stop.
+    void resized();
+    void redraw();
+
+protected:
+    void write(std::string_view text) override;
+    void stopReading() override;
+
+private:
+    struct Read {
+        std::string prompt;
+        std::optional<std::string> line;
+        bool done = false;
+        QEventLoop* loop = nullptr;
+        std::string parkedText;
+        int parkedPoint = 0;
+    };
+
+    static void lineRead(char* line);
+    static char** complete(const char* text, int start, int end);
+    void readable();
+    void show(Read& read);
+    void unshow();
+    void reveal();
+    void updateNotifier();
+
+    std::vector<Read*> reads_;  // the innermost last
+    bool shown_ = false;   // readline's handler is installed and its prompt on screen
+    bool hidden_ = false;  // ... but stepped aside for text written since
+    bool held_ = false;
+    QSocketNotifier* notifier_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Terminal.h"
+#include "state/Sound.h"
+
+#include <functional>
+
+// No sound at all (--tiho): nothing plays and nothing is waited for.
+class SilentSound final : public Sound {
+public:
+    explicit SilentSound(std::function<bool()> musicSwitchedOff) : musicSwitchedOff_(std::move(musicSwitchedOff)) {}
+    void play(std::string_view, SoundMode) override {}
+    bool musicSwitchedOff() const override { return musicSwitchedOff_(); }
+
+private:
+    std::function<bool()> musicSwitchedOff_;
+};
+
+// While a sound is waited for, what the player types stays unread until it
+// ends, as the windows take no press meanwhile.
+class HoldingSound final : public Sound {
+public:
+    HoldingSound(Sound& sound, Terminal& terminal) : sound_(sound), terminal_(terminal) {}
+    void play(std::string_view relPath, SoundMode mode) override {
+        if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
+        terminal_.hold(true);
+        sound_.play(relPath, mode);
+        terminal_.hold(false);
+    }
+    bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
+
+private:
+    Sound& sound_;
+    Terminal& terminal_;
+};

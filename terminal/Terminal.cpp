@@ -1,0 +1,80 @@
+#include "Terminal.h"
+
+#include "Text.h"
+
+#include <QCoreApplication>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The windows' colours: yellow text, red titles. Only on a terminal, and
+// not when NO_COLOR asks for none.
+bool colours() {
+    static const bool on = [] {
+        const char* no = std::getenv("NO_COLOR");
+        return isatty(STDOUT_FILENO) && !(no && *no);
+    }();
+    return on;
+}
+
+std::string_view colour(Style style) {
+    switch (style) {
+    case Style::Text: return "\x1b[93m";
+    case Style::Title: return "\x1b[1;91m";
+    case Style::Alarm: return "\x1b[1;91m";
+    case Style::Plain: break;
+    }
+    return {};
+}
+
+// Long texts break between words on a terminal; a transcript keeps each
+// paragraph on one line.
+std::size_t width() {
+    winsize size{};
+    if (!isatty(STDOUT_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col < 20) return 0;
+    return size.ws_col - 1u;
+}
+
+}  // namespace
+
+void Terminal::print(std::string_view text, Style style) {
+    if (quitting_) return;
+    const std::string_view on = colours() ? colour(style) : std::string_view();
+    const std::size_t columns = width();
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view paragraph = text.substr(start, end - start);
+        for (const std::string& line : wrap(paragraph, columns)) {
+            if (!on.empty() && !line.empty()) {
+                out += on;
+                out += line;
+                out += "\x1b[0m";
+            } else {
+                out += line;
+            }
+            out += '\n';
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    write(out);
+}
+
+void Terminal::box(std::string_view text) {
+    print(text, Style::Text);
+    if (interactive()) readLine(kEnterPrompt);
+}
+
+void Terminal::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    stopReading();
+    // Every running loop ends, a waited sound's too, and none starts again.
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,100 @@
+#include "TerminalView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The buttons in the order the exits are told, with the words that move.
+struct Way {
+    MoveButton button;
+    std::string_view word;
+};
+constexpr Way kWays[] = {
+    {MoveButton::Command1, "sever"}, {MoveButton::Command3, "jug"},  {MoveButton::Command4, "istok"},
+    {MoveButton::Command2, "zapad"}, {MoveButton::Command5, "gore"}, {MoveButton::Command6, "dole"},
+};
+
+constexpr std::string_view kPresent[] = {
+    "Pred tobom stoji duh.",        // dooh
+    "Pred tobom stoji charobnjak.",  // crb
+    "Pred tobom stoji vampir.",      // rampir
+};
+
+std::string list(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
+    return out;
+}
+
+}  // namespace
+
+TerminalView::TerminalView(Terminal& terminal) : terminal_(terminal) {}
+
+void TerminalView::newGame() {
+    backpackShown_.reset();
+    leftForTitle_ = false;
+}
+
+void TerminalView::select(const std::string& word) {
+    selected_ = std::ranges::find(backpack_, word) != backpack_.end() ? word : std::string();
+}
+
+void TerminalView::loadPortrait(std::string_view relPath) {
+    // The ambient timer's frames change nothing worth a line.
+    if (relPath == "/resursi/strah.gif")
+        terminal_.print("Neshto te je preplashilo do srzi!", Style::Alarm);
+    else if (relPath == "/resursi/ludak.gif")
+        terminal_.print("Iz portreta te gleda lice ludaka.", Style::Text);
+}
+
+void TerminalView::clearBackpack() {
+    backpack_.clear();
+    selected_.clear();
+}
+
+void TerminalView::setComposure(float value) {
+    composure_ = value;
+    ++refreshes_;
+}
+
+void TerminalView::message(std::string_view text) { terminal_.box(text); }
+
+std::string TerminalView::input(std::string_view prompt) {
+    if (answer_) {
+        std::string word = std::move(*answer_);
+        answer_.reset();
+        return word;
+    }
+    terminal_.print(prompt, Style::Text);
+    return terminal_.readLine("> ").value_or(std::string());
+}
+
+void TerminalView::showRoom() {
+    terminal_.print("");
+    terminal_.print(title_, Style::Title);
+    terminal_.print(description_, Style::Text);
+    for (std::size_t i = 0; i < monsters_.size(); ++i)
+        if (monsters_[i]) terminal_.print(kPresent[i], Style::Text);
+
+    std::vector<std::string> ways;
+    for (const Way& way : kWays)
+        if (isEnabled(way.button)) ways.emplace_back(way.word);
+    terminal_.print("Izlazi: " + (ways.empty() ? std::string("nema") : list(ways)) + ".");
+
+    // The bar as the window draws it: whole points, held to its range.
+    const int value = static_cast<int>(std::floor(composure_));
+    const int maximum = std::max(composureMaximum_, 1);
+    const int cells = 10 * std::clamp(value, 0, maximum) / maximum;
+    terminal_.print("Prisebnost: " + std::to_string(value) + "/" + std::to_string(composureMaximum_) + " [" +
+                    std::string(static_cast<std::size_t>(cells), '#') +
+                    std::string(static_cast<std::size_t>(10 - cells), '-') + "]");
+    showBackpack(false);
+    terminal_.print("");
+}
+
+void TerminalView::showBackpack(bool evenIfUnchanged) {
+    if (!evenIfUnchanged && backpackShown_ == backpack_) return;
+    backpackShown_ = backpack_;
+    terminal_.print(backpack_.empty() ? std::string("Ranac je prazan.") : "Ranac: " + list(backpack_) + ".");
+}

@@ -1,0 +1,68 @@
+#include "Options.h"
+#include "Play.h"
+#include "ReadlineTerminal.h"
+#include "Signals.h"
+#include "Sounds.h"
+#include "TranscriptTerminal.h"
+#include "ui/QtSound.h"
+#include "state/Random.h"
+
+#include <QCoreApplication>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+int main(int argc, char* argv[]) {
+    std::setlocale(LC_ALL, "");
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("mrkodol-tekst");
+
+    const ParsedOptions parsed = parseOptions(QCoreApplication::arguments());
+    if (parsed.exitStatus) {
+        std::fputs(parsed.text.c_str(), *parsed.exitStatus == 0 ? stdout : stderr);
+        return *parsed.exitStatus;
+    }
+    const Options& options = parsed.options;
+
+    // A player at a terminal, or a transcript of commands from elsewhere.
+    const bool player = isatty(STDIN_FILENO);
+    Signals interrupts(player);
+    std::unique_ptr<Terminal> terminal;
+    if (player) {
+        auto readline = std::make_unique<ReadlineTerminal>();
+        QObject::connect(&interrupts, &Signals::resized, readline.get(), &ReadlineTerminal::resized);
+        QObject::connect(&interrupts, &Signals::resumed, readline.get(), &ReadlineTerminal::redraw);
+        terminal = std::move(readline);
+    } else {
+        terminal = std::make_unique<TranscriptTerminal>();
+    }
+    QObject::connect(&interrupts, &Signals::quitRequested, [&terminal] { terminal->quit(); });
+
+    TitleSettings settings;
+    const auto musicOff = [&settings] { return settings.musicOff; };
+    std::unique_ptr<Sound> sound;
+    if (options.silent)
+        sound = std::make_unique<SilentSound>(musicOff);
+    else
+        // Where a sound file cannot be read, the terminal's bell; never into a transcript.
+        sound = std::make_unique<QtSound>(musicOff, [] {
+            if (!isatty(STDOUT_FILENO)) return;
+            std::fputs("\a", stdout);
+            std::fflush(stdout);
+        });
+    HoldingSound holding(*sound, *terminal);
+
+    std::unique_ptr<RandomSource> random;
+    if (options.seed)
+        random = std::make_unique<SeededRandom>(*options.seed);
+    else
+        random = std::make_unique<ClockSeededRandom>();
+
+    Play play(*terminal, options, settings, holding, *random);
+    const int status = play.run();
+    std::fflush(stdout);
+    return status;
+}

@@ -1,0 +1,154 @@
+#include "Program.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::vector<char*> argv(std::vector<std::string>& args) {
+    args.insert(args.begin(), MRKODOL_TEKST);
+    std::vector<char*> out;
+    for (std::string& a : args) out.push_back(a.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+void decode(int wstatus, Finished& f) {
+    if (WIFEXITED(wstatus)) f.status = WEXITSTATUS(wstatus);
+    if (WIFSIGNALED(wstatus)) f.signal = WTERMSIG(wstatus);
+}
+
+}  // namespace
+
+Finished runProgram(const std::vector<std::string>& args, const std::string& input) {
+    int in[2], out[2], err[2];
+    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    std::vector<std::string> all = args;
+    std::vector<char*> v = argv(all);
+    pid_t pid;
+    if (posix_spawn(&pid, v[0], &actions, nullptr, v.data(), environ) != 0) throw std::runtime_error("spawn");
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]), close(out[1]), close(err[1]);
+    signal(SIGPIPE, SIG_IGN);
+
+    Finished f;
+    std::size_t written = 0;
+    int toChild = in[1];
+    fcntl(toChild, F_SETFL, O_NONBLOCK);  // a large input must not block the reading of the output
+    if (input.empty()) close(toChild), toChild = -1;
+    bool outOpen = true, errOpen = true;
+    while (outOpen || errOpen) {
+        pollfd fds[3] = {{out[0], static_cast<short>(outOpen ? POLLIN : 0), 0},
+                         {err[0], static_cast<short>(errOpen ? POLLIN : 0), 0},
+                         {toChild, POLLOUT, 0}};
+        if (poll(fds, toChild >= 0 ? 3 : 2, -1) < 0 && errno != EINTR) break;
+        char buf[65536];
+        for (int i = 0; i < 2; ++i) {
+            if (!fds[i].revents) continue;
+            const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) (i == 0 ? f.out : f.err).append(buf, static_cast<std::size_t>(n));
+            else (i == 0 ? outOpen : errOpen) = false;
+        }
+        if (toChild >= 0 && fds[2].revents) {
+            const ssize_t n = write(toChild, input.data() + written, input.size() - written);
+            if (n > 0) written += static_cast<std::size_t>(n);
+            if ((n < 0 && errno != EAGAIN) || written == input.size()) close(toChild), toChild = -1;
+        }
+    }
+    if (toChild >= 0) close(toChild);
+    close(out[0]), close(err[0]);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    decode(wstatus, f);
+    return f;
+}
+
+OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
+    std::vector<std::string> all = args;
+    std::vector<char*> v = argv(all);
+    winsize size{};
+    size.ws_row = 40;
+    size.ws_col = 120;
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ < 0) throw std::runtime_error("forkpty");
+    if (pid_ == 0) {
+        setenv("TERM", "xterm", 1);
+        if (colours) unsetenv("NO_COLOR");
+        else setenv("NO_COLOR", "1", 1);
+        execv(v[0], v.data());
+        _exit(127);
+    }
+    tcgetattr(master_, &before_);
+}
+
+OnTerminal::~OnTerminal() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+}
+
+void OnTerminal::type(const std::string& keys) {
+    [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size());
+}
+
+bool OnTerminal::pump(std::chrono::milliseconds wait) {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return false;
+    char buf[65536];
+    const ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) return false;
+    output_.append(buf, static_cast<std::size_t>(n));
+    return true;
+}
+
+bool OnTerminal::waitFor(const std::string& text, std::size_t from, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (output_.find(text, std::min(from, output_.size())) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        pump(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+void OnTerminal::signal(int sig) { kill(pid_, sig); }
+
+Finished OnTerminal::finish(std::chrono::milliseconds timeout) {
+    Finished f;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    int wstatus = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        pump(std::chrono::milliseconds(20));
+        if (waitpid(pid_, &wstatus, WNOHANG) == pid_) {
+            while (pump(std::chrono::milliseconds(20))) {}
+            decode(wstatus, f);
+            pid_ = -1;
+            break;
+        }
+    }
+    f.out = output_;
+    return f;
+}
+
+termios OnTerminal::modes() const {
+    termios t{};
+    tcgetattr(master_, &t);
+    return t;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Runs the real mrkodol-tekst: with its input from a pipe, as a transcript,
+// or on a pseudo-terminal, as a player at a terminal.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <termios.h>
+#include <sys/types.h>
+
+struct Finished {
+    int status = -1;     // the exit status, when it exited
+    int signal = 0;      // the signal that ended it, otherwise
+    std::string out, err;
+};
+
+// Writes the input to its stdin (then closes it) while reading its output.
+Finished runProgram(const std::vector<std::string>& args, const std::string& input);
+
+// The program on a pseudo-terminal of 120 columns, TERM=xterm, no colours.
+class OnTerminal {
+public:
+    explicit OnTerminal(const std::vector<std::string>& args, bool colours = false);
+    ~OnTerminal();
+
+    void type(const std::string& keys);
+    // Reads until the output since `from` holds the text; false on timeout.
+    bool waitFor(const std::string& text, std::size_t from = 0,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    const std::string& output() const { return output_; }
+    void signal(int sig);
+    // Waits for the end (reading what is left); the termios the terminal is
+    // left with is read afterwards.
+    Finished finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    termios modes() const;
+    // The modes the terminal had before the program started.
+    const termios& before() const { return before_; }
+
+private:
+    bool pump(std::chrono::milliseconds wait);
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    termios before_{};
+    std::string output_;
+};

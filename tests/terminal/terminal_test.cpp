@@ -1,0 +1,361 @@
+// mrkodol-tekst as a player and a replay see it: the real program, run with
+// its input from a file or on a pseudo-terminal.
+#include "Program.h"
+#include "support/Walkthrough.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const std::string kScare = "Neshto te je preplashilo do srzi!";
+
+std::string read(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Lines split(const std::string& text) {
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+struct Recorded {
+    std::string name;
+    std::string commands() const { return read(MRKODOL_GAMES "/" + name + ".txt"); }
+    std::vector<std::string> args() const { return words(read(MRKODOL_GAMES "/" + name + ".args")); }
+    std::string transcript() const { return read(MRKODOL_GAMES "/" + name + ".transcript"); }
+};
+
+// Where two texts part, for a failure that can be read.
+std::string firstDifference(const std::string& expected, const std::string& shown) {
+    const Lines a = split(expected), b = split(shown);
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
+        if (x != y) return "line " + std::to_string(i + 1) + ":\n  expected: " + x + "\n  shown:    " + y;
+    }
+    return "same lines; line ends differ";
+}
+
+// What one command brought, read from a transcript: the boxes shown after
+// its echo and the room then on screen (the title after the first blank).
+struct Step {
+    Lines messages;
+    std::string room;
+};
+
+std::vector<Step> steps(const Lines& transcript) {
+    std::vector<Step> out;
+    for (std::size_t i = 0; i < transcript.size(); ++i) {
+        if (transcript[i].rfind("> ", 0) != 0) continue;
+        Step step;
+        std::size_t j = i + 1;
+        for (; j < transcript.size() && !transcript[j].empty(); ++j)
+            if (transcript[j] != kScare) step.messages.push_back(transcript[j]);
+        if (j + 1 < transcript.size()) step.room = transcript[j + 1];
+        out.push_back(step);
+    }
+    return out;
+}
+
+std::string commandFor(const WalkStep& step) {
+    static const char* verbs[] = {"sever", "zapad", "jug",     "istok",    "gore",
+                                  "dole",  "ispitaj", "uzmi", "upotrebi", "pogledaj"};
+    const std::string verb = verbs[static_cast<int>(step.act)];
+    return step.word.empty() ? verb : verb + " " + step.word;
+}
+
+Finished play(const Recorded& game) { return runProgram(game.args(), game.commands()); }
+
+}  // namespace
+
+// The same seed and commands give the committed text; when the game changes
+// on purpose, `cmake --build build --target transcripts` writes it anew.
+TEST(Transcript, TheWalkthroughIsTheWindowedGamesStepByStep) {
+    const Recorded game{"walkthrough"};
+    Lines expectedCommands;
+    for (const WalkStep& step : walkthrough()) expectedCommands.push_back(commandFor(step));
+    ASSERT_EQ(split(game.commands()), expectedCommands) << "the commands have left the walkthrough";
+
+    const Finished run = play(game);
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+
+    // The pier comes first: START's boxes and the questions are no command.
+    const std::vector<Step> shown = steps(split(run.out));
+    ASSERT_EQ(shown.size(), walkthrough().size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const WalkStep& step = walkthrough()[i];
+        EXPECT_TRUE(sameMessages(step.messages, shown[i].messages))
+            << "step " << i + 1 << " (" << commandFor(step) << "): " << ::testing::PrintToString(shown[i].messages);
+        EXPECT_EQ(shown[i].room, step.room) << "step " << i + 1;
+    }
+    EXPECT_EQ(shown.back().messages, Lines{"Pobegao si!!!!"});
+    // The seed brings scares into the library and the crypt: the monsters
+    // strike and the ring and the medallion hold, and the walk goes on.
+    EXPECT_NE(run.out.find(kScare + "\nZli charobnjak shalje munje na tebe!!!\n"), std::string::npos);
+    EXPECT_NE(run.out.find(kScare + "\nVampir te napada!\n"), std::string::npos);
+}
+
+TEST(Transcript, TheVampireWithoutTheMedallionEndsTheProgram) {
+    const Recorded game{"death"};
+    const Finished run = play(game);
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+    // The commands after the kill are never read.
+    const Lines lines = split(run.out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[lines.size() - 5], "> ispitaj kovcheg");
+    EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"Vampir te napada!", "Vampir te savladao i ubio..."}));
+}
+
+// "kraj" goes back to the title, which asks for a new game (Enter keeps the
+// difficulty); the dagger of the first game is still in the backpack at the
+// second pier.
+TEST(Transcript, KrajLeadsToANewGameWithWhatCarriesOver) {
+    const Recorded game{"again"};
+    const Finished run = play(game);
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+    const std::string secondPier = run.out.substr(run.out.find("> start"));
+    EXPECT_NE(secondPier.find("Pristaniste\nNalazim se na pristanistu usred mocvare.\nIzlazi: sever.\n"
+                              "Prisebnost: 18/18 [##########]\nRanac: bodez.\n"),
+              std::string::npos);
+    EXPECT_EQ(split(run.out).back(), "> izlaz");
+}
+
+// Each line read and what the game answered to it, up to the next line read.
+struct Exchange {
+    std::string echo;
+    std::string answer;
+};
+
+std::vector<Exchange> exchanges(const std::string& transcript) {
+    std::vector<Exchange> out;
+    for (const std::string& line : split(transcript)) {
+        if (line.rfind("> ", 0) == 0)
+            out.push_back({line, ""});
+        else if (!out.empty())
+            out.back().answer += line + "\n";
+    }
+    for (Exchange& x : out)
+        if (!x.answer.empty()) x.answer.pop_back();
+    return out;
+}
+
+// Whatever a line holds: a clear answer or the game's own fallback, the
+// game as it was, and a transcript that cannot drive a terminal. Each line
+// is typed at the prompt and as the word of each action at the pier, where
+// "kapija" alone would be answered.
+TEST(BadInput, LinesChangeNothingAndShowHarmlessly) {
+    struct Case {
+        const char* what;
+        std::string line;
+    };
+    std::string controls;
+    for (char c = 1; c < 32; ++c)
+        if (c != '\n') controls += c;
+    controls += '\x7f';
+    std::string paste;
+    while (paste.size() < (1u << 20)) paste += "kapija";
+    const Case cases[] = {
+        {"empty", ""},
+        {"blanks", "   \t "},
+        {"a 1 MB line", std::string(1 << 20, 'k')},
+        {"a 1 MB paste of the word", paste},
+        {"an escape sequence", "\x1b[2J\x1b[31mkapija\x1b]0;naslov\x07"},
+        {"NUL inside", "kapija\0sever"s},
+        {"every control byte", controls},
+        {"C1 controls", "\xc2\x9b" "31mkapija"},
+        {"invalid UTF-8", "\xff\xfekapija\xc3"},
+        {"an overlong slash", "\xc0\xaf"},
+        {"right-to-left override", "\u202ekapija"},
+        {"Hebrew", "\u05e7\u05de\u05d9\u05df"},
+        {"emoji", "\U0001F525kapija\U0001F47B"},
+        {"a trailing blank", "kapija "},
+        {"capitals", "Kapija"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& bad = c.line;
+        std::string input = "pogledaj\n" + bad + "\nispitaj\n" + bad + "\nuzmi\n" + bad + "\nupotrebi\n" + bad + "\n";
+        if (!bad.empty()) input += "ispitaj " + bad + "\n";
+        input += "pogledaj\nranac\nispitaj kapija\n";
+        const Finished run = runProgram({"--seme", "1", "--tezina", "0", "--tiho"}, input);
+        ASSERT_EQ(run.status, 0) << run.err;
+
+        const std::vector<Exchange> x = exchanges(run.out);
+        ASSERT_EQ(x.size(), bad.empty() ? 11u : 12u);
+        const std::string room = x[0].answer;  // "pogledaj" at the pier
+        ASSERT_NE(room.find("\nPristaniste\n"), std::string::npos);
+        const bool blank = bad.find_first_not_of(" \t") == std::string::npos;
+        EXPECT_EQ(x[1].answer, blank ? "" : "Ne razumem. Upishi pomoc za spisak komandi.");
+        EXPECT_EQ(x[2].answer, "Sta da ispitam?");
+        EXPECT_EQ(x[3].answer, "Nishta nisam nashao\n" + room);
+        EXPECT_EQ(x[4].answer, "Sta da uzmem");
+        EXPECT_EQ(x[5].answer, room);
+        EXPECT_EQ(x[6].answer, "Sta da upotrebim?");
+        EXPECT_EQ(x[7].answer, room);
+        if (!bad.empty()) {
+            EXPECT_EQ(x[8].answer, "Nishta nisam nashao\n" + room);
+        }
+        const std::size_t n = x.size();
+        EXPECT_EQ(x[n - 3].answer, room);  // the game as it was
+        EXPECT_EQ(x[n - 2].answer, "Ranac je prazan.");
+        EXPECT_EQ(x[n - 1].answer, "Zardjala kapija...\n" + room);
+
+        // Nothing a terminal would act on, and valid UTF-8 throughout.
+        for (unsigned char b : run.out) ASSERT_TRUE(b == '\n' || (b >= 0x20 && b != 0x7f)) << int(b);
+        EXPECT_EQ(run.out.find("\xc2\x9b"), std::string::npos);
+        EXPECT_EQ(run.out.find("\u202e"), std::string::npos);
+        EXPECT_TRUE(QString::fromUtf8(run.out.data(), qsizetype(run.out.size())).toUtf8() ==
+                    QByteArray(run.out.data(), qsizetype(run.out.size())));
+    }
+}
+
+TEST(Options, MistakesAreToldAndHelpAndVersionAnswer) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string says;  // on stderr for a mistake, else on stdout
+    };
+    const Case cases[] = {
+        {{"--tezina", "11"}, 2, "mrkodol-tekst: tezina je ceo broj od 0 do 10, a ne \"11\""},
+        {{"--tezina", "-1"}, 2, "tezina je ceo broj od 0 do 10, a ne \"-1\""},
+        {{"--tezina", "3x"}, 2, "tezina je ceo broj od 0 do 10, a ne \"3x\""},
+        {{"--tezina", "\x1b[2J"}, 2, "a ne \"\\x1B[2J\""},
+        {{"--tezina"}, 2, "opciji nedostaje vrednost"},
+        {{"--seme", "7.5"}, 2, "seme je ceo broj"},
+        {{"--seme", "99999999999999999999"}, 2, "seme je ceo broj"},
+        {{"--brzo"}, 2, "nepoznata opcija \"brzo\""},
+        {{"igra.txt"}, 2, "ne znam shta je \"igra.txt\""},
+        {{"--help"}, 0, "Upotreba: mrkodol-tekst [opcije]"},
+        {{"--version"}, 0, "mrkodol-tekst 0.1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const Finished run = runProgram(c.args, "");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos) << run.out << run.err;
+        if (c.status != 0) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+namespace {
+
+// The modes that matter: a shell needs its line editing, echo and signals back.
+void expectRestored(const termios& before, const termios& after) {
+    const tcflag_t local = ICANON | ECHO | ISIG | IEXTEN;
+    EXPECT_EQ(after.c_lflag & local, before.c_lflag & local);
+    EXPECT_EQ(after.c_iflag & ICRNL, before.c_iflag & ICRNL);
+}
+
+// The seed whose first tick of the ambient timer scares.
+const std::vector<std::string> kPlayer = {"--seme", "13", "--tezina", "0", "--bez-muzike", "--tiho"};
+const std::string kPierPrompt = "Ranac je prazan.\r\n\r\n> ";
+
+// Enter for START's two boxes, then the pier's prompt.
+::testing::AssertionResult reachThePier(OnTerminal& terminal) {
+    for (int box = 0; box < 2; ++box) {
+        const std::size_t from = terminal.output().size();
+        if (!terminal.waitFor("[Enter] ", from)) return ::testing::AssertionFailure() << terminal.output();
+        terminal.type("\r");
+    }
+    if (!terminal.waitFor(kPierPrompt)) return ::testing::AssertionFailure() << terminal.output();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A scare lands while the player types: its line and the room come above
+// the prompt, which returns with the half-typed command; the rest of it
+// completes the same line.
+TEST(Player, AScareWhileTypingLeavesThePromptAndTheTypedTextIntact) {
+    OnTerminal terminal(kPlayer);
+    ASSERT_TRUE(reachThePier(terminal));
+    const std::size_t pier = terminal.output().size();
+    terminal.type("ispitaj ka");
+    ASSERT_TRUE(terminal.waitFor(kScare)) << terminal.output();
+    const std::size_t scare = terminal.output().find(kScare);
+    // Typed before the first tick, 1.5 s after the pier.
+    ASSERT_LT(terminal.output().find("ispitaj ka", pier), scare);
+    ASSERT_TRUE(terminal.waitFor("Prisebnost: 19/20 [#########-]\r\n\r\n> ispitaj ka", scare)) << terminal.output();
+    terminal.type("pija\r");
+    ASSERT_TRUE(terminal.waitFor("> ispitaj kapija\r\nZardjala kapija...\r\n[Enter] ", scare))
+        << terminal.output().substr(scare);
+
+    // The box waits for Enter, then the room and the prompt come back.
+    const std::size_t box = terminal.output().size();
+    terminal.type("\r");
+    ASSERT_TRUE(terminal.waitFor("Izlazi: sever.\r\n", box)) << terminal.output().substr(box);
+    ASSERT_TRUE(terminal.waitFor("\r\n> ", box));
+    terminal.type("\x04");
+    const Finished end = terminal.finish();
+    EXPECT_EQ(end.status, 0);
+    expectRestored(terminal.before(), terminal.modes());
+}
+
+// However the program ends, the terminal gets its modes back.
+TEST(Player, EveryEndingGivesTheTerminalBack) {
+    struct Case {
+        const char* what;
+        std::string keys;  // typed at the pier's prompt
+        int sig;           // then sent, when not 0
+        bool exitsWithZero;
+    };
+    const Case cases[] = {
+        {"Ctrl-C while typing", "sev\x03", 0, true},
+        {"Ctrl-D", "\x04", 0, true},
+        {"kraj, then IZLAZ", "kraj\rizlaz\r", 0, true},
+        {"a closed terminal", "sev", SIGHUP, true},
+        {"kill", "", SIGTERM, true},
+        {"a crash", "sev", SIGSEGV, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnTerminal terminal(kPlayer);
+        ASSERT_TRUE(reachThePier(terminal));
+        // Readline has the terminal now: no echo, no line editing by the tty.
+        EXPECT_EQ(terminal.modes().c_lflag & (ICANON | ECHO), 0u);
+        terminal.type(c.keys);
+        if (c.sig) {
+            terminal.waitFor("> " + c.keys, 0, std::chrono::seconds(2));
+            terminal.signal(c.sig);
+        }
+        const Finished end = terminal.finish();
+        if (c.exitsWithZero) {
+            EXPECT_EQ(end.status, 0) << end.signal;
+        } else {
+            EXPECT_TRUE(end.signal != 0 || end.status > 0);
+        }
+        expectRestored(terminal.before(), terminal.modes());
+    }
+}
+
+// On a terminal the windows' colours: yellow text, red titles.
+TEST(Player, ColoursUnlessNoColorIsSet) {
+    OnTerminal terminal(kPlayer, true);
+    ASSERT_TRUE(reachThePier(terminal));
+    EXPECT_NE(terminal.output().find("\x1b[1;91mPristaniste\x1b[0m"), std::string::npos);
+    EXPECT_NE(terminal.output().find("\x1b[93mNalazim se na pristanistu usred mocvare.\x1b[0m"), std::string::npos);
+}

@@ -1,0 +1,15 @@
+# Plays every game in GAMES (NAME.txt, the commands; NAME.args, the options)
+# with PROGRAM and writes what it prints to NAME.transcript.
+set(ENV{PULSE_SERVER} unix:/nonexistent/pulse/native)
+file(GLOB games "${GAMES}/*.txt")
+foreach(game IN LISTS games)
+  get_filename_component(name "${game}" NAME_WE)
+  file(READ "${GAMES}/${name}.args" args)
+  separate_arguments(args UNIX_COMMAND "${args}")
+  execute_process(COMMAND "${PROGRAM}" ${args}
+    INPUT_FILE "${game}" OUTPUT_FILE "${GAMES}/${name}.transcript" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: mrkodol-tekst ended with ${status}")
+  endif()
+  message(STATUS "${name}.transcript written")
+endforeach()

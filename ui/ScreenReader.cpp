@@ -1,0 +1,224 @@
+#include "ScreenReader.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Orca reads a notification aloud when it is shown, and leaves out the word
+// "notification" when it sits in a status bar: the player hears the news
+// alone. Neither object is drawn or listed among the window's children, so
+// nothing changes on screen or in the order the player tabs through.
+class Unseen : public QAccessibleObject {
+public:
+    Unseen(QObject* object, QAccessible::Role role, std::function<QAccessibleInterface*()> parent,
+           std::function<QString()> name)
+        : QAccessibleObject(object), role_(role), parent_(std::move(parent)), name_(std::move(name)) {}
+
+    void setChild(QAccessibleInterface* child) { child_ = child; }
+
+    QAccessibleInterface* parent() const override { return parent_(); }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? child_ : nullptr; }
+    int childCount() const override { return child_ ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == child_ ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name_() : QString(); }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override { return {}; }
+    QWindow* window() const override {
+        QAccessibleInterface* p = parent();
+        return p ? p->window() : nullptr;
+    }
+
+private:
+    QAccessible::Role role_;
+    std::function<QAccessibleInterface*()> parent_;
+    std::function<QString()> name_;
+    QAccessibleInterface* child_ = nullptr;
+};
+
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !button || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+ScreenReader::ScreenReader(QWidget* window)
+    : QObject(window), window_(window), statusBar_(new QObject(this)), notice_(new QObject(this)) {
+    auto* bar = new Unseen(
+        statusBar_, QAccessible::StatusBar, [w = window_] { return QAccessible::queryAccessibleInterface(w); },
+        [] { return QString(); });
+    QAccessible::registerAccessibleInterface(bar);
+    auto* notice = new Unseen(
+        notice_, QAccessible::Notification, [bar] { return bar; }, [this] { return lastNotice_; });
+    QAccessible::registerAccessibleInterface(notice);
+    bar->setChild(notice);
+    noticeFace_ = notice;
+    window_->installEventFilter(this);
+}
+
+ScreenReader::~ScreenReader() = default;
+
+namespace {
+bool pretending = false;
+}
+
+bool ScreenReader::active() { return pretending || QAccessible::isActive(); }
+
+void ScreenReader::pretendActive(bool active) { pretending = active; }
+
+void ScreenReader::roomTitle(const QString& title) { title_ = title; }
+
+void ScreenReader::roomDescription(const QString& description) { description_ = description; }
+
+void ScreenReader::roomPicture(const QString& path) { picture_ = path; }
+
+void ScreenReader::composure(int value, int maximum) {
+    composure_ = value;
+    composureMaximum_ = maximum;
+    // The first value is the game's start, not news; the bar itself says it.
+    if (spokenComposure_ < 0) spokenComposure_ = value;
+}
+
+void ScreenReader::lookAround() { repeatRoom_ = true; }
+
+void ScreenReader::setEnabled(QAbstractButton* button, bool enabled) {
+    if (enabled) {
+        if (button == heldEnabled_) heldEnabled_ = nullptr;
+        button->setEnabled(true);
+        return;
+    }
+    if (active() && button->isEnabled() && button->window()->focusWidget() == button) {
+        heldEnabled_ = button;
+        return;
+    }
+    button->setEnabled(false);
+}
+
+void ScreenReader::setFocusLanding(const std::vector<QAbstractButton*>& cycle, QAbstractButton* lastResort) {
+    cycle_.assign(cycle.begin(), cycle.end());
+    lastResort_ = lastResort;
+}
+
+void ScreenReader::handlerEnded() {
+    settleFocus();
+    speakWhenActive();
+}
+
+void ScreenReader::tellLineOnFocus(QAbstractItemView* list) {
+    lists_.push_back(list);
+    list->installEventFilter(this);
+}
+
+void ScreenReader::settleFocus() {
+    if (!heldEnabled_) return;
+    QAbstractButton* going = heldEnabled_;
+    heldEnabled_ = nullptr;
+    if (going->window()->focusWidget() == going) {
+        QAbstractButton* landing = lastResort_;
+        const auto at = std::find(cycle_.begin(), cycle_.end(), going);
+        const size_t from = at == cycle_.end() ? 0 : static_cast<size_t>(at - cycle_.begin());
+        for (size_t n = 1; n <= cycle_.size(); ++n) {
+            QAbstractButton* next = cycle_[(from + n) % cycle_.size()];
+            if (next && next != going && next->isEnabled()) {
+                landing = next;
+                break;
+            }
+        }
+        if (landing) landing->setFocus(Qt::OtherFocusReason);
+    }
+    going->setEnabled(false);
+}
+
+void ScreenReader::speakWhenActive() {
+    if (!active()) return;
+    if (window_->isActiveWindow()) {
+        speak();
+        return;
+    }
+    waitingForActivation_ = true;
+}
+
+bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QAbstractItemView*>(watched);
+    if (list && event->type() == QEvent::FocusIn && active() &&
+        std::find(lists_.begin(), lists_.end(), list) != lists_.end()) {
+        // After the list's own handler has chosen the line it starts on.
+        QTimer::singleShot(0, list, [list] {
+            if (!list->hasFocus() || !list->currentIndex().isValid()) return;
+            // The line told is the line used: "Upotrebi" acts on the selection.
+            if (!list->selectionModel()->hasSelection())
+                list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
+            QAccessibleEvent line(list, QAccessible::Focus);
+            line.setChild(list->currentIndex().row());
+            QAccessible::updateAccessibility(&line);
+        });
+    }
+    if (watched == window_ && event->type() == QEvent::WindowActivate && waitingForActivation_) {
+        waitingForActivation_ = false;
+        // After the window's own activation has gone out to the screen reader,
+        // which would otherwise cut the news short.
+        QTimer::singleShot(0, this, [this] {
+            if (window_->isActiveWindow()) speak();
+            else waitingForActivation_ = true;
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Sentences run together as a reader pauses between them.
+QString then(const QString& first, const QString& next) {
+    if (first.isEmpty() || next.isEmpty()) return first + next;
+    const bool ended = first.endsWith('.') || first.endsWith('!') || first.endsWith('?');
+    return first + (ended ? " " : ". ") + next;
+}
+
+}  // namespace
+
+void ScreenReader::speak() {
+    QString news;
+    const QString room = then(title_, description_);
+    const QString seen = room + '\n' + picture_;
+    if (!room.isEmpty() && (seen != spokenRoom_ || repeatRoom_)) news = room;
+    spokenRoom_ = seen;
+    repeatRoom_ = false;
+    if (composure_ >= 0 && composure_ != spokenComposure_)
+        news = then(news, QString("Prisebnost %1 od %2").arg(composure_).arg(composureMaximum_));
+    spokenComposure_ = composure_;
+    if (news.isEmpty()) return;
+
+    // One notice: a second one would cut the first short.
+    lastNotice_ = news;
+    QAccessibleEvent shown(noticeFace_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    emit told(news);
+}
+
+void pressButtonsOnEnter(QWidget* window) {
+    auto* filter = new EnterPresses(window);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) button->installEventFilter(filter);
+}
