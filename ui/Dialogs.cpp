@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "EnterKey.h"
+
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 void messageBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     parent);
+    enterOnRelease(&box);
     box.exec();
 }
 
@@ -18,5 +21,6 @@ QString inputBox(QWidget* parent, const QString& prompt) {
     dialog.setTextValue(QString());  // makes the text field
     // The field takes focus at once; named by the prompt, it is read with it.
     if (auto* field = dialog.findChild<QLineEdit*>()) field->setAccessibleName(prompt);
+    enterOnRelease(&dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }

@@ -1,6 +1,7 @@
 #include "GameScreen.h"
 
 #include "Dialogs.h"
+#include "EnterKey.h"
 #include "Fonts.h"
 #include "MediaPath.h"
 #include "PictureFile.h"

@@ -5,8 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,21 +44,6 @@ private:
     std::function<QAccessibleInterface*()> parent_;
     std::function<QString()> name_;
     QAccessibleInterface* child_ = nullptr;
-};
-
-class EnterPresses : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !button || !button->isEnabled()) return false;
-        button->click();
-        return true;
-    }
 };
 
 }  // namespace
@@ -216,9 +199,4 @@ void ScreenReader::speak() {
     QAccessibleEvent shown(noticeFace_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit told(news);
-}
-
-void pressButtonsOnEnter(QWidget* window) {
-    auto* filter = new EnterPresses(window);
-    for (QPushButton* button : window->findChildren<QPushButton*>()) button->installEventFilter(filter);
 }

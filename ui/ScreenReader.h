@@ -90,7 +90,3 @@ private:
     QObject* notice_;
     QAccessibleInterface* noticeFace_ = nullptr;
 };
-
-// Return and Enter press the focused push button of a window, as Space does:
-// Qt gives them to buttons only inside dialogs.
-void pressButtonsOnEnter(QWidget* window);

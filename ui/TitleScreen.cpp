@@ -2,7 +2,7 @@
 
 #include "Fonts.h"
 #include "PictureFile.h"
-#include "ScreenReader.h"
+#include "EnterKey.h"
 #include "Twips.h"
 #include "state/Title.h"
 

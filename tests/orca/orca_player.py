@@ -101,29 +101,12 @@ class Player:
     def listen(self, seconds):
         return self._follow(self.orca.listen(seconds))
 
-    def press(self, key, expected, timeout=40, tries=4):
+    def press(self, key, expected, timeout=40):
         """Presses a key for one of the game's actions and hears `expected`.
-        While a scare's sound plays the game lets presses go by, as it does
-        during any sound it waits for; the player, having heard the scare,
-        presses again."""
-        for _ in range(tries):
-            start = self.orca.heard
-            self.key(key)
-            deadline = time.monotonic() + timeout
-            scared = None
-            while True:
-                new = self.orca.since(start)
-                if any(matches(expected[0], text) for text in new):
-                    return self.hear(expected, timeout)
-                if scared is None and any(_COMPOSURE.match(text) for text in new):
-                    scared = time.monotonic()
-                if scared is not None and time.monotonic() > scared + 3:
-                    break  # the press went by
-                if time.monotonic() > deadline:
-                    return self.hear(expected, 0)  # fails, saying what was heard
-                time.sleep(0.05)
-            self.orca.heard = start + len(new)
-        raise Failure("%s never answered through %d scares" % (key, tries))
+        A press made while a scare's sound plays is carried out when the
+        sound ends: pressing again would do it twice."""
+        self.key(key)
+        return self.hear(expected, timeout)
 
     def _follow(self, said):
         """Keeps track of the focus by what Orca tells of it."""

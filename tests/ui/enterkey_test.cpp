@@ -1,0 +1,108 @@
+// Return and Enter act when the key comes up: in the game's boxes and on its
+// buttons. A box that opens while the key is still down (the key closed the
+// box before it) is not closed by that key's release.
+#include "ui/Dialogs.h"
+#include "ui/EnterKey.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+void send(QWidget* target, QEvent::Type type, int key) {
+    QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "\r");
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// Runs `player` against the box once it is open.
+void whenOpen(std::function<void(QWidget*)> player) {
+    QTimer::singleShot(0, [player = std::move(player)] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) qFatal("no box opened");
+        player(box);
+    });
+}
+
+}  // namespace
+
+class EnterKeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxesActOnTheRelease_data() {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<int>("key");
+        QTest::newRow("message box, Return") << false << int(Qt::Key_Return);
+        QTest::newRow("message box, Enter") << false << int(Qt::Key_Enter);
+        QTest::newRow("input box, Return") << true << int(Qt::Key_Return);
+        QTest::newRow("input box, Enter") << true << int(Qt::Key_Enter);
+    }
+
+    void boxesActOnTheRelease() {
+        QFETCH(bool, input);
+        QFETCH(int, key);
+        QWidget window;
+        window.show();
+        bool openAfterRelease = false, openAfterPress = false;
+        whenOpen([&](QWidget* box) {
+            // Where the focus lands when the box opens.
+            QWidget* focus = input ? static_cast<QWidget*>(box->findChild<QLineEdit*>())
+                                   : static_cast<QWidget*>(box->findChild<QPushButton*>());
+            if (!focus) return box->close();
+            if (input) QTest::keyClicks(focus, "kada");
+            send(focus, QEvent::KeyRelease, key);  // the key that opened this box comes up
+            openAfterRelease = box->isVisible();
+            send(focus, QEvent::KeyPress, key);
+            openAfterPress = box->isVisible();
+            send(focus, QEvent::KeyRelease, key);
+            return box->close();  // fails below, without hanging
+        });
+        const QString typed = input ? inputBox(&window, "Sta da ispitam?") : (messageBox(&window, "Nishta"), "");
+        QVERIFY2(openAfterRelease, "a release without its press closed the box");
+        QVERIFY2(openAfterPress, "the box acted on the press");
+        if (input) QCOMPARE(typed, QString("kada"));
+    }
+
+    void windowButtonsActOnTheRelease() {
+        QWidget window;
+        auto* button = new QPushButton("Sever", &window);
+        auto* other = new QPushButton("Jug", &window);
+        pressButtonsOnEnter(&window);
+        int clicks = 0, otherClicks = 0;
+        connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+        window.show();
+
+        send(button, QEvent::KeyPress, Qt::Key_Return);
+        QCOMPARE(clicks, 0);
+        send(button, QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+
+        // Held down: the repeats do nothing, the release presses once.
+        send(button, QEvent::KeyPress, Qt::Key_Enter);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier, "\r", true);
+        QCoreApplication::sendEvent(button, &repeat);
+        QCOMPARE(clicks, 1);
+        send(button, QEvent::KeyRelease, Qt::Key_Enter);
+        QCOMPARE(clicks, 2);
+
+        // Pressed on one button, released on another (focus moved meanwhile).
+        send(button, QEvent::KeyPress, Qt::Key_Return);
+        send(other, QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(otherClicks, 0);
+
+        // A button disabled while the key was down is not pressed.
+        send(other, QEvent::KeyPress, Qt::Key_Return);
+        other->setEnabled(false);
+        send(other, QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(otherClicks, 0);
+    }
+};
+
+QTEST_MAIN(EnterKeyTest)
+#include "enterkey_test.moc"
