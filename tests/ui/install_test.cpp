@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -66,6 +67,24 @@ bool makeInstall(const QString& folder, const QString& broken, Breakage how) {
     return true;
 }
 
+// The end of what a player wrote: its own verdict comes last, after Qt's
+// warnings, and a sanitizer's report ends in its summary.
+QString lastLines(const QByteArray& err) {
+    const QStringList lines = QString::fromLocal8Bit(err).trimmed().split('\n');
+    return lines.mid(std::max<qsizetype>(0, lines.size() - 8)).join('\n');
+}
+
+// QtTest cuts a long message short: each failure goes out whole first, and
+// the verdict names the installs.
+QString told(const QStringList& failures) {
+    QStringList names;
+    for (const QString& failure : failures) {
+        qWarning().noquote() << failure;
+        names << failure.section(':', 0, 0);
+    }
+    return names.join(", ");
+}
+
 // Runs the player in every install, a few at a time; what went wrong, per install.
 QStringList playAll(const QList<Install>& installs) {
     QStringList failures;
@@ -88,8 +107,7 @@ QStringList playAll(const QList<Install>& installs) {
             QObject::connect(p, &QProcess::finished, p, [&, p, install](int code, QProcess::ExitStatus status) {
                 if (status != QProcess::NormalExit || code != 0)
                     failures << install.what + ": " +
-                                (status == QProcess::NormalExit ? QString::fromLocal8Bit(p->readAllStandardError()).trimmed()
-                                                                : "crashed or hung");
+                                (status == QProcess::NormalExit ? lastLines(p->readAllStandardError()) : "crashed or hung");
                 p->deleteLater();
                 --running;
                 startNext();
@@ -130,7 +148,7 @@ private slots:
             }
         }
         const QStringList failures = playAll(installs);
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+        QVERIFY2(failures.isEmpty(), qPrintable(told(failures)));
     }
 
     void oddFoldersPlayToo() {
@@ -145,7 +163,7 @@ private slots:
         const QStringList failures = playAll({{"intact", intact, {"--all-media"}},
                                               {"blanks and non-ASCII letters", odd, {"--all-media"}},
                                               {"through a symbolic link", root.path() + "/linked", {"--all-media"}}});
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+        QVERIFY2(failures.isEmpty(), qPrintable(told(failures)));
     }
 };
 
