@@ -4,20 +4,6 @@
 
 namespace {
 
-// Sets a value for the length of a scope.
-template <class T>
-class Scoped {
-public:
-    Scoped(T& ref, T value) : ref_(ref), old_(std::exchange(ref, value)) {}
-    ~Scoped() { ref_ = old_; }
-    Scoped(const Scoped&) = delete;
-    Scoped& operator=(const Scoped&) = delete;
-
-private:
-    T& ref_;
-    T old_;
-};
-
 constexpr std::string_view kGrob =
     "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
     "Grobnica je isuvishe velika za obichnog smrtnika.";

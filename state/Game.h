@@ -3,6 +3,7 @@
 #include "View.h"
 #include "GameState.h"
 #include "Random.h"
+#include "Scoped.h"
 #include "Sound.h"
 
 #include <string_view>
@@ -105,11 +106,7 @@ template <class Step>
 void Game::exclusive(Step step) {
     if (busy_ || ended_) return;
     {
-        busy_ = true;
-        struct Release {
-            bool& flag;
-            ~Release() { flag = false; }
-        } release{busy_};
+        const Scoped<bool> running(busy_, true);
         step();
     }
     runHeldPress();
