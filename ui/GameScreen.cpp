@@ -387,6 +387,7 @@ void GameScreen::loadRoomPicture(std::string_view relPath) {
 void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
 
 void GameScreen::clearBackpack() {
+    reader_->remakingLines(ranac_);
     ranac_->clear();
     // A line picked during a wait stays picked through the refresh that ends
     // the wait, so a press of "Upotrebi" held meanwhile uses it; any later

@@ -65,8 +65,20 @@ ScreenReader::ScreenReader(QWidget* window)
 ScreenReader::~ScreenReader() = default;
 
 namespace {
+
 bool pretending = false;
+
+void tellLine(QAbstractItemView* list) {
+    if (!list->hasFocus() || !list->currentIndex().isValid()) return;
+    // The line told is the line used: "Upotrebi" acts on the selection.
+    if (!list->selectionModel()->hasSelection())
+        list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    QAccessibleEvent line(list, QAccessible::Focus);
+    line.setChild(list->currentIndex().row());
+    QAccessible::updateAccessibility(&line);
 }
+
+}  // namespace
 
 bool ScreenReader::active() { return pretending || QAccessible::isActive(); }
 
@@ -107,12 +119,34 @@ void ScreenReader::setFocusLanding(const std::vector<QAbstractButton*>& cycle, Q
 
 void ScreenReader::handlerEnded() {
     settleFocus();
+    // The line before the news: each cuts short what the screen reader was
+    // saying, and the news matters more.
+    findKeptLine();
     speakWhenActive();
 }
 
 void ScreenReader::tellLineOnFocus(QAbstractItemView* list) {
     lists_.push_back(list);
     list->installEventFilter(this);
+}
+
+void ScreenReader::remakingLines(QAbstractItemView* list) {
+    // A second refresh in one handler finds the lines remade, his not yet found again.
+    if (keptLines_ || !active() || !list->hasFocus() || !list->currentIndex().isValid()) return;
+    keptLines_ = list;
+    keptLine_ = list->currentIndex().data().toString();
+}
+
+void ScreenReader::findKeptLine() {
+    QAbstractItemView* list = keptLines_;
+    keptLines_ = nullptr;
+    if (!list || !list->hasFocus()) return;
+    const QAbstractItemModel* model = list->model();
+    const QModelIndex first = model->index(0, 0, list->rootIndex());
+    if (!first.isValid()) return;
+    const QModelIndexList same = model->match(first, Qt::DisplayRole, keptLine_, 1, Qt::MatchExactly);
+    list->selectionModel()->setCurrentIndex(same.isEmpty() ? first : same.first(), QItemSelectionModel::NoUpdate);
+    tellLine(list);
 }
 
 void ScreenReader::settleFocus() {
@@ -149,15 +183,7 @@ bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
     if (list && event->type() == QEvent::FocusIn && active() &&
         std::find(lists_.begin(), lists_.end(), list) != lists_.end()) {
         // After the list's own handler has chosen the line it starts on.
-        QTimer::singleShot(0, list, [list] {
-            if (!list->hasFocus() || !list->currentIndex().isValid()) return;
-            // The line told is the line used: "Upotrebi" acts on the selection.
-            if (!list->selectionModel()->hasSelection())
-                list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
-            QAccessibleEvent line(list, QAccessible::Focus);
-            line.setChild(list->currentIndex().row());
-            QAccessible::updateAccessibility(&line);
-        });
+        QTimer::singleShot(0, list, [list] { tellLine(list); });
     }
     if (watched == window_ && event->type() == QEvent::WindowActivate && waitingForActivation_) {
         waitingForActivation_ = false;

@@ -58,6 +58,13 @@ public:
     // is selected and told, so the line heard is the line used.
     void tellLineOnFocus(QAbstractItemView* list);
 
+    // A refresh is about to remake the lines of `list`. The screen reader
+    // loses track of a line that is remade, even one it was about to tell
+    // after an arrow key, and the list its place. So while a screen reader
+    // is active and the player is in the list, his line is his again when
+    // the handler ends, or the first line if his is gone, and it is told.
+    void remakingLines(QAbstractItemView* list);
+
 signals:
     // The news just given to the screen reader.
     void told(const QString& news);
@@ -67,6 +74,7 @@ protected:
 
 private:
     void settleFocus();
+    void findKeptLine();
     void speakWhenActive();
     void speak();
 
@@ -85,6 +93,8 @@ private:
     QPointer<QAbstractButton> lastResort_;
     QString lastNotice_;
     std::vector<QAbstractItemView*> lists_;
+    QPointer<QAbstractItemView> keptLines_;
+    QString keptLine_;
 
     QObject* statusBar_;
     QObject* notice_;

@@ -360,6 +360,40 @@ private slots:
         }
     }
 
+    // A refresh while the player is in the backpack, as a scare's is. With a
+    // screen reader he keeps his line, or gets the first if his is gone, and
+    // it is selected: the line heard is the line used. Without one the
+    // refresh leaves no line, as before.
+    void aRefreshKeepsTheBackpackLineOnlyForAScreenReader() {
+        const struct {
+            const char* what;
+            bool reader;
+            bool lopataStays;
+            int row;
+            std::string picked;
+        } cases[] = {
+            {"no screen reader", false, true, -1, ""},
+            {"his line stays", true, true, 1, "lopata"},
+            {"his line is gone", true, false, 0, "bodez"},
+        };
+        for (const auto& c : cases) {
+            ScreenReader::pretendActive(c.reader);
+            Fixture f;
+            f.state.bodez.uzet = f.state.lopata.uzet = f.state.kompas.uzet = true;
+            f.screen.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+            auto* list = control<QListWidget>(f.screen, "ranac");
+            list->setFocus();
+            list->setCurrentRow(1);
+            QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
+            f.state.lopata.uzet = c.lopataStays;
+            accessiblePress(control<QPushButton>(f.screen, "Command12"));
+            QVERIFY2(list->currentRow() == c.row, c.what);
+            QVERIFY2(f.screen.selectedBackpackLine() == c.picked, c.what);
+        }
+        ScreenReader::pretendActive(false);
+    }
+
     void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {
         Fixture f;
         f.state.prisebnost = 20;
