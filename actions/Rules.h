@@ -2,6 +2,7 @@
 
 #include "state/GameState.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,3 +79,8 @@ template <auto item>
 void pack(GameState& s) {
     (s.*item).uzet = true;
 }
+
+// The three books, each in its own order.
+std::span<const ActionRule> examineBook();
+std::span<const ActionRule> takeBook();
+std::span<const ActionRule> useBook();

@@ -1,8 +1,5 @@
 // "Ispitaj": the first rule that fires answers; no rule, "Nishta nisam nashao".
 #include "Rules.h"
-#include "state/Game.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -105,14 +102,4 @@ const ActionRule kExamine[] = {
 
 }  // namespace
 
-void Game::Command7_Click() {
-    press(&Game::Command7_Click, [this] {
-        const std::string word = askFor("Sta da ispitam?");
-        const auto rule = std::ranges::find_if(kExamine, [&](const ActionRule& r) { return r.fires(word, s_); });
-        if (rule != std::end(kExamine))
-            perform(*rule);
-        else
-            showMessage("Nishta nisam nashao");
-        osvezi();
-    });
-}
+std::span<const ActionRule> examineBook() { return kExamine; }

@@ -1,6 +1,5 @@
 // "Uzmi": every rule is tested; the words differ, so at most one applies.
 #include "Rules.h"
-#include "state/Game.h"
 
 namespace {
 
@@ -38,11 +37,4 @@ const ActionRule kTake[] = {
 
 }  // namespace
 
-void Game::Command8_Click() {
-    press(&Game::Command8_Click, [this] {
-        const std::string word = askFor("Sta da uzmem");
-        for (const ActionRule& rule : kTake)
-            if (rule.fires(word, s_)) perform(rule);
-        osvezi();
-    });
-}
+std::span<const ActionRule> takeBook() { return kTake; }

@@ -1,10 +1,6 @@
 // "Upotrebi": the selected backpack word picks its group of rules; the first
 // rule of the group that holds applies. No rule, no message.
 #include "Rules.h"
-#include "state/Game.h"
-#include "world/Backpack.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -81,15 +77,4 @@ const ActionRule kUse[] = {
 
 }  // namespace
 
-void Game::Command9_Click() {
-    press(&Game::Command9_Click, [this] {
-        const std::string word = view_.selectedBackpackLine();
-        // A rule also wants its object carried; a listed line always is.
-        const auto lines = backpack(s_);
-        const bool carried =
-            std::ranges::any_of(lines, [&](const BackpackLine& l) { return l.carried && l.word == word; });
-        const auto rule = std::ranges::find_if(kUse, [&](const ActionRule& r) { return r.fires(word, s_); });
-        if (carried && rule != std::end(kUse)) perform(*rule);
-        osvezi();
-    });
-}
+std::span<const ActionRule> useBook() { return kUse; }

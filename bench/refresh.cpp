@@ -3,7 +3,7 @@
 #include "Benches.h"
 
 #include "ui/GameScreen.h"
-#include "ui/MediaPath.h"
+#include "sound/MediaPath.h"
 #include "world/Rooms.h"
 
 #include <QImageReader>
@@ -14,7 +14,9 @@ namespace {
 
 class SilentSound final : public Sound {
 public:
-    void play(std::string_view, SoundMode) override {}
+    void play(std::string_view, SoundMode mode, std::function<void()> ended) override {
+        if (mode == SoundMode::Wait && ended) ended();
+    }
     bool musicSwitchedOff() const override { return false; }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,12 @@ public:
     virtual void enableMoveButton(MoveButton button, bool enabled) = 0;
     virtual void showMonster(Monster monster, bool visible) = 0;
 
-    // Modal: both return only when the player has answered.
-    virtual void message(std::string_view text) = 0;
-    virtual std::string input(std::string_view prompt) = 0;  // empty on cancel
+    // Boxes: the game waits, suspended, until the front end calls back with
+    // the player's answer. It may call back at once or any time later, from
+    // its own event loop; a second call is ignored.
+    virtual void message(std::string_view text, std::function<void()> closed) = 0;
+    // The text typed, or empty on cancel.
+    virtual void input(std::string_view prompt, std::function<void(std::string)> answered) = 0;
 
     virtual void backToTitle() = 0;
     virtual void endProgram() = 0;

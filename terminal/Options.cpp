@@ -1,7 +1,7 @@
 #include "Options.h"
 
 #include "Text.h"
-#include "state/Title.h"
+#include "game/Title.h"
 
 #include <QCommandLineParser>
 

@@ -1,7 +1,7 @@
 #include "Play.h"
 
 #include "Text.h"
-#include "state/Title.h"
+#include "game/Title.h"
 
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random)
     : terminal_(terminal), options_(options), settings_(settings), sound_(sound), random_(random), view_(terminal) {
@@ -90,7 +90,7 @@ bool Play::askSettings() {
 
 // START, then the game until "kraj", the hero's death or the end of input.
 void Play::playGame() {
-    for (std::string_view text : title::kStartMessages) view_.message(text);
+    for (std::string_view text : title::kStartMessages) terminal_.box(text);
     if (terminal_.quitting()) return;
 
     game_ = std::make_unique<Game>(state_, view_, sound_, random_);
@@ -127,7 +127,7 @@ void Play::command(const std::string& line) {
     case Verb::Uzmi: return press(&Game::Command8_Click, c.word);
     case Verb::Upotrebi: {
         // The windows take the picked backpack line; here the game asks.
-        const std::string word = c.word ? *c.word : view_.input("Sta da upotrebim?");
+        const std::string word = c.word ? *c.word : view_.ask("Sta da upotrebim?");
         if (terminal_.quitting()) return;
         view_.select(word);
         return press(&Game::Command9_Click);

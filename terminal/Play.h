@@ -3,7 +3,7 @@
 #include "Commands.h"
 #include "Options.h"
 #include "TerminalView.h"
-#include "state/Game.h"
+#include "game/Game.h"
 #include "state/GameState.h"
 
 #include <QTimer>

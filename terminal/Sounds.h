@@ -9,7 +9,9 @@
 class SilentSound final : public Sound {
 public:
     explicit SilentSound(std::function<bool()> musicSwitchedOff) : musicSwitchedOff_(std::move(musicSwitchedOff)) {}
-    void play(std::string_view, SoundMode) override {}
+    void play(std::string_view, SoundMode mode, std::function<void()> ended) override {
+        if (mode == SoundMode::Wait && ended) ended();
+    }
     bool musicSwitchedOff() const override { return musicSwitchedOff_(); }
 
 private:
@@ -21,11 +23,13 @@ private:
 class HoldingSound final : public Sound {
 public:
     HoldingSound(Sound& sound, Terminal& terminal) : sound_(sound), terminal_(terminal) {}
-    void play(std::string_view relPath, SoundMode mode) override {
+    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
         if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
         terminal_.hold(true);
-        sound_.play(relPath, mode);
-        terminal_.hold(false);
+        sound_.play(relPath, mode, [this, ended = std::move(ended)] {
+            terminal_.hold(false);
+            if (ended) ended();
+        });
     }
     bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
 

@@ -58,9 +58,16 @@ void TerminalView::setComposure(float value) {
     ++refreshes_;
 }
 
-void TerminalView::message(std::string_view text) { terminal_.box(text); }
+void TerminalView::message(std::string_view text, std::function<void()> closed) {
+    terminal_.box(text);
+    closed();
+}
 
-std::string TerminalView::input(std::string_view prompt) {
+void TerminalView::input(std::string_view prompt, std::function<void(std::string)> answered) {
+    answered(ask(prompt));
+}
+
+std::string TerminalView::ask(std::string_view prompt) {
     if (answer_) {
         std::string word = std::move(*answer_);
         answer_.reset();

@@ -45,8 +45,10 @@ public:
     void setComposureMaximum(int maximum) override { composureMaximum_ = maximum; }
     void enableMoveButton(MoveButton button, bool enabled) override { enabled_[static_cast<int>(button)] = enabled; }
     void showMonster(Monster monster, bool visible) override { monsters_[static_cast<int>(monster)] = visible; }
-    void message(std::string_view text) override;
-    std::string input(std::string_view prompt) override;
+    void message(std::string_view text, std::function<void()> closed) override;
+    void input(std::string_view prompt, std::function<void(std::string)> answered) override;
+    // The input box as the terminal asks it: the word typed, or the one given beforehand.
+    std::string ask(std::string_view prompt);
     void backToTitle() override { leftForTitle_ = true; }
     void endProgram() override { dead_ = true; }
 

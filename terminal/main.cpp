@@ -4,7 +4,7 @@
 #include "Signals.h"
 #include "Sounds.h"
 #include "TranscriptTerminal.h"
-#include "ui/QtSound.h"
+#include "sound/QtSound.h"
 #include "state/Random.h"
 
 #include <QCoreApplication>

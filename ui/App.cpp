@@ -3,8 +3,8 @@
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "Icon.h"
-#include "QtSound.h"
-#include "state/Title.h"
+#include "sound/QtSound.h"
+#include "game/Title.h"
 
 #include <QApplication>
 #include <QCoreApplication>

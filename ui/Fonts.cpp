@@ -1,5 +1,5 @@
 #include "Fonts.h"
-#include "MediaPath.h"
+#include "sound/MediaPath.h"
 
 #include <QFontDatabase>
 #include <QHash>

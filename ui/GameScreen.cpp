@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 #include "EnterKey.h"
 #include "Fonts.h"
-#include "MediaPath.h"
+#include "sound/MediaPath.h"
 #include "PictureFile.h"
 #include "ScreenReader.h"
 #include "Twips.h"
@@ -131,13 +131,15 @@ void PictureLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
-void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode) {
+void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode, std::function<void()> ended) {
     if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
     screen_.setCursor(Qt::BusyCursor);
     waiting_ = true;
-    sound_.play(relPath, mode);
-    waiting_ = false;
-    screen_.unsetCursor();
+    sound_.play(relPath, mode, [this, ended = std::move(ended)] {
+        waiting_ = false;
+        screen_.unsetCursor();
+        if (ended) ended();
+    });
 }
 
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
@@ -423,9 +425,14 @@ void GameScreen::showMonster(Monster monster, bool visible) {
     monsters_[static_cast<int>(monster)]->setVisible(visible);
 }
 
-void GameScreen::message(std::string_view text) { messageBox(this, qs(text)); }
+void GameScreen::message(std::string_view text, std::function<void()> closed) {
+    messageBox(this, qs(text));
+    closed();
+}
 
-std::string GameScreen::input(std::string_view prompt) { return inputBox(this, qs(prompt)).toStdString(); }
+void GameScreen::input(std::string_view prompt, std::function<void(std::string)> answered) {
+    answered(inputBox(this, qs(prompt)).toStdString());
+}
 
 void GameScreen::backToTitle() { emit titleRequested(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/View.h"
-#include "state/Game.h"
+#include "game/Game.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -46,7 +46,7 @@ private:
 class BusyWhileWaiting final : public Sound {
 public:
     BusyWhileWaiting(Sound& sound, QWidget& screen) : sound_(sound), screen_(screen) {}
-    void play(std::string_view relPath, SoundMode mode) override;
+    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended = {}) override;
     bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
     bool waiting() const { return waiting_; }
 
@@ -82,8 +82,8 @@ public:
     void setComposureMaximum(int maximum) override;
     void enableMoveButton(MoveButton button, bool enabled) override;
     void showMonster(Monster monster, bool visible) override;
-    void message(std::string_view text) override;
-    std::string input(std::string_view prompt) override;
+    void message(std::string_view text, std::function<void()> closed) override;
+    void input(std::string_view prompt, std::function<void(std::string)> answered) override;
     void backToTitle() override;
     void endProgram() override;
 

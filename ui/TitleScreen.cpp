@@ -4,7 +4,7 @@
 #include "PictureFile.h"
 #include "EnterKey.h"
 #include "Twips.h"
-#include "state/Title.h"
+#include "game/Title.h"
 
 #include <QApplication>
 #include <QCheckBox>

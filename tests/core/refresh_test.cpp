@@ -128,7 +128,8 @@ TEST_F(CoreFixture, WizardsLightningHitsOnADrawOfOneUnlessTheRingAbsorbsIt) {
         s.prsten.uzet = c.ring;
         s.prisebnost = 9;
         random.queueDraw(c.draw, 10);
-        game.napadCharobnjaka();
+        placeHero(1, 5, 2);  // the library, where the refresh brings his attack
+        game.osvezi();
         EXPECT_EQ(messages(), c.expected) << "ring " << c.ring << " draw " << c.draw;
         EXPECT_EQ(s.prisebnost, 9);
         EXPECT_FALSE(game.ended());

@@ -7,8 +7,8 @@
 // pictures on screen at the end and the bundled font must have been found.
 #include "ui/App.h"
 #include "ui/Fonts.h"
-#include "ui/MediaPath.h"
-#include "ui/QtSound.h"
+#include "sound/MediaPath.h"
+#include "sound/QtSound.h"
 #include "ui/BoxPlayer.h"
 
 #include <QDir>
@@ -35,15 +35,19 @@ class TimedSound final : public Sound {
 public:
     TimedSound(std::unique_ptr<Sound> inner, QStringList& overlong, QStringList& missing)
         : inner_(std::move(inner)), overlong_(overlong), missing_(missing) {}
-    void play(std::string_view relPath, SoundMode mode) override {
+    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
         if (!QFileInfo(mediaPath(relPath)).isFile()) missing_ << QString::fromUtf8(relPath.data(), relPath.size());
         QElapsedTimer clock;
         clock.start();
-        inner_->play(relPath, mode);
+        if (mode != SoundMode::Wait) return inner_->play(relPath, mode);
         // Slack for a loaded machine; a wait for the header's length of a cut file would overrun far more.
         const qint64 allowed = fileLengthMs(relPath) + 400;
-        if (mode == SoundMode::Wait && clock.elapsed() > allowed)
-            overlong_ << QString("%1 waited %2 ms of %3").arg(relPath.data()).arg(clock.elapsed()).arg(allowed);
+        const QString path = QString::fromUtf8(relPath.data(), relPath.size());
+        inner_->play(relPath, mode, [this, clock, allowed, path, ended = std::move(ended)] {
+            if (clock.elapsed() > allowed)
+                overlong_ << QString("%1 waited %2 ms of %3").arg(path).arg(clock.elapsed()).arg(allowed);
+            if (ended) ended();
+        });
     }
     bool musicSwitchedOff() const override { return inner_->musicSwitchedOff(); }
 

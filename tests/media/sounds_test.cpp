@@ -87,7 +87,7 @@ TEST(Sounds, EverySoundTheGameNamesIsMade) {
     // Every "....wav" literal in the game's sources must be one of ours.
     const std::regex literal("\"(/[A-Za-z0-9_/]+\\.wav)\"");
     std::set<std::string> named;
-    for (const char* dir : {"state", "world", "actions", "threats", "ui"})
+    for (const char* dir : {"state", "world", "actions", "game", "sound", "ui", "terminal"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(MRKODOL_SOURCE_DIR) / dir)) {
             std::ifstream in(entry.path());
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -25,7 +25,7 @@
 #include "Invariants.h"
 #include "Recording.h"
 #include "Walkthrough.h"
-#include "state/Game.h"
+#include "game/Game.h"
 #include "world/Backpack.h"
 
 #include <algorithm>
@@ -96,10 +96,11 @@ private:
                 player_.inside();
             };
         }
-        std::string input(std::string_view prompt) override {
-            std::string word = RecordingView::input(prompt);
-            player_.inside();
-            return word;
+        void input(std::string_view prompt, std::function<void(std::string)> answered) override {
+            RecordingView::input(prompt, [this, answered = std::move(answered)](std::string word) {
+                player_.inside();
+                answered(std::move(word));
+            });
         }
 
     private:
@@ -109,9 +110,11 @@ private:
     class Sounds : public RecordingSound {
     public:
         Sounds(Log& log, ActionPlayer& player) : RecordingSound(log), player_(player) {}
-        void play(std::string_view relPath, SoundMode mode) override {
-            RecordingSound::play(relPath, mode);
-            if (mode == SoundMode::Wait) player_.inside();
+        void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
+            RecordingSound::play(relPath, mode, [this, ended = std::move(ended)] {
+                player_.inside();
+                ended();
+            });
         }
 
     private:

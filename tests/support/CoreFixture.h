@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Recording.h"
-#include "state/Game.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 

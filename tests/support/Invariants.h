@@ -5,7 +5,7 @@
 // checks them along the walkthrough and against broken screens.
 
 #include "Recording.h"
-#include "state/Game.h"
+#include "game/Game.h"
 #include "world/Backpack.h"
 #include "world/Rooms.h"
 

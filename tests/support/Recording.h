@@ -71,17 +71,30 @@ public:
         visible[static_cast<int>(m)] = on;
         log(std::string(on ? "show " : "hide ") + name(m));
     }
-    void message(std::string_view t) override {
+    // Boxes are answered at once, unless the test holds them open to answer later.
+    bool holdBoxes = false;
+    std::function<void(std::string)> openBox;  // the held box's answer
+
+    void message(std::string_view t, std::function<void()> closed) override {
         const std::string text(t);
         log("message: " + text);
         if (onMessage) onMessage(text);
+        if (holdBoxes)
+            openBox = [closed](std::string) { closed(); };
+        else
+            closed();
     }
-    std::string input(std::string_view prompt) override {
+    void input(std::string_view prompt, std::function<void(std::string)> answered) override {
         log("input: " + std::string(prompt));
-        if (answers.empty()) return {};
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
+        std::string a;
+        if (!answers.empty()) {
+            a = answers.front();
+            answers.pop_front();
+        }
+        if (holdBoxes)
+            openBox = [answered](std::string typed) { answered(std::move(typed)); };
+        else
+            answered(a);
     }
     void backToTitle() override { ++backToTitleCount; log("back to title"); }
     void endProgram() override { ended = true; log("end program"); }
@@ -98,9 +111,18 @@ public:
     // Called at each sound played in mode Wait, while it is "playing".
     std::function<void(const std::string&)> onWait;
 
-    void play(std::string_view relPath, SoundMode mode) override {
+    // Waited sounds end at once, unless the test holds them to end later.
+    bool holdWaits = false;
+    std::function<void()> endWait;
+
+    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
         log_.push_back("play " + std::string(relPath) + " mode " + std::to_string(static_cast<int>(mode)));
-        if (mode == SoundMode::Wait && onWait) onWait(std::string(relPath));
+        if (mode != SoundMode::Wait) return;
+        if (onWait) onWait(std::string(relPath));
+        if (holdWaits)
+            endWait = std::move(ended);
+        else
+            ended();
     }
     bool musicSwitchedOff() const override { return musicOff; }
 

@@ -7,7 +7,7 @@
 // queued); the ring is on the hero before he meets him, so it never matters.
 
 #include "Recording.h"
-#include "state/Game.h"
+#include "game/Game.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "support/Walkthrough.h"
 #include "ui/App.h"
 #include "ui/Fonts.h"
-#include "ui/QtSound.h"
+#include "sound/QtSound.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 #include <functional>
 
 class GameScreenTest : public QObject {
@@ -171,7 +173,9 @@ private slots:
             icon = box->icon();
             box->accept();
         });
-        f.screen.message("Vampir te napada!");
+        bool closed = false;
+        f.screen.message("Vampir te napada!", [&] { closed = true; });
+        QTRY_VERIFY(closed);
         QCOMPARE(seen, QString("Vampir te napada!"));
         QCOMPARE(buttons, 1);
         QCOMPARE(icon, QMessageBox::NoIcon);
@@ -187,10 +191,13 @@ private slots:
                 accept ? dialog->accept() : dialog->reject();
             });
         };
-        answer(true);
-        QCOMPARE(f.screen.input("Sta da ispitam?"), std::string("kada"));
-        answer(false);
-        QCOMPARE(f.screen.input("Sta da ispitam?"), std::string());
+        for (const bool accept : {true, false}) {
+            std::optional<std::string> typed;
+            answer(accept);
+            f.screen.input("Sta da ispitam?", [&](std::string text) { typed = std::move(text); });
+            QTRY_VERIFY(typed.has_value());
+            QCOMPARE(*typed, std::string(accept ? "kada" : ""));
+        }
     }
 
     void ticksAndScreenReaderPressesWhileABoxIsOpenStartNothing() {

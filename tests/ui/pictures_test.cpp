@@ -2,7 +2,7 @@
 #include "Media.h"
 #include "ui/Fonts.h"
 #include "ui/GameScreen.h"
-#include "ui/MediaPath.h"
+#include "sound/MediaPath.h"
 #include "support/Recording.h"
 #include "world/Rooms.h"
 

@@ -1,7 +1,7 @@
 // The sound layer through a real sound server: scripts/test starts a private
 // PulseAudio with a null sink "out", whose monitor we record.
 #include "support/TestSounds.h"
-#include "ui/QtSound.h"
+#include "sound/QtSound.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

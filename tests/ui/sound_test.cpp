@@ -2,8 +2,8 @@
 // keeping its time.
 #include "support/Recording.h"
 #include "support/TestSounds.h"
-#include "ui/QtSound.h"
-#include "state/Game.h"
+#include "sound/QtSound.h"
+#include "game/Game.h"
 
 #include <QElapsedTimer>
 #include <QAudioDevice>

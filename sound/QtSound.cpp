@@ -99,7 +99,12 @@ QtSound::~QtSound() { stop(); }
 
 bool QtSound::musicSwitchedOff() const { return musicSwitchedOff_ && musicSwitchedOff_(); }
 
-void QtSound::play(std::string_view relPath, SoundMode mode) {
+void QtSound::play(std::string_view relPath, SoundMode mode, std::function<void()> ended) {
+    playFile(relPath, mode);
+    if (mode == SoundMode::Wait && ended) ended();
+}
+
+void QtSound::playFile(std::string_view relPath, SoundMode mode) {
     stop();
     std::optional<Pcm> pcm = readSoundFile(mediaPath(relPath));
     if (!pcm) {

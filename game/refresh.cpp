@@ -1,6 +1,6 @@
-#include "Backpack.h"
-#include "Rooms.h"
-#include "state/Game.h"
+#include "Game.h"
+#include "world/Backpack.h"
+#include "world/Rooms.h"
 
 #include <initializer_list>
 #include <string>
@@ -48,16 +48,13 @@ private:
 
 }  // namespace
 
-void Game::osvezi() {
-    if (refreshing_) {
-        ++nestedRefreshes_;
-        return;
-    }
-    refreshing_ = true;
+Task<> Game::refresh() {
+    // Cleared however the refresh ends, the game's own end included.
     struct Release {
         bool& flag;
         ~Release() { flag = false; }
     } release{refreshing_};
+    refreshing_ = true;
 
     using namespace rooms;
     RuleApplier rules(s_, view_);
@@ -88,14 +85,14 @@ void Game::osvezi() {
     // The vampire strikes before the crypt is drawn: while his boxes are open
     // the screen still shows the room the hero came from.
     if (at(1, 2, 0) && s_.vampirStanje == 1) {
-        napadVampira();
-        if (ended_) return;
+        co_await vampireAttack();
+        if (ended_) co_return;
     }
-    rules.apply({crypt});
+    rules.apply({rooms::crypt});
 
     const bool wizardHere = s_.charobnjakMrtav == 0 && at(1, 5, 2);
     view_.showMonster(Monster::crb, wizardHere);
-    if (wizardHere) napadCharobnjaka();
+    if (wizardHere) co_await wizardAttack();
 
     rules.apply({pier});
 

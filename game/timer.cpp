@@ -1,4 +1,4 @@
-#include "state/Game.h"
+#include "Game.h"
 
 #include <string>
 
@@ -20,17 +20,19 @@ void Game::Timer1_Timer() {
         if (waiting_ == Waiting::Box) drawPortrait();
         return;
     }
-    exclusive([this] {
-        const int sound = drawPortrait();
-        if (sound == 0) return;
+    exclusive(tick());
+}
 
-        prikaziStrah();
-        playSound(kScareSounds[sound - 1], SoundMode::Wait);
-        --s_.prisebnost;  // no floor: composure goes on falling below zero
-        osvezi();
-        if (ended_) return;  // the vampire's kill in the crypt
-        muzika();
-    });
+Task<> Game::tick() {
+    const int sound = drawPortrait();
+    if (sound == 0) co_return;
+
+    showFear();
+    co_await waitForSound(kScareSounds[sound - 1]);
+    --s_.prisebnost;  // no floor: composure goes on falling below zero
+    co_await refresh();
+    if (ended_) co_return;  // the vampire's kill in the crypt
+    music();
 }
 
 int Game::drawPortrait() {

@@ -1,14 +1,14 @@
-#include "Rules.h"
-#include "state/Game.h"
+#include "Game.h"
+#include "actions/Rules.h"
 
-void Game::perform(const ActionRule& rule) {
+Task<> Game::perform(const ActionRule& rule) {
     for (const Step& step : rule.steps) {
         switch (step.kind) {
-        case Step::Kind::Say: showMessage(step.text); break;
-        case Step::Kind::SayState: showMessage(step.compose(s_)); break;
+        case Step::Kind::Say: co_await showMessage(step.text); break;
+        case Step::Kind::SayState: co_await showMessage(step.compose(s_)); break;
         case Step::Kind::Change: step.change(s_); break;
         case Step::Kind::Play: playSound(step.text, SoundMode::Once); break;
-        case Step::Kind::Muzika: muzika(); break;
+        case Step::Kind::Muzika: music(); break;
         case Step::Kind::ShowVampire: view_.showMonster(Monster::rampir, true); break;
         }
     }

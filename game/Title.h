@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameState.h"
-#include "Sound.h"
-#include "View.h"
+#include "state/GameState.h"
+#include "state/Sound.h"
+#include "state/View.h"
 
 #include <array>
 #include <string_view>

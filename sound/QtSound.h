@@ -28,7 +28,7 @@ public:
     // Wait keeps the event loop turning in a local loop, so windows paint
     // and the player's presses reach the game, which holds them back. A file
     // that cannot be read sounds the alert instead, and the game goes on.
-    void play(std::string_view relPath, SoundMode mode) override;
+    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended = {}) override;
     bool musicSwitchedOff() const override;
 
     // The sound now playing, as the game named it; empty when none. A sound
@@ -43,6 +43,7 @@ public:
     int alerts() const { return alerts_; }
 
 private:
+    void playFile(std::string_view relPath, SoundMode mode);
     void stop();
     void end();
     void releaseOutput();

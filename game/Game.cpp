@@ -1,0 +1,172 @@
+#include "Game.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kGrob =
+    "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
+    "Grobnica je isuvishe velika za obichnog smrtnika.";
+
+}  // namespace
+
+Game::Game(GameState& state, View& view, Sound& sound, RandomSource& random)
+    : s_(state), view_(view), sound_(sound), random_(random), self_(std::make_shared<Game*>(this)) {}
+
+// A suspended handler goes with the game: its frame is destroyed, and the
+// front end's answer, should it still come, reaches nothing.
+Game::~Game() { running_.reset(); }
+
+void Game::Form_Activate() {
+    exclusive(newGame());
+}
+
+void Game::novaIgra() {
+    exclusive(newGame());
+}
+
+void Game::osvezi() {
+    if (refreshing_) {
+        ++nestedRefreshes_;
+        return;
+    }
+    exclusive(refresh());
+}
+
+Task<> Game::newGame() {
+    music();
+
+    s_.zidRazbijen = 0;
+    s_.plocaPomerena = 0;
+    s_.vampirStanje = 0;
+    s_.charobnjakMrtav = 0;
+    s_.monahSmiren = 0;
+
+    s_.kljuc.uzet = false;
+    s_.svecnjak.uzet = false;
+    s_.oklop.uzet = false;
+    s_.mapa.uzet = false;
+    s_.shibice.uzet = false;
+    s_.konopac.uzet = false;
+    s_.scroll.uzet = false;
+    s_.duh.prisutan = true;
+    s_.kada.stanje = 1;
+
+    s_.grob.opis = kGrob;
+
+    s_.sekira.uzet = false;
+    s_.veshala.stanje = 1;
+    s_.fiokaOtkljucana = 0;
+
+    opisKade(s_);
+
+    s_.x = 2;
+    s_.y = 0;
+    s_.spr = 1;
+
+    co_await refresh();
+}
+
+void Game::music() {
+    if (sound_.musicSwitchedOff())
+        playSound("/nista.wav", SoundMode::Once);
+    else
+        playSound("/pozadina.wav", SoundMode::Loop);
+}
+
+void Game::exclusive(Task<> handler) {
+    if (busy_ || ended_) return;
+    busy_ = true;
+    running_ = std::move(handler);
+    running_.start();
+    if (running_.done()) handlerEnded();
+}
+
+void Game::press(Handler self, Task<> (Game::*body)()) {
+    if (busy_ && !ended_) {
+        if (waiting_ == Waiting::Sound) held_ = self;
+        return;
+    }
+    if (busy_ || ended_) return;
+    exclusive((this->*body)());
+}
+
+void Game::handlerEnded() {
+    running_.reset();
+    busy_ = false;
+    runHeldPress();
+}
+
+Game::Wait Game::showMessage(std::string_view text) {
+    return Wait(*this, Waiting::Box, [this, text = std::string(text)](unsigned wait) {
+        view_.message(text, [self = std::weak_ptr<Game*>(self_), wait] {
+            if (const auto game = self.lock()) (*game)->resume(wait, {});
+        });
+    });
+}
+
+Game::Wait Game::askFor(std::string_view prompt) {
+    return Wait(*this, Waiting::Box, [this, prompt = std::string(prompt)](unsigned wait) {
+        view_.input(prompt, [self = std::weak_ptr<Game*>(self_), wait](std::string answer) {
+            if (const auto game = self.lock()) (*game)->resume(wait, std::move(answer));
+        });
+    });
+}
+
+Game::Wait Game::waitForSound(std::string_view relPath) {
+    return Wait(*this, Waiting::Sound, [this, path = std::string(relPath)](unsigned wait) {
+        sound_.play(path, SoundMode::Wait, [self = std::weak_ptr<Game*>(self_), wait] {
+            if (const auto game = self.lock()) (*game)->resume(wait, {});
+        });
+    });
+}
+
+void Game::playSound(std::string_view relPath, SoundMode mode) {
+    sound_.play(relPath, mode);
+}
+
+bool Game::Wait::await_suspend(coro::coroutine_handle<> handler) {
+    Game& g = game_;
+    g.waiting_ = kind_;
+    g.answered_ = false;
+    const unsigned wait = ++g.wait_;
+    open_(wait);
+    if (g.answered_) return false;  // answered before it was shown: no need to suspend
+    g.suspended_ = handler;
+    return true;
+}
+
+void Game::resume(unsigned wait, std::string answer) {
+    // A late or repeated answer, or one to a wait already over.
+    if (wait != wait_ || waiting_ == Waiting::Nothing) return;
+    waiting_ = Waiting::Nothing;
+    answer_ = std::move(answer);
+    answered_ = true;
+    if (!suspended_) return;  // still opening: await_suspend goes on by itself
+    std::exchange(suspended_, {}).resume();
+    if (busy_ && running_.done()) handlerEnded();
+}
+
+void Game::runHeldPress() {
+    // Carried out as an ordinary press: its button may have been disabled by
+    // what the wait led to, and a disabled button takes no press.
+    const Handler held = std::exchange(held_, nullptr);
+    if (held && !ended_ && enabledNow(held)) (this->*held)();
+}
+
+bool Game::enabledNow(Handler handler) const {
+    // The refresh enables a movement button exactly when its exit is open.
+    static constexpr std::pair<Handler, int Exits::*> kMoves[] = {
+        {&Game::Command1_Click, &Exits::sever}, {&Game::Command2_Click, &Exits::zapad},
+        {&Game::Command3_Click, &Exits::jug},   {&Game::Command4_Click, &Exits::istok},
+        {&Game::Command5_Click, &Exits::gore},  {&Game::Command6_Click, &Exits::dole},
+    };
+    for (const auto& [move, exit] : kMoves)
+        if (move == handler) return s_.*exit == 1;
+    return true;  // the action buttons and the portrait are never disabled
+}
+
+void Game::endProgram() {
+    ended_ = true;
+    view_.endProgram();
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "state/GameState.h"
+#include "state/Random.h"
+#include "state/Sound.h"
+#include "state/Task.h"
+#include "state/View.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct ActionRule;
+
+// The game screen's logic: its event handlers and private procedures, working
+// on the run's one GameState and reaching the player only through View and
+// Sound. A Game lives as long as its game screen; the GameState outlives both.
+//
+// A handler runs as a coroutine. At a box or a waited sound it is suspended
+// and the call that started it returns; the front end's answer resumes it.
+// So a front end never waits inside the game, and the game never inside a
+// front end.
+class Game {
+public:
+    Game(GameState& state, View& view, Sound& sound, RandomSource& random);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Events of the game screen. One handler at a time: while one is
+    // suspended, a press that comes while a sound is waited for is kept
+    // (only the last one) and carried out once the handler ends, so no press
+    // is lost to a scare; a press while a box is open cannot be a click and
+    // is dropped. After the hero's death nothing runs.
+    void Form_Activate();    // a new game
+    void Command1_Click();   // "Sever"
+    void Command2_Click();   // "Zapad"
+    void Command3_Click();   // "Jug"
+    void Command4_Click();   // "Istok"
+    void Command5_Click();   // "Popni se"
+    void Command6_Click();   // "Sidji dole"
+    void Command10_Click();  // "KRAJ"
+    void Command7_Click();   // "Ispitaj"
+    void Command8_Click();   // "Uzmi"
+    void Command9_Click();   // "Upotrebi"
+    void Command12_Click();  // "Pogledaj okolo"
+    void Image2_Click();     // the portrait
+    void Timer1_Timer();     // the ambient timer
+
+    // The rule book's procedures, run on their own as a handler is (a
+    // refresh asked for while one runs is counted and refused).
+    void novaIgra();
+    void osvezi();
+    void muzika() { music(); }
+
+    bool ended() const { return ended_; }
+    // A handler is running: suspended at a box or a waited sound.
+    bool busy() const { return busy_; }
+    bool waitingOnSound() const { return waiting_ == Waiting::Sound; }
+    bool boxOpen() const { return waiting_ == Waiting::Box; }
+    // A press kept while a sound was waited for, not yet carried out.
+    bool pressHeld() const { return held_ != nullptr; }
+    // The hero portrait's frame, 1 to 9, of the last tick; 0 before the first.
+    int portraitFrame() const { return portraitFrame_; }
+    // Times a refresh was asked for while one was running (it is refused).
+    int nestedRefreshes() const { return nestedRefreshes_; }
+
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
+
+private:
+    using Handler = void (Game::*)();
+    // What the running handler waits on, if anything.
+    enum class Waiting { Nothing, Box, Sound };
+    class Wait;
+
+    // The handlers' bodies.
+    Task<> newGame();
+    Task<> north();
+    Task<> west();
+    Task<> south();
+    Task<> east();
+    Task<> up();
+    Task<> down();
+    Task<> quit();
+    Task<> examine();
+    Task<> take();
+    Task<> use();
+    Task<> tick();
+    Task<> madFace();
+
+    // The rule book's procedures.
+    Task<> refresh();  // osvezi
+    void music();      // muzika
+    void showFear();   // prikaziStrah
+    Task<> vampireAttack();  // napadVampira
+    Task<> wizardAttack();   // napadCharobnjaka
+
+    // Runs one handler alone, then the press held meanwhile, if any.
+    void exclusive(Task<> handler);
+    // A player's press of the button (or portrait) whose handler is `self`.
+    void press(Handler self, Task<> (Game::*body)());
+    void handlerEnded();
+    void runHeldPress();
+    // Whether the button of this handler is enabled now (as the last refresh left it).
+    bool enabledNow(Handler handler) const;
+
+    // Every box and every sound goes through these, so the game knows what it waits on.
+    Wait showMessage(std::string_view text);
+    Wait askFor(std::string_view prompt);
+    Wait waitForSound(std::string_view relPath);
+    void playSound(std::string_view relPath, SoundMode mode);
+    // The front end's answer to the current wait.
+    void resume(unsigned wait, std::string answer);
+
+    // A tick's three draws and its portrait frame: the scare's sound, 1 to 5,
+    // or 0 when the tick rolled no scare.
+    int drawPortrait();
+
+    void endProgram();
+    // Runs a rule's steps in order (the rule books in actions/).
+    Task<> perform(const ActionRule& rule);
+    // The monk's ghost in the backyard: says so and answers true while he bars the way.
+    Task<bool> ghostBars();
+    bool at(int x, int y, int spr) const { return s_.x == x && s_.y == y && s_.spr == spr; }
+
+    GameState& s_;
+    View& view_;
+    Sound& sound_;
+    RandomSource& random_;
+
+    Task<> running_;
+    bool busy_ = false;
+    bool ended_ = false;
+    Waiting waiting_ = Waiting::Nothing;
+    // The suspended coroutine, its wait's number, and the answer once given.
+    coro::coroutine_handle<> suspended_;
+    unsigned wait_ = 0;
+    bool answered_ = false;
+    std::string answer_;
+    // Answers that come after the game is gone reach nothing.
+    std::shared_ptr<Game*> self_;
+
+    Handler held_ = nullptr;
+    bool refreshing_ = false;
+    int nestedRefreshes_ = 0;
+    int portraitFrame_ = 0;
+};
+
+// Suspends the running handler until the front end answers.
+class Game::Wait {
+public:
+    Wait(Game& game, Waiting kind, std::function<void(unsigned wait)> open)
+        : game_(game), kind_(kind), open_(std::move(open)) {}
+
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(coro::coroutine_handle<> handler);
+    std::string await_resume() { return std::move(game_.answer_); }
+
+private:
+    Game& game_;
+    Waiting kind_;
+    std::function<void(unsigned)> open_;
+};

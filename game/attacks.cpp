@@ -1,0 +1,26 @@
+#include "Game.h"
+
+void Game::showFear() {
+    view_.loadPortrait("/resursi/strah.gif");
+}
+
+Task<> Game::wizardAttack() {
+    const int r = random_.draw(10);
+    co_await showMessage("Zli charobnjak shalje munje na tebe!!!");
+    if (s_.prsten.uzet) {
+        co_await showMessage("Magicni prsten upija svu charobnjakovu magiju");
+    } else if (r == 1) {
+        // The hit frightens and nothing more: no death, no loss of composure.
+        co_await showMessage("Munje zlog charobnjaka su te sprzile!");
+    }
+}
+
+Task<> Game::vampireAttack() {
+    co_await showMessage("Vampir te napada!");
+    if (s_.medaljon.uzet) {
+        co_await showMessage("Ugledavsi ogrlicu sa krstom vampir se sklonio...");
+        co_return;
+    }
+    co_await showMessage("Vampir te savladao i ubio...");
+    endProgram();
+}

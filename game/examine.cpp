@@ -1,0 +1,18 @@
+// "Ispitaj": the first rule that fires answers; no rule, "Nishta nisam nashao".
+#include "Game.h"
+#include "actions/Rules.h"
+
+#include <algorithm>
+
+void Game::Command7_Click() { press(&Game::Command7_Click, &Game::examine); }
+
+Task<> Game::examine() {
+    const std::string word = co_await askFor("Sta da ispitam?");
+    const auto book = examineBook();
+    const auto rule = std::find_if(book.begin(), book.end(), [&](const ActionRule& r) { return r.fires(word, s_); });
+    if (rule != book.end())
+        co_await perform(*rule);
+    else
+        co_await showMessage("Nishta nisam nashao");
+    co_await refresh();
+}

@@ -1,0 +1,12 @@
+// "Uzmi": every rule is tested; the words differ, so at most one applies.
+#include "Game.h"
+#include "actions/Rules.h"
+
+void Game::Command8_Click() { press(&Game::Command8_Click, &Game::take); }
+
+Task<> Game::take() {
+    const std::string word = co_await askFor("Sta da uzmem");
+    for (const ActionRule& rule : takeBook())
+        if (rule.fires(word, s_)) co_await perform(rule);
+    co_await refresh();
+}
