@@ -1,7 +1,5 @@
 #include "FocusKeeper.h"
 
-#include "Announcer.h"
-
 #include <QAbstractButton>
 
 #include <algorithm>
@@ -12,7 +10,7 @@ void FocusKeeper::setEnabled(QAbstractButton* button, bool enabled) {
         button->setEnabled(true);
         return;
     }
-    if (Announcer::active() && button->isEnabled() && button->window()->focusWidget() == button) {
+    if (button->isEnabled() && button->window()->focusWidget() == button) {
         heldEnabled_ = button;
         return;
     }
