@@ -1,102 +1,53 @@
 #pragma once
 
+#include "Announcer.h"
+#include "FocusKeeper.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <vector>
 
 class QAbstractButton;
 class QAbstractItemView;
-class QAccessibleInterface;
 class QWidget;
 
-// Tells the player's screen reader what a sighted player reads off the game
-// screen: the room when it is one he was not seeing, the composure when it
-// changes. Labels that change while they have no focus are not read aloud, so
-// the news goes out as a status-bar notice that is never drawn.
-//
-// The game screen reports what it shows as it shows it, and says when the
-// handler that showed it has ended; the news is spoken then, once the window
-// is active again, so that neither a box nor the window's own activation cuts
-// it short. Without an active screen reader nothing here moves focus or
-// speaks.
+// What the game screen tells its Announcer and its FocusKeeper, through one
+// door: the screen reports what it shows and when its handler has ended, and
+// each of the two takes what concerns it.
 class ScreenReader : public QObject {
     Q_OBJECT
 public:
     explicit ScreenReader(QWidget* window);
-    ~ScreenReader() override;
 
-    // Whether a screen reader listens. Platforms without an accessibility
-    // bridge (offscreen) never say so; their tests pretend.
-    static bool active();
-    static void pretendActive(bool active);
+    static bool active() { return Announcer::active(); }
+    static void pretendActive(bool active) { Announcer::pretendActive(active); }
 
-    void roomTitle(const QString& title);
-    void roomDescription(const QString& description);
-    // A new picture is a new version of the room, told as the room.
-    void roomPicture(const QString& path);
-    void composure(int value, int maximum);
-    // "Pogledaj okolo": the room is spoken at the end of this handler, changed or not.
-    void lookAround();
+    void roomTitle(const QString& title) { announcer_->roomTitle(title); }
+    void roomDescription(const QString& description) { announcer_->roomDescription(description); }
+    void roomPicture(const QString& path) { announcer_->roomPicture(path); }
+    void composure(int value, int maximum) { announcer_->composure(value, maximum); }
+    void lookAround() { announcer_->lookAround(); }
+    void tellLineOnFocus(QAbstractItemView* list) { announcer_->tellLineOnFocus(list); }
+    void remakingLines(QAbstractItemView* list) { announcer_->remakingLines(list); }
 
-    // Enables or disables a button. While a screen reader is active, the
-    // button with focus is disabled only when the handler ends, and only if
-    // no later call of the handler enabled it again: a refresh disables every
-    // move before enabling the open ones, and focus must not leave the button
-    // the player pressed each time. Should it go for good, focus moves on to
-    // the next enabled button of `cycle`, or to `lastResort`: never by
-    // itself to a button the player did not choose, like "KRAJ".
-    void setEnabled(QAbstractButton* button, bool enabled);
-    void setFocusLanding(const std::vector<QAbstractButton*>& cycle, QAbstractButton* lastResort);
+    void setEnabled(QAbstractButton* button, bool enabled) { focus_.setEnabled(button, enabled); }
+    void setFocusLanding(const std::vector<QAbstractButton*>& cycle, QAbstractButton* lastResort) {
+        focus_.setLanding(cycle, lastResort);
+    }
 
-    // The handler that showed things has ended.
-    void handlerEnded();
-
-    // A list taking focus starts on its first line without selecting it,
-    // and a screen reader tells only the list. While one listens, that line
-    // is selected and told, so the line heard is the line used.
-    void tellLineOnFocus(QAbstractItemView* list);
-
-    // A refresh is about to remake the lines of `list`. The screen reader
-    // loses track of a line that is remade, even one it was about to tell
-    // after an arrow key, and the list its place. So while a screen reader
-    // is active and the player is in the list, his line is his again when
-    // the handler ends, or the first line if his is gone, and it is told.
-    void remakingLines(QAbstractItemView* list);
+    // Focus moves before the news is told: each cuts short what the screen
+    // reader was saying, and the news matters more.
+    void handlerEnded() {
+        focus_.handlerEnded();
+        announcer_->handlerEnded();
+    }
 
 signals:
     // The news just given to the screen reader.
     void told(const QString& news);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void settleFocus();
-    void findKeptLine();
-    void speakWhenActive();
-    void speak();
-
-    QWidget* window_;
-    QString title_;
-    QString description_;
-    QString picture_;
-    QString spokenRoom_;  // title, description and picture as last told
-    bool repeatRoom_ = false;
-    int composure_ = -1;       // shown; -1 before the first value
-    int spokenComposure_ = -1;
-    int composureMaximum_ = 0;
-    bool waitingForActivation_ = false;
-    QPointer<QAbstractButton> heldEnabled_;
-    std::vector<QPointer<QAbstractButton>> cycle_;
-    QPointer<QAbstractButton> lastResort_;
-    QString lastNotice_;
-    std::vector<QAbstractItemView*> lists_;
-    QPointer<QAbstractItemView> keptLines_;
-    QString keptLine_;
-
-    QObject* statusBar_;
-    QObject* notice_;
-    QAccessibleInterface* noticeFace_ = nullptr;
+    Announcer* announcer_;
+    FocusKeeper focus_;
 };

@@ -25,6 +25,8 @@ const QString kStory = QString::fromUtf8(title::kStory.data(), static_cast<qsize
 const QString kInvitation =
     QString::fromUtf8(title::kInvitation.data(), static_cast<qsizetype>(title::kInvitation.size()));
 
+const QString kGameName = "Mrkodol";
+
 const QColor kDarkRed(0xC0, 0x00, 0x00);
 
 // Every text of this window is plain ASCII, which each of its faces holds
@@ -107,6 +109,9 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     loadBundledFonts({Face::Modern, Face::Diediedie, Face::DoktorTerror, Face::BookmanOldStyle});
     setObjectName("Form1");
     setWindowTitle("Form1");
+    // The design's caption stays, but a screen reader names the window by it:
+    // the player hears the game's name instead.
+    setAccessibleName(kGameName);
     setFixedSize(twips(14205), twips(11520));
     fillBlack(this);
 
@@ -161,7 +166,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     image1->setAccessibleName("Ukleto imanje u mochvari, nochu");
 
     // The title caption lies over the photograph; a label paints no background.
-    QLabel* label4 = label(this, "Label4", "Mrkodol", twipRect(3840, 1200, 4095, 3615),
+    QLabel* label4 = label(this, "Label4", kGameName, twipRect(3840, 1200, 4095, 3615),
                            designFont(Face::DoktorTerror, 48, QFont::Bold), kDarkRed);
     label4->raise();
 

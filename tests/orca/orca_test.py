@@ -33,7 +33,7 @@ def expect_silence(p):
 
 
 def play(p):
-    p.hear(["Form1."])
+    p.hear(["Mrkodol."])
     p.key("space")  # START has the focus
     p.box("Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,"
           "tvoj izubijani chamac je potonuo.")
@@ -96,7 +96,7 @@ def play(p):
 
     # Back to the title screen, and out.
     p.tab_to("KRAJ")
-    p.press("space", ["Form1."])
+    p.press("space", ["Mrkodol."])
     p.tab_to("IZLAZ")
     p.key("Return")
     status = p.end()

@@ -90,6 +90,7 @@ private slots:
         TitleScreen& t = r.app.title();
         QVERIFY(QTest::qWaitForWindowActive(&t));
         QCOMPARE(t.windowTitle(), QString("Form1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&t)->text(QAccessible::Name), QString("Mrkodol"));
         QCOMPARE(t.size(), QSize(947, 768));
         struct Place {
             const char* name;

@@ -240,16 +240,13 @@ private slots:
     }
 
     // The same keyboard play with and without a screen reader: the screen
-    // looks the same after every step; focus moves as Qt moves it unless a
-    // reader listens (a refresh disables every move before enabling the open
-    // ones, and Qt passes the focus on to "KRAJ"); only a reader is told
+    // and the focus are the same after every step; only a reader is told
     // anything, and only what changed.
     void keyboardPlayTellsAScreenReaderAndChangesNothingElse() {
         struct Step {
             const char* what;
             std::function<void(Fixture&)> act;
-            const char* focusAlone;
-            const char* focusHeard;
+            const char* focus;
             QStringList told;  // openings of the news
         };
         auto key = [](Fixture& f, const char* button, Qt::Key k) {
@@ -260,19 +257,19 @@ private slots:
             {"a new game", [](Fixture& f) {
                  f.screen.show();
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-             }, "Command12", "Command12", {"Pristaniste. Nalazim se na pristanistu usred mocvare."}},
+             }, "Command12", {"Pristaniste. Nalazim se na pristanistu usred mocvare."}},
             {"Space on Sever", [&](Fixture& f) { key(f, "Command1", Qt::Key_Space); },
-             "Command10", "Command1", {"Ispred kuce. Naisao sam na nekakvo imanje.Iza*"}},
+             "Command1", {"Ispred kuce. Naisao sam na nekakvo imanje.Iza*"}},
             {"Enter on Sever", [&](Fixture& f) { key(f, "Command1", Qt::Key_Return); },
-             "Command10", "Command1", {"Dvoriste. Stojim*"}},
+             "Command1", {"Dvoriste. Stojim*"}},
             {"Pogledaj okolo in the hall", [&](Fixture& f) {
                  f.state.y = 3;
                  key(f, "Command12", Qt::Key_Space);
-             }, "Command12", "Command12", {"Ulazni hol. Nalazim se*"}},
+             }, "Command12", {"Ulazni hol. Nalazim se*"}},
             {"Zapad, the way back closed", [&](Fixture& f) { key(f, "Command2", Qt::Key_Space); },
-             "Command10", "Command4", {"Trpezarija. Ovde*"}},
+             "Command4", {"Trpezarija. Ovde*"}},
             {"Pogledaj okolo, nothing changed", [&](Fixture& f) { key(f, "Command12", Qt::Key_Enter); },
-             "Command12", "Command12", {"Trpezarija. Ovde*"}},
+             "Command12", {"Trpezarija. Ovde*"}},
             {"Uzmi cancelled", [&](Fixture& f) {
                  QString field;
                  QTimer::singleShot(0, [&] {
@@ -285,7 +282,7 @@ private slots:
                  QCOMPARE(field, QString("Sta da uzmem"));
                  f.screen.activateWindow();  // as the window manager does when a box closes
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-             }, "Command8", "Command8", {}},
+             }, "Command8", {}},
             {"a scare", [](Fixture& f) {
                  for (int n : {9, 5, 20}) f.random.queueDraw(1, n);
                  auto* timer = control<QTimer>(f.screen, "Timer1");
@@ -293,7 +290,7 @@ private slots:
                  timer->start(1);
                  QVERIFY(ticked.wait(1000));
                  timer->stop();
-             }, "Command8", "Command8", {"Prisebnost 19 od 20"}},
+             }, "Command8", {"Prisebnost 19 od 20"}},
         };
 
         struct Seen {
@@ -335,8 +332,8 @@ private slots:
         for (size_t i = 0; i < std::size(steps); ++i) {
             const Step& step = steps[i];
             QVERIFY2(alone[i].screen == heard[i].screen, step.what);
-            QVERIFY2(alone[i].focus == step.focusAlone, qPrintable(QString(step.what) + ": " + alone[i].focus));
-            QVERIFY2(heard[i].focus == step.focusHeard, qPrintable(QString(step.what) + ": " + heard[i].focus));
+            QVERIFY2(alone[i].focus == step.focus, qPrintable(QString(step.what) + ": " + alone[i].focus));
+            QVERIFY2(heard[i].focus == step.focus, qPrintable(QString(step.what) + ": " + heard[i].focus));
             QVERIFY2(alone[i].told.isEmpty(), step.what);
             QVERIFY2(heard[i].told.size() == step.told.size(),
                      qPrintable(QString(step.what) + ": " + heard[i].told.join(" | ")));
@@ -347,6 +344,46 @@ private slots:
                 QVERIFY2(ok, qPrintable(QString(step.what) + ": " + heard[i].told[n]));
             }
         }
+    }
+
+    // A refresh disables every move before it enables the open ones. Focus
+    // must stay on the move pressed if it is open again, or go to the next
+    // open move: Qt alone hands it on to "KRAJ", next in the tab order, and
+    // a second Space ends the game.
+    void aSecondSpaceOnAMoveWalksOnAndNeverPressesKraj_data() {
+        QTest::addColumn<bool>("reader");
+        QTest::addColumn<int>("startY");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QList<int>>("end");  // x, y, spr
+        for (bool reader : {false, true}) {
+            const char* who = reader ? "screen reader" : "no screen reader";
+            // Sever stays open at the gate and keeps the focus.
+            QTest::addRow("Sever from the pier, %s", who) << reader << 0 << "Command1" << QList<int>{2, 2, 1};
+            // Zapad is closed in the dining room; focus goes on to Istok, back to the hall.
+            QTest::addRow("Zapad from the hall, %s", who) << reader << 3 << "Command2" << QList<int>{2, 3, 1};
+        }
+    }
+
+    void aSecondSpaceOnAMoveWalksOnAndNeverPressesKraj() {
+        QFETCH(bool, reader);
+        QFETCH(int, startY);
+        QFETCH(QString, move);
+        QFETCH(QList<int>, end);
+        ScreenReader::pretendActive(reader);
+        Fixture f;
+        control<QTimer>(f.screen, "Timer1")->stop();
+        QSignalSpy backToTitle(&f.screen, &GameScreen::titleRequested);
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+        f.state.y = startY;
+        f.screen.game().osvezi();
+        control<QPushButton>(f.screen, qPrintable(move))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ScreenReader::pretendActive(false);
+
+        QCOMPARE(backToTitle.count(), 0);
+        QCOMPARE((QList<int>{f.state.x, f.state.y, f.state.spr}), end);
     }
 
     // Tabbing into the backpack: the line a screen reader tells on entering
