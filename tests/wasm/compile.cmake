@@ -18,8 +18,10 @@ foreach(source IN LISTS SOURCES)
   # Named by the path, so two files called alike in different folders don't collide.
   cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${INCLUDE_DIR}" OUTPUT_VARIABLE name)
   string(REPLACE "/" "_" name "${name}")
+  # The game's coroutines hand over to each other by tail calls (part of
+  # WebAssembly that every current browser runs), which em++ leaves off by default.
   execute_process(
-    COMMAND "${EMXX}" -std=c++20 -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine
+    COMMAND "${EMXX}" -std=c++20 -mtail-call -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine
             -I "${INCLUDE_DIR}" -c "${source}" -o "${WORK_DIR}/${name}.o"
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
@@ -29,7 +31,7 @@ foreach(source IN LISTS SOURCES)
 endforeach()
 
 if(count EQUAL 0)
-  message(FATAL_ERROR "No C++ source of mrkodol_core was given: SOURCES='${SOURCES}'")
+  message(FATAL_ERROR "No C++ source of the core was given: SOURCES='${SOURCES}'")
 endif()
 if(failed)
   list(LENGTH failed n)
