@@ -3,7 +3,6 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QEventLoop>
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
@@ -95,24 +94,24 @@ QtSound::QtSound(std::function<bool()> musicSwitchedOff, std::function<void()> a
     connect(&ending_, &QTimer::timeout, this, &QtSound::end);
 }
 
-QtSound::~QtSound() { stop(); }
+QtSound::~QtSound() {
+    waitEnded_ = {};  // whoever waited is going too
+    stop();
+}
 
 bool QtSound::musicSwitchedOff() const { return musicSwitchedOff_ && musicSwitchedOff_(); }
 
 void QtSound::play(std::string_view relPath, SoundMode mode, std::function<void()> ended) {
-    playFile(relPath, mode);
-    if (mode == SoundMode::Wait && ended) ended();
-}
-
-void QtSound::playFile(std::string_view relPath, SoundMode mode) {
     stop();
+    if (mode == SoundMode::Wait) waitEnded_ = std::move(ended);
     std::optional<Pcm> pcm = readSoundFile(mediaPath(relPath));
     if (!pcm) {
         ++alerts_;
         if (alert_) alert_();
+        end();
         return;
     }
-    if (pcm->frames == 0) return;  // an empty sound: silence, at once
+    if (pcm->frames == 0) return end();  // an empty sound: silence, at once
 
     playing_ = QString::fromUtf8(relPath.data(), static_cast<qsizetype>(relPath.size()));
     const int rate = pcm->format.sampleRate();
@@ -137,12 +136,6 @@ void QtSound::playFile(std::string_view relPath, SoundMode mode) {
 
     if (mode == SoundMode::Loop) return;
     ending_.start(lengthMs_);
-    if (mode == SoundMode::Wait) {
-        QEventLoop loop;
-        waiting_ = &loop;
-        loop.exec();
-        if (waiting_ == &loop) waiting_ = nullptr;
-    }
 }
 
 void QtSound::end() {
@@ -150,10 +143,9 @@ void QtSound::end() {
     // milliseconds (the files end in silence); they drain on their own.
     playing_.clear();
     lengthMs_ = 0;
-    if (waiting_) {
-        waiting_->quit();
-        waiting_ = nullptr;
-    }
+    // From the event loop, never from inside play(): the game it resumes
+    // may start the next sound at once.
+    if (auto ended = std::exchange(waitEnded_, {})) QTimer::singleShot(0, this, std::move(ended));
 }
 
 void QtSound::stop() {

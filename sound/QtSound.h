@@ -10,7 +10,6 @@
 #include <functional>
 
 class QAudioSink;
-class QEventLoop;
 
 // The game's WAV player over Qt Multimedia. One sound at a time: starting one
 // stops the one playing, music included. Every play reads its file anew.
@@ -25,9 +24,11 @@ public:
                      QObject* parent = nullptr);
     ~QtSound() override;
 
-    // Wait keeps the event loop turning in a local loop, so windows paint
-    // and the player's presses reach the game, which holds them back. A file
-    // that cannot be read sounds the alert instead, and the game goes on.
+    // Returns at once in every mode. A waited sound calls `ended`, from the
+    // event loop, after its file's length or when the next sound cuts it
+    // short; meanwhile the windows paint and the player's presses reach the
+    // game, which holds them back. A file that cannot be read sounds the
+    // alert instead, and its wait ends at once.
     void play(std::string_view relPath, SoundMode mode, std::function<void()> ended = {}) override;
     bool musicSwitchedOff() const override;
 
@@ -43,7 +44,6 @@ public:
     int alerts() const { return alerts_; }
 
 private:
-    void playFile(std::string_view relPath, SoundMode mode);
     void stop();
     void end();
     void releaseOutput();
@@ -52,7 +52,7 @@ private:
     std::function<void()> alert_;
     QPointer<QAudioSink> sink_;
     QTimer ending_;
-    QEventLoop* waiting_ = nullptr;
+    std::function<void()> waitEnded_;  // the waited sound's caller, until it ends
     QString playing_;
     int lengthMs_ = 0;
     int alerts_ = 0;

@@ -3,7 +3,11 @@
 #include "Terminal.h"
 #include "state/Sound.h"
 
+#include <QEventLoop>
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 
 // No sound at all (--tiho): nothing plays and nothing is waited for.
 class SilentSound final : public Sound {
@@ -19,17 +23,24 @@ private:
 };
 
 // While a sound is waited for, what the player types stays unread until it
-// ends, as the windows take no press meanwhile.
+// ends, as the windows take no press meanwhile. The terminal still plays a
+// handler through to its end before it reads on, so it waits here, the
+// event loop turning, until the sound has ended or the player quits.
 class HoldingSound final : public Sound {
 public:
     HoldingSound(Sound& sound, Terminal& terminal) : sound_(sound), terminal_(terminal) {}
     void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
         if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
         terminal_.hold(true);
-        sound_.play(relPath, mode, [this, ended = std::move(ended)] {
-            terminal_.hold(false);
-            if (ended) ended();
+        auto over = std::make_shared<bool>(false);
+        QEventLoop loop;
+        sound_.play(relPath, mode, [over, loop = QPointer<QEventLoop>(&loop)] {
+            *over = true;
+            if (loop) loop->quit();
         });
+        if (!*over && !terminal_.quitting()) loop.exec();
+        terminal_.hold(false);
+        if (*over && ended) ended();
     }
     bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -135,15 +136,22 @@ void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode, std::funct
     if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
     screen_.setCursor(Qt::BusyCursor);
     waiting_ = true;
-    sound_.play(relPath, mode, [this, ended = std::move(ended)] {
+    sound_.play(relPath, mode, [this, screen = QPointer<QWidget>(&screen_), ended = std::move(ended)] {
+        if (!screen) return;  // the game screen went, and its game with it
         waiting_ = false;
         screen_.unsetCursor();
         if (ended) ended();
+        resumed_();
     });
 }
 
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
-    : QWidget(parent), sound_(sound, *this), game_(std::make_unique<Game>(state, *this, sound_, random)) {
+    : QWidget(parent),
+      sound_(sound, *this,
+             [this] {
+                 if (!game_->busy()) reader_->handlerEnded();
+             }),
+      game_(std::make_unique<Game>(state, *this, sound_, random)) {
     loadBundledFonts({Face::Diediedie, Face::DoktorTerror, Face::BeyondWonderland, Face::ComicSansMS});
     setObjectName("igra");
     setWindowTitle("Strava i uzas");

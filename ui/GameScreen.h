@@ -45,7 +45,9 @@ private:
 // moved anything yet (the game carries it out when the wait ends).
 class BusyWhileWaiting final : public Sound {
 public:
-    BusyWhileWaiting(Sound& sound, QWidget& screen) : sound_(sound), screen_(screen) {}
+    // `resumed` runs after the game has gone on from a wait.
+    BusyWhileWaiting(Sound& sound, QWidget& screen, std::function<void()> resumed)
+        : sound_(sound), screen_(screen), resumed_(std::move(resumed)) {}
     void play(std::string_view relPath, SoundMode mode, std::function<void()> ended = {}) override;
     bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
     bool waiting() const { return waiting_; }
@@ -53,6 +55,7 @@ public:
 private:
     Sound& sound_;
     QWidget& screen_;
+    std::function<void()> resumed_;
     bool waiting_ = false;
 };
 

@@ -72,7 +72,9 @@ private slots:
         QtSound sound([] { return false; });
         Recorder recorder;
         recorder.collect(0.01, 3000);  // listening before the sound starts
-        sound.play("/zvuk/auu.wav", SoundMode::Wait);
+        bool ended = false;
+        sound.play("/zvuk/auu.wav", SoundMode::Wait, [&] { ended = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
         QVERIFY(sound.playing().isEmpty());
         const std::vector<double> heard = recorder.collect(3.0);
         QVERIFY2(rms(heard) > 0.02, qPrintable(QString("rms %1 of %2 samples").arg(rms(heard)).arg(heard.size())));

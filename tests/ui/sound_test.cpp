@@ -69,8 +69,10 @@ private slots:
         const std::string tone = files.tone("wait.wav", 0.5);
         QElapsedTimer clock;
         clock.start();
-        sound.play(tone, SoundMode::Wait);
-        const qint64 waited = clock.elapsed();
+        qint64 waited = -1;
+        sound.play(tone, SoundMode::Wait, [&] { waited = clock.elapsed(); });
+        QCOMPARE(waited, -1);  // play returns at once; the end comes from the event loop
+        QTRY_VERIFY_WITH_TIMEOUT(waited >= 0, 5000);
 
         QVERIFY(sound.playing().isEmpty());
         QVERIFY2(window.paints > paintsBefore + 3, "the window froze while the sound played");
@@ -85,8 +87,10 @@ private slots:
         QTimer::singleShot(100, [&] { sound.play(shortOne, SoundMode::Loop); });
         QElapsedTimer clock;
         clock.start();
-        sound.play(longOne, SoundMode::Wait);
-        QVERIFY2(clock.elapsed() < 2000, "the replaced sound was still waited for");
+        qint64 waited = -1;
+        sound.play(longOne, SoundMode::Wait, [&] { waited = clock.elapsed(); });
+        QTRY_VERIFY_WITH_TIMEOUT(waited >= 0, 5000);
+        QVERIFY2(waited < 2000, "the replaced sound was still waited for");
         QCOMPARE(sound.playing(), QString::fromStdString(shortOne));
     }
 
@@ -105,8 +109,12 @@ private slots:
         QtSound sound([] { return false; });
         sound.play(files.tone("music.wav", 0.2), SoundMode::Loop);
         const std::string bad = missing ? files.relPath("nowhere.wav") : files.garbage("broken.wav");
-        sound.play(bad, static_cast<SoundMode>(mode));
+        int ends = 0;
+        sound.play(bad, static_cast<SoundMode>(mode), [&] { ++ends; });
         QCOMPARE(sound.alerts(), 1);
+        // Nothing to wait for: a waited one ends at once, exactly once.
+        QTest::qWait(50);
+        QCOMPARE(ends, static_cast<SoundMode>(mode) == SoundMode::Wait ? 1 : 0);
         QVERIFY2(sound.playing().isEmpty(), "the alert takes the place of the music too");
     }
 
