@@ -76,6 +76,8 @@ inline QString playWalkthrough(GameScreen& screen, BoxPlayer& boxes) {
         auto* button = screen.findChild<QPushButton*>(buttonName(step.act));
         if (!button || !button->isEnabled()) return where + ": no enabled button in " + title->text();
         QTest::mouseClick(button, Qt::LeftButton);
+        // A waited sound lets the click return with the handler suspended.
+        if (!QTest::qWaitFor([&] { return !screen.game().busy(); }, 20000)) return where + ": never ended";
 
         std::vector<std::string> shown;
         for (const QString& m : boxes.messages) shown.push_back(m.toStdString());
