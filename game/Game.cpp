@@ -115,6 +115,7 @@ Game::Wait Game::askFor(std::string_view prompt) {
 
 Game::Wait Game::waitForSound(std::string_view relPath) {
     return Wait(*this, Waiting::Sound, [this, path = std::string(relPath)](unsigned wait) {
+        view_.waitingOnSound(true);
         sound_.play(path, SoundMode::Wait, [self = std::weak_ptr<Game*>(self_), wait] {
             if (const auto game = self.lock()) (*game)->resume(wait, {});
         });
@@ -140,6 +141,8 @@ void Game::resume(unsigned wait, std::string answer) {
     // A late or repeated answer, or one to a wait already over.
     if (wait != wait_ || waiting_ == Waiting::Nothing) return;
     waiting_ = Waiting::Nothing;
+    view_.boxClosed();
+    view_.waitingOnSound(false);
     answer_ = std::move(answer);
     answered_ = true;
     if (!suspended_) return;  // still opening: await_suspend goes on by itself

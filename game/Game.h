@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenKeeper.h"
 #include "state/GameState.h"
 #include "state/Random.h"
 #include "state/Sound.h"
@@ -66,6 +67,9 @@ public:
     // Times a refresh was asked for while one was running (it is refused).
     int nestedRefreshes() const { return nestedRefreshes_; }
 
+    // What the screen shows now; it changes only through the game.
+    const Screen& screen() const { return view_.screen(); }
+
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
 
@@ -126,7 +130,7 @@ private:
     bool at(int x, int y, int spr) const { return s_.x == x && s_.y == y && s_.spr == spr; }
 
     GameState& s_;
-    View& view_;
+    ScreenKeeper view_;
     Sound& sound_;
     RandomSource& random_;
 

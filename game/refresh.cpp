@@ -55,6 +55,7 @@ Task<> Game::refresh() {
         ~Release() { flag = false; }
     } release{refreshing_};
     refreshing_ = true;
+    view_.refreshing();
 
     using namespace rooms;
     RuleApplier rules(s_, view_);
@@ -105,4 +106,5 @@ Task<> Game::refresh() {
     const int open[] = {s_.sever, s_.jug, s_.zapad, s_.istok, s_.gore, s_.dole};
     for (int i = 0; i < 6; ++i)
         if (open[i] == 1) view_.enableMoveButton(kOrder[i], true);
+    view_.refreshed();
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Log = std::vector<std::string>;
@@ -74,6 +75,8 @@ public:
     // Boxes are answered at once, unless the test holds them open to answer later.
     bool holdBoxes = false;
     std::function<void(std::string)> openBox;  // the held box's answer
+    // Answers the held box, which may open the next one.
+    void answerBox(std::string typed = {}) { std::exchange(openBox, {})(std::move(typed)); }
 
     void message(std::string_view t, std::function<void()> closed) override {
         const std::string text(t);
@@ -114,6 +117,8 @@ public:
     // Waited sounds end at once, unless the test holds them to end later.
     bool holdWaits = false;
     std::function<void()> endWait;
+    // Ends the held sound, which may start the next one.
+    void endSound() { std::exchange(endWait, {})(); }
 
     void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
         log_.push_back("play " + std::string(relPath) + " mode " + std::to_string(static_cast<int>(mode)));

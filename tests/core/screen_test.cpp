@@ -1,0 +1,107 @@
+// The screen description the game keeps, against what the recording screen
+// was told, and the marks that tell a front end what is news.
+#include "ActionFixture.h"
+
+namespace {
+
+class ScreenDescription : public ActionFixture {
+protected:
+    // Everything the recording screen was told, as the description has it.
+    void expectSameAsTold(const std::string& where) {
+        const Screen& shown = game.screen();
+        EXPECT_EQ(shown.title, view.title) << where;
+        EXPECT_EQ(shown.description, view.description) << where;
+        EXPECT_EQ(shown.roomPicture, view.roomPicture) << where;
+        EXPECT_EQ(shown.portrait, view.portrait) << where;
+        EXPECT_EQ(shown.backpack, view.backpack) << where;
+        EXPECT_EQ(shown.composure, view.composure) << where;
+        EXPECT_EQ(shown.open, view.enabled) << where;
+        EXPECT_EQ(shown.monsters, view.visible) << where;
+        EXPECT_EQ(shown.box.kind, Screen::Box::Kind::None) << where;
+        EXPECT_FALSE(shown.waitingOnSound) << where;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenDescription, FollowsTheWholeWalkthrough) {
+    s.prisebnost = 20;
+    game.Form_Activate();
+    expectSameAsTold("the pier");
+    int n = 0;
+    for (const WalkStep& step : walkthrough()) {
+        press(step.act, step.word);
+        expectSameAsTold("step " + std::to_string(++n) + " " + buttonName(step.act) + " " + step.word);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
+    struct Case {
+        const char* what;
+        Act act;
+        std::string word;
+        bool newRoom;
+    } cases[] = {
+        {"north to the gate", Act::Sever, "", true},
+        {"a look around", Act::PogledajOkolo, "", false},
+        {"an examine that finds nothing", Act::Ispitaj, "kapija", false},
+        {"north to the courtyard", Act::Sever, "", true},
+        {"west to the graveyard", Act::Zapad, "", true},
+        {"back east", Act::Istok, "", true},
+    };
+    game.Form_Activate();
+    for (const Case& c : cases) {
+        const unsigned room = game.screen().room, refreshes = game.screen().refreshes;
+        press(c.act, c.word);
+        EXPECT_EQ(game.screen().room != room, c.newRoom) << c.what;
+        EXPECT_EQ(game.screen().refreshes, refreshes + 1) << c.what;
+    }
+
+    // Another picture of the same room is another room in view.
+    placeIn({1, 3, 1}, nullptr);  // the dining room, the dagger on the table
+    const unsigned before = game.screen().room;
+    press(Act::Uzmi, "bodez");
+    EXPECT_NE(game.screen().room, before);
+}
+
+TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
+    placeIn({2, 2, 1}, nullptr);  // the courtyard: north is the front door
+    view.holdBoxes = true;
+    sound.holdWaits = true;
+
+    game.Command7_Click();
+    EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::Input);
+    EXPECT_EQ(game.screen().box.text, "Sta da ispitam?");
+    view.answerBox("fontana");
+    EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::Message);
+    EXPECT_EQ(game.screen().box.text, "Ova fontana vec dugo nije koriscena.Cevi su korodirale.");
+    view.answerBox("");
+    EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::None);
+    EXPECT_FALSE(game.busy());
+
+    game.Command1_Click();
+    EXPECT_TRUE(game.screen().waitingOnSound);
+    EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::None);
+    sound.endSound();
+    EXPECT_FALSE(game.screen().waitingOnSound);
+    EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::Message);
+    view.answerBox("");
+    EXPECT_TRUE(game.screen().waitingOnSound);  // the second sound of the door
+    sound.endSound();
+    EXPECT_FALSE(game.busy());
+    EXPECT_EQ(game.screen().title, "Ulazni hol");
+}
+
+TEST(ScreenComposure, TheBarShowsWholeStepsWithinItsRange) {
+    struct Case {
+        float value;
+        int maximum, shown;
+    } cases[] = {{7, 20, 7}, {7.9f, 20, 7}, {-2, 20, 0}, {25, 20, 20}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        Screen screen;
+        screen.composure = c.value;
+        screen.composureMaximum = c.maximum;
+        EXPECT_EQ(screen.composureShown(), c.shown) << c.value << " of " << c.maximum;
+    }
+}
