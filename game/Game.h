@@ -47,7 +47,15 @@ public:
     void Command9_Click();   // "Upotrebi"
     void Command12_Click();  // "Pogledaj okolo"
     void Image2_Click();     // the portrait
-    void Timer1_Timer();     // the ambient timer
+    void Timer1_Timer();     // the ambient timer's tick, now
+
+    // The ambient timer's cadence: a tick every 1.5 s from the first time
+    // told. The front end tells the time (milliseconds from any fixed
+    // start, never going back) whenever it likes; the game runs the tick
+    // that is due, if any, and answers how many milliseconds until the
+    // next. Ticks missed while the front end was away are not made up.
+    static constexpr int kTickMs = 1500;
+    int timeIs(long long nowMs);
 
     // The rule book's procedures, run on their own as a handler is (a
     // refresh asked for while one runs is counted and refused).
@@ -150,6 +158,7 @@ private:
     bool refreshing_ = false;
     int nestedRefreshes_ = 0;
     int portraitFrame_ = 0;
+    long long nextTickMs_ = -1;  // -1 until the time is first told
 };
 
 // Suspends the running handler until the front end answers.

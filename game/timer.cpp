@@ -23,6 +23,15 @@ void Game::Timer1_Timer() {
     exclusive(tick());
 }
 
+int Game::timeIs(long long nowMs) {
+    if (nextTickMs_ < 0) nextTickMs_ = nowMs + kTickMs;
+    if (nowMs >= nextTickMs_) {
+        nextTickMs_ += kTickMs * ((nowMs - nextTickMs_) / kTickMs + 1);
+        Timer1_Timer();
+    }
+    return static_cast<int>(nextTickMs_ - nowMs);
+}
+
 Task<> Game::tick() {
     const int sound = drawPortrait();
     if (sound == 0) co_return;

@@ -248,3 +248,25 @@ TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     EXPECT_EQ(s.y, 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Podrum"), 1) << "only the scare's refresh";
 }
+
+TEST_F(Tick, TheGameKeepsTheCadenceFromTheTimeItIsTold) {
+    struct Told {
+        long long now;
+        bool ticks;
+        int untilNext;
+    } steps[] = {
+        {10'000, false, 1500},  // the first time told starts the clock
+        {11'000, false, 500},   {11'499, false, 1},     {11'500, true, 1500},
+        {11'500, false, 1500},  {12'999, false, 1},     {13'100, true, 1400},
+        {19'000, true, 1500},   // a front end away for long gets one tick, not four
+        {19'500, false, 1000},  {24'800, true, 200},
+    };
+    for (const Told& t : steps) {
+        const std::size_t draws = random.values.size();
+        queueTick(2, 1, 20);  // a calm tick
+        const int untilNext = game.timeIs(t.now);
+        EXPECT_EQ(random.values.size() == draws, t.ticks) << "at " << t.now;
+        EXPECT_EQ(untilNext, t.untilNext) << "at " << t.now;
+        random.values.clear();
+    }
+}
