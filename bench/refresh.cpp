@@ -20,12 +20,12 @@ public:
     bool musicSwitchedOff() const override { return false; }
 };
 
-struct Screen {
+struct RefreshScreen {
     GameState state;
     SilentSound sound;
     ClockSeededRandom random;
     GameScreen screen{state, sound, random};
-    Screen() {
+    RefreshScreen() {
         state.prisebnost = 20;
         screen.setComposureMaximum(20);
         screen.show();
@@ -34,10 +34,10 @@ struct Screen {
 };
 
 // Made at the first refresh benchmark, gone before the application is.
-std::unique_ptr<Screen> theScreen;
+std::unique_ptr<RefreshScreen> theScreen;
 
-Screen& screen() {
-    if (!theScreen) theScreen = std::make_unique<Screen>();
+RefreshScreen& screen() {
+    if (!theScreen) theScreen = std::make_unique<RefreshScreen>();
     return *theScreen;
 }
 
@@ -55,7 +55,7 @@ std::vector<RoomPair> registerRefreshBenchmarks() {
         pairs.push_back({name, "refresh/" + name, "decode/" + name});
 
         benchmark::RegisterBenchmark(pairs.back().measured.c_str(), [at](benchmark::State& st) {
-            Screen& s = screen();
+            RefreshScreen& s = screen();
             s.state.x = at.x;
             s.state.y = at.y;
             s.state.spr = at.spr;

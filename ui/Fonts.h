@@ -5,8 +5,9 @@
 
 #include <initializer_list>
 
-// The faces the windows were drawn with, mapped to the fonts we ship.
-enum class Face { Diediedie, DoktorTerror, BeyondWonderland, ComicSansMS, BookmanOldStyle, Modern };
+#include "game/Design.h"
+
+// The faces the windows were drawn with (Face) are mapped to the fonts we ship.
 
 // Registers the bundled fonts of the given faces, or of all faces, each file
 // once; safe to call again. designFont() registers its own face by itself,

@@ -36,48 +36,16 @@ QPalette colours(QPalette palette, QColor text, QColor background) {
     return palette;
 }
 
-// The screen as designed: each control's box in twips (Image2's inside its
-// frame Picture1) and the size of its face in points, 0 where it has none of
-// its own. The window lays itself out from here at whatever size it has.
-struct Design {
-    const char* name;
-    QRect twips;
-    double points = 0;
-};
+// The screen as designed, laid out at whatever size the window has.
+const design::Window& kDesign = design::gameScreen;
+const QSize kDesignSize(twips(kDesign.client.width), twips(kDesign.client.height));
 
-const Design kDesign[] = {
-    {"Picture1", {5760, 9600, 1335, 1695}},
-    {"Image2", {0, 0, 1335, 1695}},
-    {"sc", {5760, 9360, 1335, 255}},
-    {"ranac", {11760, 3120, 2055, 1620}, 12},
-    {"Command10", {12120, 5280, 1215, 495}, 8.25},
-    {"Command1", {8520, 9840, 735, 615}, 11.25},
-    {"Command2", {7680, 10440, 855, 615}, 11.25},
-    {"Command3", {8520, 10440, 735, 615}, 11.25},
-    {"Command4", {9240, 10440, 855, 615}, 11.25},
-    {"Command5", {9240, 9840, 855, 615}, 11.25},
-    {"Command6", {7680, 9840, 855, 615}, 11.25},
-    {"Command7", {12120, 5880, 1215, 495}, 11.25},
-    {"Command8", {12120, 6360, 1215, 495}, 11.25},
-    {"Command9", {12120, 6840, 1215, 495}, 11.25},
-    {"Command12", {12120, 7320, 1215, 495}, 9.75},
-    {"Label4", {12000, 240, 1575, 2175}, 36},
-    {"dooh", {3480, 1800, 5460, 6225}},
-    {"crb", {4800, 4560, 1575, 3015}},
-    {"rampir", {4800, 2760, 2535, 5655}},
-    {"Image1", {480, 120, 11175, 9135}},
-    {"Label1", {480, 9240, 3975, 375}, 15.75},
-    {"Label2", {600, 9600, 5055, 1695}, 9.75},
-};
+const design::Control& designed(std::string_view name) { return kDesign.control(name); }
 
-// The client area of the design, 14250 by 11520 twips.
-constexpr QSize kDesignSize(twips(14250), twips(11520));
+// Still in twips: twipRect() lays it out.
+QRect inTwips(const design::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
 
-const Design& design(const char* name) {
-    for (const Design& d : kDesign)
-        if (qstrcmp(d.name, name) == 0) return d;
-    qFatal("no design for %s", name);
-}
+QString caption(std::string_view name) { return qs(designed(name).caption); }
 
 }  // namespace
 
@@ -187,7 +155,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 
     ranac_ = new QListWidget(this);
     ranac_->setObjectName("ranac");
-    ranac_->setFont(designFont(Face::Diediedie, design("ranac").points));
+    ranac_->setFont(designFont(designed("ranac").face, designed("ranac").points));
     ranac_->setSelectionMode(QAbstractItemView::SingleSelection);
     ranac_->setAccessibleName("Ranac");
     {
@@ -200,21 +168,21 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         if (sound_.waiting()) pickedDuringWait_ = qs(selectedBackpackLine());
     });
 
-    QPushButton* command10 = makeButton("Command10", "KRAJ");
-    moveButtons_[0] = makeButton("Command1", "Sever");
-    moveButtons_[1] = makeButton("Command2", "Zapad");
-    moveButtons_[2] = makeButton("Command3", "Jug");
-    moveButtons_[3] = makeButton("Command4", "Istok");
-    moveButtons_[4] = makeButton("Command5", "Popni se");
-    moveButtons_[5] = makeButton("Command6", "Sidji dole");
-    QPushButton* command7 = makeButton("Command7", "Ispitaj");
-    QPushButton* command8 = makeButton("Command8", "Uzmi");
-    QPushButton* command9 = makeButton("Command9", "Upotrebi");
-    QPushButton* command12 = makeButton("Command12", "Pogledaj okolo");
+    QPushButton* command10 = makeButton("Command10");
+    moveButtons_[0] = makeButton("Command1");
+    moveButtons_[1] = makeButton("Command2");
+    moveButtons_[2] = makeButton("Command3");
+    moveButtons_[3] = makeButton("Command4");
+    moveButtons_[4] = makeButton("Command5");
+    moveButtons_[5] = makeButton("Command6");
+    QPushButton* command7 = makeButton("Command7");
+    QPushButton* command8 = makeButton("Command8");
+    QPushButton* command9 = makeButton("Command9");
+    QPushButton* command12 = makeButton("Command12");
 
-    auto* label4 = new QLabel("Mrkodol", this);
+    auto* label4 = new QLabel(caption("Label4"), this);
     label4->setObjectName("Label4");
-    label4->setFont(designFont(Face::DoktorTerror, design("Label4").points, QFont::Bold));
+    label4->setFont(designFont(designed("Label4").face, designed("Label4").points, designed("Label4").weight));
     label4->setPalette(colours(label4->palette(), QColor(0xC0, 0x00, 0x00), Qt::black));
     label4->setWordWrap(true);
 
@@ -223,47 +191,40 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     image1_->setScaledContents(true);
     image1_->loadFile(":/dizajn/Image1.jpg");
 
-    struct MonsterDesign {
-        const char* name;
-        const char* hover;
-        bool visible;
-    };
-    const MonsterDesign monsterDesigns[] = {
-        {"dooh", "Duh", false},
-        {"crb", "Charobnjak", true},
-        {"rampir", "Vampir", true},
-    };
+    // In Monster order; who is shown before the first refresh is the screen description's.
+    const char* monsterNames[] = {"dooh", "crb", "rampir"};
     for (int i = 0; i < 3; ++i) {
-        const MonsterDesign& d = monsterDesigns[i];
         auto* m = new PictureLabel(this);
-        m->setObjectName(d.name);
+        m->setObjectName(monsterNames[i]);
         m->setScaledContents(true);
-        m->setToolTip(d.hover);
-        m->setAccessibleName(d.hover);
-        m->loadFile(QString(":/dizajn/%1.gif").arg(d.name));
+        m->setToolTip(caption(monsterNames[i]));
+        m->setAccessibleName(caption(monsterNames[i]));
+        m->loadFile(QString(":/dizajn/%1.gif").arg(monsterNames[i]));
         m->setAttribute(Qt::WA_TranslucentBackground);
-        m->setVisible(d.visible);
+        m->setVisible(game_->screen().monsters[static_cast<size_t>(i)]);
         m->raise();
         monsters_[i] = m;
     }
 
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");
-    label1_->setFont(designFont(Face::BeyondWonderland, design("Label1").points));
+    label1_->setFont(designFont(designed("Label1").face, designed("Label1").points));
     label1_->setPalette(colours(label1_->palette(), Qt::yellow, Qt::black));
 
     label2_ = new QLabel(this);
     label2_->setObjectName("Label2");
-    label2_->setFont(designFont(Face::ComicSansMS, design("Label2").points));
+    label2_->setFont(designFont(designed("Label2").face, designed("Label2").points));
     label2_->setPalette(colours(label2_->palette(), Qt::yellow, Qt::black));
     label2_->setWordWrap(true);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QWidget* tabOrder[] = {command12,        command9,         command8,         command7,
-                           moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2],
-                           moveButtons_[1], moveButtons_[0], command10,        ranac_};
-    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    command12->setFocus();
+    QWidget* previous = nullptr;
+    for (std::string_view name : kDesign.tabOrder) {
+        auto* next = findChild<QWidget*>(qs(name));
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    }
+    findChild<QWidget*>(qs(kDesign.tabOrder.front()))->setFocus();
 
     layOut();
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -310,10 +271,10 @@ void GameScreen::run(void (Game::*handler)()) {
 
 GameScreen::~GameScreen() = default;
 
-QPushButton* GameScreen::makeButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, this);
+QPushButton* GameScreen::makeButton(const char* name) {
+    auto* button = new QPushButton(caption(name), this);
     button->setObjectName(name);
-    button->setFont(designFont(Face::Diediedie, design(name).points));
+    button->setFont(designFont(designed(name).face, designed(name).points));
     QPalette p = button->palette();
     p.setColor(QPalette::Button, QColor(0x80, 0x80, 0x80));
     button->setPalette(p);
@@ -327,15 +288,14 @@ void GameScreen::layOut() {
                                   static_cast<double>(height()) / kDesignSize.height());
     const QPoint offset((width() - qRound(kDesignSize.width() * scale)) / 2,
                         (height() - qRound(kDesignSize.height() * scale)) / 2);
-    for (const Design& d : kDesign) {
-        auto* control = findChild<QWidget*>(d.name);
-        if (!control) continue;
-        QWidget* frame = control->parentWidget();
-        if (frame == this) {
-            control->setGeometry(twipRect(d.twips, scale, offset));
+    for (const design::Control& d : kDesign.controls) {
+        auto* control = findChild<QWidget*>(qs(d.name));
+        if (!control) continue;  // the timer
+        if (d.frame.empty()) {
+            control->setGeometry(twipRect(inTwips(d.box), scale, offset));
         } else {  // placed inside its frame, the frame's own place taken off
-            const QRect outer = design(qPrintable(frame->objectName())).twips;
-            control->setGeometry(twipRect(d.twips.translated(outer.topLeft()), scale, offset)
+            const QRect outer = inTwips(designed(d.frame).box);
+            control->setGeometry(twipRect(inTwips(d.box).translated(outer.topLeft()), scale, offset)
                                      .translated(-twipRect(outer, scale, offset).topLeft()));
         }
         if (d.points > 0) {

@@ -100,7 +100,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPushButton* makeButton(const char* name, const QString& caption);
+    QPushButton* makeButton(const char* name);
     // Places every control and sizes its face for the window's size: the
     // design as it stands at 950 by 768, scaled up or down otherwise.
     void layOut();

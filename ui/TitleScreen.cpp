@@ -25,9 +25,24 @@ const QString kStory = QString::fromUtf8(title::kStory.data(), static_cast<qsize
 const QString kInvitation =
     QString::fromUtf8(title::kInvitation.data(), static_cast<qsizetype>(title::kInvitation.size()));
 
-const QString kGameName = "Mrkodol";
-
 const QColor kDarkRed(0xC0, 0x00, 0x00);
+
+const design::Window& kDesign = design::titleScreen;
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Where the design puts the control, in pixels, inside its frame if it has one.
+QRect place(std::string_view name) {
+    const design::Box& b = kDesign.control(name).box;
+    return twipRect(b.left, b.top, b.width, b.height);
+}
+
+QString caption(std::string_view name) { return qs(kDesign.control(name).caption); }
+
+QFont face(std::string_view name) {
+    const design::Control& c = kDesign.control(name);
+    return designFont(c.face, c.points, c.weight);
+}
 
 // Every text of this window is plain ASCII, which each of its faces holds
 // whole: Qt need not gather other fonts to fill in missing letters, a search
@@ -51,11 +66,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geom
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* b = new QPushButton(caption, parent);
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
-    b->setFont(whole(designFont(Face::Diediedie, 14.25, QFont::Bold)));
+    b->setFont(whole(face(name)));
     QPalette p = b->palette();
     p.setColor(QPalette::Button, kDarkRed);
     b->setPalette(p);
@@ -107,23 +122,22 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
         return readPicture(":/dizajn/Form1.jpg", ratio);
     });
     loadBundledFonts({Face::Modern, Face::Diediedie, Face::DoktorTerror, Face::BookmanOldStyle});
-    setObjectName("Form1");
-    setWindowTitle("Form1");
+    setObjectName(qs(kDesign.name));
+    setWindowTitle(qs(kDesign.caption));
     // The design's caption stays, but a screen reader names the window by it:
     // the player hears the game's name instead.
-    setAccessibleName(kGameName);
-    setFixedSize(twips(14205), twips(11520));
+    setAccessibleName(caption("Label4"));
+    setFixedSize(twips(kDesign.client.width), twips(kDesign.client.height));
     fillBlack(this);
 
     // The frame clips the story: Label1 is its only child.
     auto* picture1 = new QWidget(this);
     picture1->setObjectName("Picture1");
-    picture1->setGeometry(twipRect(1440, 8280, 3495, 2655));
+    picture1->setGeometry(place("Picture1"));
     picture1->setAccessibleName("Prica");
     fillBlack(picture1);
 
-    label1_ = label(picture1, "Label1", kStory, twipRect(120, storyTop_, 3255, 8535),
-                    designFont(Face::Modern, 14.25), QColor(0xC0, 0xC0, 0x00));
+    label1_ = label(picture1, "Label1", kStory, place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
     fitText(label1_, 13.75);
 
     timer1_ = new QTimer(this);
@@ -134,49 +148,49 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     slider1_ = new QSlider(Qt::Vertical, this);
     slider1_->setObjectName("Slider1");
-    slider1_->setGeometry(twipRect(12240, 8040, 375, 1575));
+    slider1_->setGeometry(place("Slider1"));
     slider1_->setRange(0, 10);
     slider1_->setValue(0);
     slider1_->setPageStep(1);
     slider1_->setTickPosition(QSlider::TicksRight);
     slider1_->setTickInterval(1);
     slider1_->setInvertedAppearance(true);  // 0 at the top, as the old control drew it
-    slider1_->setToolTip("Tezina igre");
-    slider1_->setAccessibleName("Tezina igre");
+    slider1_->setToolTip(caption("Slider1"));
+    slider1_->setAccessibleName(caption("Slider1"));
 
     // Only the box shows; Label5 beside it is its caption.
     check1_ = new QCheckBox(this);
     check1_->setObjectName("Check1");
-    check1_->setGeometry(twipRect(11640, 9720, 255, 255));
-    check1_->setAccessibleName("Iskljuci muziku");
+    check1_->setGeometry(place("Check1"));
+    check1_->setAccessibleName(caption("Check1"));
     fillBlack(check1_);
 
-    QPushButton* command2 = button(this, "Command2", "IZLAZ", twipRect(10080, 8880, 2055, 735));
-    QPushButton* command1 = button(this, "Command1", "START", twipRect(10080, 8160, 2055, 735));
+    QPushButton* command2 = button(this, "Command2", caption("Command2"), place("Command2"));
+    QPushButton* command1 = button(this, "Command1", caption("Command1"), place("Command1"));
 
     QFont small = QApplication::font();
-    small.setPointSizeF(8.25);
-    label(this, "Label5", "Iskljuci muziku", twipRect(10320, 9720, 1335, 375), small, Qt::yellow);
+    small.setPointSizeF(kDesign.control("Label5").points);
+    label(this, "Label5", caption("Label5"), place("Label5"), small, Qt::yellow);
 
     auto* image1 = new QLabel(this);
     image1->setObjectName("Image1");
-    image1->setGeometry(twipRect(1560, 120, 11055, 7815));
+    image1->setGeometry(place("Image1"));
     image1->setScaledContents(true);
     image1->setPixmap(QPixmap::fromImage(photograph.get()));
     image1->setAccessibleName("Ukleto imanje u mochvari, nochu");
 
     // The title caption lies over the photograph; a label paints no background.
-    QLabel* label4 = label(this, "Label4", kGameName, twipRect(3840, 1200, 4095, 3615),
-                           designFont(Face::DoktorTerror, 48, QFont::Bold), kDarkRed);
+    QLabel* label4 = label(this, "Label4", caption("Label4"), place("Label4"), face("Label4"), kDarkRed);
     label4->raise();
 
-    fitText(label(this, "Label2", kInvitation, twipRect(5040, 8040, 5055, 2055),
-                  designFont(Face::BookmanOldStyle, 12, QFont::DemiBold), QColor(0xFF, 0x00, 0x00)),
-            10.75);
+    fitText(label(this, "Label2", kInvitation, place("Label2"), face("Label2"), QColor(0xFF, 0x00, 0x00)), 10.75);
 
-    setTabOrder(command1, command2);
-    setTabOrder(command2, check1_);
-    setTabOrder(check1_, slider1_);
+    QWidget* previous = nullptr;
+    for (std::string_view name : kDesign.tabOrder) {
+        auto* next = findChild<QWidget*>(qs(name));
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    }
     command1->setFocus();
 
     connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);

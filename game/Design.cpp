@@ -1,0 +1,87 @@
+#include "Design.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace design {
+
+namespace {
+
+const Control kGameScreen[] = {
+    {"Picture1", "the portrait's frame", "", {5760, 9600, 1335, 1695}},
+    {"Image2", "the hero's portrait (Game::Image2_Click)", "", {0, 0, 1335, 1695}, Face::None, 0, 400, "Picture1"},
+    {"sc", "the composure bar (Screen::composure)", "", {5760, 9360, 1335, 255}},
+    {"ranac", "the backpack (Screen::backpack)", "", {11760, 3120, 2055, 1620}, Face::Diediedie, 12},
+    {"Command10", "KRAJ: back to the title (Game::quit)", "KRAJ", {12120, 5280, 1215, 495}, Face::Diediedie, 8.25},
+    {"Command1", "north (Game::north)", "Sever", {8520, 9840, 735, 615}, Face::Diediedie, 11.25},
+    {"Command2", "west (Game::west)", "Zapad", {7680, 10440, 855, 615}, Face::Diediedie, 11.25},
+    {"Command3", "south (Game::south)", "Jug", {8520, 10440, 735, 615}, Face::Diediedie, 11.25},
+    {"Command4", "east (Game::east)", "Istok", {9240, 10440, 855, 615}, Face::Diediedie, 11.25},
+    {"Command5", "up (Game::up)", "Popni se", {9240, 9840, 855, 615}, Face::Diediedie, 11.25},
+    {"Command6", "down (Game::down)", "Sidji dole", {7680, 9840, 855, 615}, Face::Diediedie, 11.25},
+    {"Command7", "examine (Game::examine)", "Ispitaj", {12120, 5880, 1215, 495}, Face::Diediedie, 11.25},
+    {"Command8", "take (Game::take)", "Uzmi", {12120, 6360, 1215, 495}, Face::Diediedie, 11.25},
+    {"Command9", "use the backpack's line (Game::use)", "Upotrebi", {12120, 6840, 1215, 495}, Face::Diediedie,
+     11.25},
+    {"Command12", "look around (Game::refresh)", "Pogledaj okolo", {12120, 7320, 1215, 495}, Face::Diediedie,
+     9.75},
+    {"Label4", "the game's name", "Mrkodol", {12000, 240, 1575, 2175}, Face::DoktorTerror, 36, 700},
+    {"dooh", "the monk's ghost", "Duh", {3480, 1800, 5460, 6225}},
+    {"crb", "the wizard", "Charobnjak", {4800, 4560, 1575, 3015}},
+    {"rampir", "the vampire", "Vampir", {4800, 2760, 2535, 5655}},
+    {"Image1", "the room's picture (Screen::roomPicture)", "", {480, 120, 11175, 9135}},
+    {"Label1", "the room's title (Screen::title)", "", {480, 9240, 3975, 375}, Face::BeyondWonderland, 15.75},
+    {"Label2", "the room's description (Screen::description)", "", {600, 9600, 5055, 1695}, Face::ComicSansMS,
+     9.75},
+    {"Timer1", "the ambient timer (Game::timeIs, Game::tick)", "", {}},
+};
+
+const std::string_view kGameScreenTabs[] = {"Command12", "Command9", "Command8", "Command7", "Command6",
+                                            "Command5",  "Command4", "Command3", "Command2", "Command1",
+                                            "Command10", "ranac"};
+
+const Control kTitleScreen[] = {
+    {"Picture1", "the story's frame", "", {1440, 8280, 3495, 2655}},
+    {"Label1", "the story, scrolling", "", {120, 1560, 3255, 8535}, Face::Modern, 14.25, 400, "Picture1"},
+    {"Timer1", "the story's scrolling", "", {}},
+    {"Slider1", "the difficulty", "Tezina igre", {12240, 8040, 375, 1575}},
+    {"Check1", "the music switch", "Iskljuci muziku", {11640, 9720, 255, 255}},
+    {"Label5", "the music switch's caption", "Iskljuci muziku", {10320, 9720, 1335, 375}, Face::None, 8.25},
+    {"Command1", "START", "START", {10080, 8160, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Command2", "IZLAZ", "IZLAZ", {10080, 8880, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Image1", "the estate by night", "", {1560, 120, 11055, 7815}},
+    {"Label4", "the game's name", "Mrkodol", {3840, 1200, 4095, 3615}, Face::DoktorTerror, 48, 700},
+    {"Label2", "the invitation", "", {5040, 8040, 5055, 2055}, Face::BookmanOldStyle, 12, 600},
+};
+
+const std::string_view kTitleScreenTabs[] = {"Command1", "Command2", "Check1", "Slider1"};
+
+const Procedure kProcedures[] = {
+    {"Form_Load", "title::load"},
+    {"Form_Activate", "Game::Form_Activate, Game::newGame"},
+    {"novaIgra", "Game::newGame"},
+    {"osvezi", "Game::refresh"},
+    {"muzika", "Game::music"},
+    {"prikaziStrah", "Game::showFear"},
+    {"napadVampira", "Game::vampireAttack"},
+    {"napadCharobnjaka", "Game::wizardAttack"},
+    {"Timer1_Timer", "Game::Timer1_Timer, Game::tick"},
+    {"Command1_Click ... Command12_Click", "Game::Command1_Click ... (see the controls' roles)"},
+    {"Image2_Click", "Game::Image2_Click, Game::madFace"},
+    {"opisKade", "opisKade (state/GameState.h)"},
+};
+
+}  // namespace
+
+const Control& Window::control(std::string_view controlName) const {
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const Control& c) { return c.name == controlName; });
+    if (found == controls.end()) std::abort();
+    return *found;
+}
+
+const Window gameScreen{"igra", "Strava i uzas", {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};
+const Window titleScreen{"Form1", "Form1", {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
+const std::span<const Procedure> procedures = kProcedures;
+
+}  // namespace design
