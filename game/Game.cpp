@@ -157,15 +157,19 @@ void Game::runHeldPress() {
     if (held && !ended_ && enabledNow(held)) (this->*held)();
 }
 
+const std::array<Game::Move, 6> Game::kMoves = {{
+    {MoveButton::Command1, &Exits::sever, &Game::Command1_Click},
+    {MoveButton::Command3, &Exits::jug, &Game::Command3_Click},
+    {MoveButton::Command2, &Exits::zapad, &Game::Command2_Click},
+    {MoveButton::Command4, &Exits::istok, &Game::Command4_Click},
+    {MoveButton::Command5, &Exits::gore, &Game::Command5_Click},
+    {MoveButton::Command6, &Exits::dole, &Game::Command6_Click},
+}};
+
 bool Game::enabledNow(Handler handler) const {
     // The refresh enables a movement button exactly when its exit is open.
-    static constexpr std::pair<Handler, int Exits::*> kMoves[] = {
-        {&Game::Command1_Click, &Exits::sever}, {&Game::Command2_Click, &Exits::zapad},
-        {&Game::Command3_Click, &Exits::jug},   {&Game::Command4_Click, &Exits::istok},
-        {&Game::Command5_Click, &Exits::gore},  {&Game::Command6_Click, &Exits::dole},
-    };
-    for (const auto& [move, exit] : kMoves)
-        if (move == handler) return s_.*exit == 1;
+    for (const Move& move : kMoves)
+        if (move.press == handler) return s_.*move.exit == 1;
     return true;  // the action buttons and the portrait are never disabled
 }
 

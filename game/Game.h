@@ -7,6 +7,7 @@
 #include "state/Task.h"
 #include "state/View.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,15 @@ public:
     // next. Ticks missed while the front end was away are not made up.
     static constexpr int kTickMs = 1500;
     int timeIs(long long nowMs);
+
+    // The six moves, in the order the refresh enables them: the button, the
+    // exit that opens it, and its handler.
+    struct Move {
+        MoveButton button;
+        int Exits::*exit;
+        void (Game::*press)();
+    };
+    static const std::array<Move, 6> kMoves;
 
     // The rule book's procedures, run on their own as a handler is (a
     // refresh asked for while one runs is counted and refused).

@@ -99,12 +99,8 @@ Task<> Game::refresh() {
 
     view_.showMonster(Monster::rampir, s_.vampirStanje == 1 && at(1, 2, 0));
 
-    static constexpr MoveButton kOrder[] = {MoveButton::Command1, MoveButton::Command3,
-                                            MoveButton::Command2, MoveButton::Command4,
-                                            MoveButton::Command5, MoveButton::Command6};
-    for (MoveButton b : kOrder) view_.enableMoveButton(b, false);
-    const int open[] = {s_.sever, s_.jug, s_.zapad, s_.istok, s_.gore, s_.dole};
-    for (int i = 0; i < 6; ++i)
-        if (open[i] == 1) view_.enableMoveButton(kOrder[i], true);
+    for (const Move& move : kMoves) view_.enableMoveButton(move.button, false);
+    for (const Move& move : kMoves)
+        if (s_.*move.exit == 1) view_.enableMoveButton(move.button, true);
     view_.refreshed();
 }
