@@ -1,29 +1,84 @@
 #include "Play.h"
 
+#include "Sounds.h"
 #include "Text.h"
 #include "game/Title.h"
 
-Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random)
+Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, HoldingSound& sound,
+           RandomSource& random)
     : terminal_(terminal), options_(options), settings_(settings), sound_(sound), random_(random), view_(terminal) {
     timer1_.setInterval(1500);
-    // Outside the timer's own slot: Qt fires no timer again while its slot
-    // runs, and a tick may open a box.
-    QObject::connect(&timer1_, &QTimer::timeout, [this] { QTimer::singleShot(0, &timer1_, [this] { tick(); }); });
+    QObject::connect(&timer1_, &QTimer::timeout, [this] { tick(); });
+    terminal_.onLine([this](std::string text) { line(std::move(text)); });
+    sound_.onGoneOn([this] { settle(); });
 }
 
-int Play::run() {
+Play::~Play() {
+    terminal_.onLine({});
+    sound_.onGoneOn({});
+}
+
+void Play::start() {
     title::load(state_, sound_);
     showTitle(true);
-    if (!askSettings()) return 0;
-    while (true) {
-        playGame();
-        if (!view_.leftForTitle() || terminal_.quitting()) return 0;
-        showTitle(false);
-        if (!askStartOrExit()) {
-            title::leave(sound_);
-            return 0;
+    askDifficulty();
+}
+
+void Play::ask(Asked what, std::string_view prompt) {
+    asked_ = what;
+    terminal_.ask(prompt);
+}
+
+void Play::line(std::string text) {
+    const Asked asked = std::exchange(asked_, Asked::Nothing);
+    switch (asked) {
+    case Asked::Nothing: return;
+    case Asked::Difficulty:
+        if (trimmed(text).empty()) return askMusic();  // Enter keeps what the slider holds
+        if (const auto value = parseDifficulty(text)) {
+            settings_.difficulty = *value;
+            return askMusic();
         }
-        if (!askSettings()) return 0;
+        terminal_.print("Tezina je ceo broj od 0 do 10.");
+        return askDifficulty();
+    case Asked::Music: {
+        const std::string answer = lower(trimmed(text));
+        if (answer.empty()) return nextStartBox();
+        if (answer == "da" || answer == "d" || answer == "ne" || answer == "n") {
+            settings_.musicOff = answer.front() == 'd';
+            return nextStartBox();
+        }
+        terminal_.print("Odgovorite sa da ili ne.");
+        return askMusic();
+    }
+    case Asked::StartOrExit: {
+        const std::string answer = lower(trimmed(text));
+        if (answer == "start") return askDifficulty();
+        if (answer == "izlaz") {
+            title::leave(sound_);
+            return terminal_.quit();
+        }
+        terminal_.print("Upishite START ili IZLAZ.");
+        return askStartOrExit();
+    }
+    case Asked::StartBox: return nextStartBox();
+    case Asked::Command:
+        tickDue_ = !terminal_.interactive();
+        command(text);
+        return settle();
+    case Asked::UseWhat:
+        view_.select(text);
+        press(&Game::Command9_Click);
+        return settle();
+    case Asked::Message:
+    case Asked::Input:
+        // The terminal has opened again the read the box set aside.
+        asked_ = std::exchange(aside_, Asked::Nothing);
+        if (asked == Asked::Message)
+            view_.close();
+        else
+            view_.answer(std::move(text));
+        return settle();
     }
 }
 
@@ -39,60 +94,44 @@ void Play::showTitle(bool story) {
     terminal_.print("");
 }
 
-// The title screen's buttons, typed; false for IZLAZ and the end of input.
-bool Play::askStartOrExit() {
-    while (true) {
-        terminal_.print("START ili IZLAZ?");
-        const auto line = terminal_.readLine("> ");
-        if (!line) return false;
-        const std::string answer = lower(trimmed(*line));
-        if (answer == "start") return true;
-        if (answer == "izlaz") return false;
-        terminal_.print("Upishite START ili IZLAZ.");
-    }
+// The title screen's buttons, typed.
+void Play::askStartOrExit() {
+    terminal_.print("START ili IZLAZ?");
+    ask(Asked::StartOrExit);
 }
 
 // The slider and the switch, unless the command line set them; Enter keeps
-// what they hold. False at the end of input.
-bool Play::askSettings() {
+// what they hold.
+void Play::askDifficulty() {
     if (options_.difficulty) {
         settings_.difficulty = *options_.difficulty;
-    } else {
-        while (true) {
-            terminal_.print("Tezina igre, od 0 do 10 [" + std::to_string(settings_.difficulty) + "]:");
-            const auto line = terminal_.readLine("> ");
-            if (!line) return false;
-            if (trimmed(*line).empty()) break;
-            if (const auto value = parseDifficulty(*line)) {
-                settings_.difficulty = *value;
-                break;
-            }
-            terminal_.print("Tezina je ceo broj od 0 do 10.");
-        }
+        return askMusic();
     }
+    terminal_.print("Tezina igre, od 0 do 10 [" + std::to_string(settings_.difficulty) + "]:");
+    ask(Asked::Difficulty);
+}
+
+void Play::askMusic() {
     if (options_.musicOff || options_.silent) {
         settings_.musicOff = settings_.musicOff || options_.musicOff;
-        return true;
+        return nextStartBox();
     }
-    while (true) {
-        terminal_.print(std::string("Iskljuci muziku? da ili ne [") + (settings_.musicOff ? "da" : "ne") + "]:");
-        const auto line = terminal_.readLine("> ");
-        if (!line) return false;
-        const std::string answer = lower(trimmed(*line));
-        if (answer.empty()) return true;
-        if (answer == "da" || answer == "d" || answer == "ne" || answer == "n") {
-            settings_.musicOff = answer.front() == 'd';
-            return true;
-        }
-        terminal_.print("Odgovorite sa da ili ne.");
+    terminal_.print(std::string("Iskljuci muziku? da ili ne [") + (settings_.musicOff ? "da" : "ne") + "]:");
+    ask(Asked::Music);
+}
+
+// START's boxes: a player closes each with Enter, a transcript reads on.
+void Play::nextStartBox() {
+    while (startBox_ < title::kStartMessages.size()) {
+        terminal_.print(title::kStartMessages[startBox_++], Style::Text);
+        if (terminal_.interactive()) return ask(Asked::StartBox, kEnterPrompt);
     }
+    startBox_ = 0;
+    beginGame();
 }
 
 // START, then the game until "kraj", the hero's death or the end of input.
-void Play::playGame() {
-    for (std::string_view text : title::kStartMessages) terminal_.box(text);
-    if (terminal_.quitting()) return;
-
+void Play::beginGame() {
     game_ = std::make_unique<Game>(state_, view_, sound_, random_);
     view_.newGame();
     title::setComposure(state_, view_, settings_.difficulty);
@@ -102,15 +141,16 @@ void Play::playGame() {
     }
     press(&Game::Form_Activate);
     if (terminal_.interactive()) timer1_.start();
+    settle();
+}
 
-    while (!over()) {
-        const auto line = terminal_.readLine("> ");
-        if (!line) break;
-        command(*line);
-        if (!terminal_.interactive() && !over()) tick();
-    }
+void Play::endGame() {
     timer1_.stop();
     game_.reset();
+    asked_ = aside_ = Asked::Nothing;
+    if (!view_.leftForTitle()) return terminal_.quit();  // the vampire's kill ends the program
+    showTitle(false);
+    askStartOrExit();
 }
 
 void Play::command(const std::string& line) {
@@ -125,13 +165,14 @@ void Play::command(const std::string& line) {
     case Verb::Dole: return move(MoveButton::Command6, &Game::Command6_Click);
     case Verb::Ispitaj: return press(&Game::Command7_Click, c.word);
     case Verb::Uzmi: return press(&Game::Command8_Click, c.word);
-    case Verb::Upotrebi: {
+    case Verb::Upotrebi:
+        if (c.word) {
+            view_.select(*c.word);
+            return press(&Game::Command9_Click);
+        }
         // The windows take the picked backpack line; here the game asks.
-        const std::string word = c.word ? *c.word : view_.ask("Sta da upotrebim?");
-        if (terminal_.quitting()) return;
-        view_.select(word);
-        return press(&Game::Command9_Click);
-    }
+        terminal_.print("Sta da upotrebim?", Style::Text);
+        return ask(Asked::UseWhat);
     case Verb::Pogledaj: return press(&Game::Command12_Click);
     case Verb::Lice: return press(&Game::Image2_Click);
     case Verb::Kraj: return press(&Game::Command10_Click);
@@ -152,18 +193,47 @@ void Play::move(MoveButton button, void (Game::*handler)()) {
 }
 
 void Play::press(void (Game::*handler)(), std::optional<std::string> word) {
-    const int before = view_.refreshes();
+    if (!game_->busy()) refreshesBefore_ = view_.refreshes();
     const bool answered = word.has_value();
     if (answered) view_.answerNextInput(std::move(word));
     (game_.get()->*handler)();
     if (answered) view_.answerNextInput(std::nullopt);  // unused if the game asked nothing
-    if (view_.refreshes() != before && !over()) view_.showRoom();
 }
 
 void Play::tick() {
     // A tick inside a box or a waited sound of another handler is the core's
     // to keep or drop; it shows a room only when it refreshed one itself.
-    if (game_ && !over()) press(&Game::Timer1_Timer);
+    if (!game_ || over()) return;
+    press(&Game::Timer1_Timer);
+    settle();
+}
+
+void Play::settle() {
+    while (game_ && !terminal_.quitting()) {
+        if (game_->busy()) {
+            // A box not yet asked for; a waited sound calls back when it ends.
+            if (asked_ == Asked::Message || asked_ == Asked::Input) return;
+            const Asked open = ownReadOpen() ? asked_ : Asked::Nothing;
+            if (view_.messageOpen())
+                ask(Asked::Message, kEnterPrompt);
+            else if (view_.inputOpen())
+                ask(Asked::Input);
+            else
+                return;
+            aside_ = open;
+            return;
+        }
+        if (view_.refreshes() != refreshesBefore_ && !over()) view_.showRoom();
+        refreshesBefore_ = view_.refreshes();
+        if (over()) return endGame();
+        // A tick while the player types: his line stays open.
+        if (ownReadOpen()) return;
+        if (std::exchange(tickDue_, false)) {
+            press(&Game::Timer1_Timer);
+            continue;
+        }
+        return ask(Asked::Command);
+    }
 }
 
 bool Play::over() const { return view_.dead() || view_.leftForTitle() || terminal_.quitting(); }

@@ -8,7 +8,12 @@
 
 #include <QTimer>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
+
+class HoldingSound;
 
 // What the title screen holds between games: its slider and its switch.
 struct TitleSettings {
@@ -21,35 +26,69 @@ struct TitleSettings {
 // game with what carries over. The ambient timer ticks by the clock for a
 // player at a terminal, and once after every command for a transcript, so
 // that the same seed and commands give the same text.
+//
+// Nothing here waits. Every line comes from the terminal as an event, and
+// what it answers depends on what was last asked: a title question, Enter
+// for a box, the word for an input box, or a command. When the game stops
+// at a box, it asks for its line and returns; when a waited sound ends, the
+// sound calls back; and whenever the game is idle again, the room is shown
+// if it changed and the next command asked for.
 class Play {
 public:
-    Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random);
+    Play(Terminal& terminal, const Options& options, TitleSettings& settings, HoldingSound& sound,
+         RandomSource& random);
+    ~Play();
 
-    // The exit status: 0 whichever way the run ends (IZLAZ, the vampire,
-    // end of input, Ctrl-C): all of them end it as the game means to.
-    int run();
+    // The title screen's story and its first question. The run ends, with
+    // status 0 however it ends (IZLAZ, the vampire, end of input, Ctrl-C),
+    // when the terminal quits.
+    void start();
 
 private:
+    // What the line being read is for.
+    enum class Asked { Nothing, Difficulty, Music, StartOrExit, StartBox, Command, UseWhat, Message, Input };
+
+    void line(std::string line);
+    void ask(Asked what, std::string_view prompt = "> ");
+    bool ownReadOpen() const { return asked_ == Asked::Command || asked_ == Asked::UseWhat; }
+
     void showTitle(bool story);
-    bool askStartOrExit();
-    bool askSettings();
-    void playGame();
+    void askStartOrExit();
+    void askDifficulty();
+    void askMusic();
+    void nextStartBox();
+    void beginGame();
+    void endGame();
+
     void command(const std::string& line);
     void move(MoveButton button, void (Game::*handler)());
-    // Runs a handler of the game screen, its input box answered by the word
-    // if the line gave one, and shows the room if it refreshed.
+    // Presses a button of the game screen, its input box answered by the
+    // word if the line gave one.
     void press(void (Game::*handler)(), std::optional<std::string> word = {});
     void tick();
+    // After anything the game did: its box asked for, or, once it is idle,
+    // the room shown if a refresh came, and the next command asked for.
+    void settle();
     bool over() const;
 
     Terminal& terminal_;
     const Options& options_;
     TitleSettings& settings_;
-    Sound& sound_;
+    HoldingSound& sound_;
     RandomSource& random_;
     GameState state_;
     TerminalView view_;
     std::unique_ptr<Game> game_;
     QTimer timer1_;
     bool helpShown_ = false;
+
+    Asked asked_ = Asked::Nothing;
+    // Play's own read (a command or the word to use) that a box of the
+    // ambient timer set aside; the terminal opens it again after the box.
+    Asked aside_ = Asked::Nothing;
+    std::size_t startBox_ = 0;
+    // Refreshes counted when the game last went from idle to busy.
+    int refreshesBefore_ = 0;
+    // A transcript's one tick, after the command just read.
+    bool tickDue_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "Commands.h"
 
-#include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -48,57 +47,57 @@ ReadlineTerminal::~ReadlineTerminal() {
     current = nullptr;
 }
 
-std::optional<std::string> ReadlineTerminal::readLine(std::string_view prompt) {
-    if (quitting()) return std::nullopt;
+void ReadlineTerminal::ask(std::string_view prompt) {
+    if (quitting()) return;
     if (!reads_.empty()) {
-        Read& outer = *reads_.back();
+        Read& outer = reads_.back();
         outer.parkedText.assign(rl_line_buffer, static_cast<std::size_t>(rl_end));
         outer.parkedPoint = rl_point;
         if (!hidden_) rl_clear_visible_line();
         unshow();
     }
-    Read read;
-    read.prompt = prompt;
-    QEventLoop loop;
-    read.loop = &loop;
-    reads_.push_back(&read);
-    show(read);
+    reads_.push_back(Read{std::string(prompt), {}, 0});
+    show(reads_.back());
     updateNotifier();
-    loop.exec();
-    reads_.pop_back();
-    unshow();
-    updateNotifier();
-
-    if (read.done && !read.line) quit();  // Ctrl-D on an empty line
-    if (!reads_.empty() && !quitting()) {
-        Read& outer = *reads_.back();
-        show(outer);
-        rl_replace_line(outer.parkedText.c_str(), 1);
-        rl_point = std::min(outer.parkedPoint, rl_end);
-        rl_redisplay();
-        updateNotifier();
-    }
-    return read.done ? std::move(read.line) : std::nullopt;
 }
 
 void ReadlineTerminal::lineRead(char* line) {
     ReadlineTerminal* self = current;
-    Read& read = *self->reads_.back();
-    read.done = true;
+    self->answer_.emplace();
     if (line) {
-        read.line = line;
-        if (*line && read.prompt != kEnterPrompt) add_history(line);  // commands and words, not box answers
+        *self->answer_ = line;
+        if (*line && self->reads_.back().prompt != kEnterPrompt) add_history(line);  // commands and words, not box answers
         std::free(line);
     }
     // Removed here, readline shows no new prompt until the game asks again.
     self->unshow();
-    self->updateNotifier();
-    read.loop->quit();
+}
+
+// Readline clears its line after this call returns, so the outer read is
+// restored, and the line handed on, only once it has.
+void ReadlineTerminal::answered() {
+    std::optional<std::string> line = std::move(*answer_);
+    answer_.reset();
+    reads_.pop_back();
+    if (!line) {
+        quit();  // Ctrl-D on an empty line
+        return;
+    }
+    if (!reads_.empty()) {
+        Read& outer = reads_.back();
+        show(outer);
+        rl_replace_line(outer.parkedText.c_str(), 1);
+        rl_point = std::min(outer.parkedPoint, rl_end);
+        rl_redisplay();
+    }
+    updateNotifier();
+    deliver(std::move(*line));
 }
 
 void ReadlineTerminal::readable() {
     reveal();
     if (shown_ && !held_) rl_callback_read_char();
+    if (answer_) return answered();
     updateNotifier();
 }
 
@@ -149,8 +148,8 @@ void ReadlineTerminal::stopReading() {
         std::fflush(stdout);
     }
     unshow();
+    reads_.clear();
     updateNotifier();
-    for (Read* read : reads_) read->loop->quit();
 }
 
 void ReadlineTerminal::resized() {

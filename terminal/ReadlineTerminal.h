@@ -4,9 +4,9 @@
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
-class QEventLoop;
 class QSocketNotifier;
 
 // The player's terminal, through GNU readline's callback interface driven by
@@ -20,7 +20,7 @@ public:
     ReadlineTerminal();
     ~ReadlineTerminal() override;
 
-    std::optional<std::string> readLine(std::string_view prompt) override;
+    void ask(std::string_view prompt) override;
     void hold(bool held) override;
     bool interactive() const override { return true; }
 
@@ -35,14 +35,12 @@ protected:
 private:
     struct Read {
         std::string prompt;
-        std::optional<std::string> line;
-        bool done = false;
-        QEventLoop* loop = nullptr;
         std::string parkedText;
         int parkedPoint = 0;
     };
 
     static void lineRead(char* line);
+    void answered();
     static char** complete(const char* text, int start, int end);
     void readable();
     void show(Read& read);
@@ -50,7 +48,10 @@ private:
     void reveal();
     void updateNotifier();
 
-    std::vector<Read*> reads_;  // the innermost last
+    std::vector<Read> reads_;  // the innermost last
+    // The innermost read's line, from readline's call, until readline is out
+    // of the way (Ctrl-D: a line of nothing).
+    std::optional<std::optional<std::string>> answer_;
     bool shown_ = false;   // readline's handler is installed and its prompt on screen
     bool hidden_ = false;  // ... but stepped aside for text written since
     bool held_ = false;

@@ -66,15 +66,10 @@ void Terminal::print(std::string_view text, Style style) {
     write(out);
 }
 
-void Terminal::box(std::string_view text) {
-    print(text, Style::Text);
-    if (interactive()) readLine(kEnterPrompt);
-}
-
 void Terminal::quit() {
     if (quitting_) return;
     quitting_ = true;
     stopReading();
-    // Every running loop ends, a waited sound's too, and none starts again.
+    // Whatever is open, a box, a sound or a question, goes with the loop.
     QCoreApplication::exit(0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +11,8 @@ inline constexpr std::string_view kEnterPrompt = "[Enter] ";
 
 // Lines in and text out: the player's own terminal (ReadlineTerminal), or
 // commands from a file or pipe and the transcript they give
-// (TranscriptTerminal). Reading runs the event loop, so timers and sounds go
-// on while the player thinks.
+// (TranscriptTerminal). A line comes as an event of the program's one loop,
+// so timers and sounds go on while the player thinks.
 class Terminal {
 public:
     virtual ~Terminal() = default;
@@ -21,12 +21,14 @@ public:
     // Nothing is printed once the terminal quits.
     void print(std::string_view text, Style style = Style::Plain);
 
-    // A line typed after the prompt, without its line end. Nothing at the end
-    // of input, which quits, and nothing once quitting.
-    virtual std::optional<std::string> readLine(std::string_view prompt) = 0;
+    // Where every line read goes, without its line end.
+    void onLine(std::function<void(std::string)> handler) { lineRead_ = std::move(handler); }
 
-    // A message box: its text, and, for a player at a terminal, Enter.
-    void box(std::string_view text);
+    // Shows the prompt and reads one line, which comes to the handler later.
+    // A read asked for while another is open sets that one aside with what
+    // was typed into it; it is open again, as it was, once this one has its
+    // line. The end of input quits instead. Nothing is read once quitting.
+    virtual void ask(std::string_view prompt) = 0;
 
     // While a sound is waited for, typed lines stay unread: the windows
     // take no press while a sound plays either.
@@ -34,8 +36,8 @@ public:
 
     virtual bool interactive() const = 0;
 
-    // End of input, Ctrl-C or the like: every wait for a line or a sound
-    // ends at once, and nothing more is shown.
+    // End of input, Ctrl-C, the end of the game or the like: the program's
+    // loop ends, and nothing more is shown or read.
     void quit();
     bool quitting() const { return quitting_; }
 
@@ -43,7 +45,11 @@ protected:
     // Writes finished text; a prompt being shown stays intact below it.
     virtual void write(std::string_view text) = 0;
     virtual void stopReading() = 0;
+    void deliver(std::string line) {
+        if (lineRead_ && !quitting_) lineRead_(std::move(line));
+    }
 
 private:
+    std::function<void(std::string)> lineRead_;
     bool quitting_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,8 @@ TerminalView::TerminalView(Terminal& terminal) : terminal_(terminal) {}
 void TerminalView::newGame() {
     backpackShown_.reset();
     leftForTitle_ = false;
+    closed_ = {};
+    answered_ = {};
 }
 
 void TerminalView::select(const std::string& word) {
@@ -59,22 +62,30 @@ void TerminalView::setComposure(float value) {
 }
 
 void TerminalView::message(std::string_view text, std::function<void()> closed) {
-    terminal_.box(text);
-    closed();
+    terminal_.print(text, Style::Text);
+    if (terminal_.interactive())
+        closed_ = std::move(closed);
+    else
+        closed();
 }
 
 void TerminalView::input(std::string_view prompt, std::function<void(std::string)> answered) {
-    answered(ask(prompt));
-}
-
-std::string TerminalView::ask(std::string_view prompt) {
     if (answer_) {
         std::string word = std::move(*answer_);
         answer_.reset();
-        return word;
+        return answered(std::move(word));
     }
     terminal_.print(prompt, Style::Text);
-    return terminal_.readLine("> ").value_or(std::string());
+    answered_ = std::move(answered);
+}
+
+// Taken before the call: the game it resumes may open the next box at once.
+void TerminalView::close() {
+    if (auto closed = std::exchange(closed_, {})) closed();
+}
+
+void TerminalView::answer(std::string word) {
+    if (auto answered = std::exchange(answered_, {})) answered(std::move(word));
 }
 
 void TerminalView::showRoom() {

@@ -4,6 +4,7 @@
 #include "state/View.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +46,15 @@ public:
     void setComposureMaximum(int maximum) override { composureMaximum_ = maximum; }
     void enableMoveButton(MoveButton button, bool enabled) override { enabled_[static_cast<int>(button)] = enabled; }
     void showMonster(Monster monster, bool visible) override { monsters_[static_cast<int>(monster)] = visible; }
+    // A box shows its text at once; a transcript's message box closes at
+    // once too, a player's waits for close(). An input box the command line
+    // answered closes at once; any other waits for answer().
     void message(std::string_view text, std::function<void()> closed) override;
     void input(std::string_view prompt, std::function<void(std::string)> answered) override;
-    // The input box as the terminal asks it: the word typed, or the one given beforehand.
-    std::string ask(std::string_view prompt);
+    bool messageOpen() const { return static_cast<bool>(closed_); }
+    bool inputOpen() const { return static_cast<bool>(answered_); }
+    void close();
+    void answer(std::string word);
     void backToTitle() override { leftForTitle_ = true; }
     void endProgram() override { dead_ = true; }
 
@@ -59,6 +65,8 @@ private:
     std::optional<std::vector<std::string>> backpackShown_;
     std::string selected_;
     std::optional<std::string> answer_;
+    std::function<void()> closed_;
+    std::function<void(std::string)> answered_;
     float composure_ = 0;
     int composureMaximum_ = 5;
     std::array<bool, 6> enabled_{};

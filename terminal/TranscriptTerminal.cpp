@@ -2,8 +2,8 @@
 
 #include "Text.h"
 
-#include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,42 +13,52 @@
 TranscriptTerminal::TranscriptTerminal()
     : notifier_(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
     notifier_->setEnabled(false);
+    connect(notifier_, &QSocketNotifier::activated, this, &TranscriptTerminal::readable);
 }
 
-std::optional<std::string> TranscriptTerminal::readLine(std::string_view prompt) {
-    std::size_t end;
-    while ((end = buffer_.find('\n')) == std::string::npos && !atEnd_)
-        if (!fill()) return std::nullopt;
-    if (quitting()) return std::nullopt;
+void TranscriptTerminal::ask(std::string_view prompt) {
+    if (quitting()) return;
+    prompts_.emplace_back(prompt);
+    // From the loop, even when the line is already here: a whole file of
+    // commands would otherwise be played inside this one call.
+    if (!posted_) {
+        posted_ = true;
+        QTimer::singleShot(0, this, &TranscriptTerminal::next);
+    }
+}
+
+// The innermost read gets the next line, once a whole one has come.
+void TranscriptTerminal::next() {
+    posted_ = false;
+    if (quitting() || prompts_.empty()) return;
+    const std::size_t end = buffer_.find('\n');
+    if (end == std::string::npos && !atEnd_) {
+        std::fflush(stdout);
+        notifier_->setEnabled(true);
+        return;
+    }
     if (end == std::string::npos && buffer_.empty()) {
         quit();
-        return std::nullopt;
+        return;
     }
 
     std::string line = buffer_.substr(0, end);
     buffer_.erase(0, end == std::string::npos ? end : end + 1);
     // A file written on another system ends its lines in CR LF.
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    print(std::string(prompt) + visible(line));
-    return line;
+    const std::string prompt = std::move(prompts_.back());
+    prompts_.pop_back();
+    print(prompt + visible(line));
+    deliver(std::move(line));
+    // An outer read still open reads on.
+    if (!prompts_.empty() && !posted_ && !quitting()) {
+        posted_ = true;
+        QTimer::singleShot(0, this, &TranscriptTerminal::next);
+    }
 }
 
-// Waits for more input, the timers and sounds running meanwhile; false when
-// the program quits first.
-bool TranscriptTerminal::fill() {
-    std::fflush(stdout);
-    QEventLoop loop;
-    bool ready = false;
-    const auto connection = QObject::connect(notifier_, &QSocketNotifier::activated, &loop, [&] {
-        ready = true;
-        loop.quit();
-    });
-    notifier_->setEnabled(true);
-    if (!quitting()) loop.exec();
+void TranscriptTerminal::readable() {
     notifier_->setEnabled(false);
-    QObject::disconnect(connection);
-    if (!ready || quitting()) return false;
-
     char chunk[65536];
     ssize_t n;
     do n = ::read(STDIN_FILENO, chunk, sizeof chunk);
@@ -57,7 +67,7 @@ bool TranscriptTerminal::fill() {
         atEnd_ = true;
     else
         buffer_.append(chunk, static_cast<std::size_t>(n));
-    return true;
+    next();
 }
 
 void TranscriptTerminal::write(std::string_view text) {
@@ -66,5 +76,6 @@ void TranscriptTerminal::write(std::string_view text) {
 
 void TranscriptTerminal::stopReading() {
     notifier_->setEnabled(false);
+    prompts_.clear();
     std::fflush(stdout);
 }

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QSocketNotifier;
 
 // Commands from a file or a pipe: nothing waits for Enter, and every line
@@ -14,7 +16,7 @@ class TranscriptTerminal final : public QObject, public Terminal {
 public:
     TranscriptTerminal();
 
-    std::optional<std::string> readLine(std::string_view prompt) override;
+    void ask(std::string_view prompt) override;
     void hold(bool) override {}
     bool interactive() const override { return false; }
 
@@ -23,9 +25,12 @@ protected:
     void stopReading() override;
 
 private:
-    bool fill();
+    void next();
+    void readable();
 
+    std::vector<std::string> prompts_;  // the reads asked for, the innermost last
     std::string buffer_;
     bool atEnd_ = false;
+    bool posted_ = false;
     QSocketNotifier* notifier_;
 };

@@ -8,6 +8,7 @@
 #include "state/Random.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
@@ -62,7 +63,9 @@ int main(int argc, char* argv[]) {
         random = std::make_unique<ClockSeededRandom>();
 
     Play play(*terminal, options, settings, holding, *random);
-    const int status = play.run();
+    // From inside the loop, so that whatever ends the run ends the loop.
+    QTimer::singleShot(0, [&play] { play.start(); });
+    const int status = QCoreApplication::exec();
     std::fflush(stdout);
     return status;
 }

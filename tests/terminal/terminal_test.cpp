@@ -315,6 +315,31 @@ TEST(Player, AScareWhileTypingLeavesThePromptAndTheTypedTextIntact) {
     expectRestored(terminal.before(), terminal.modes());
 }
 
+// What the player types while a waited sound plays stays unread; the line
+// then answers the box that follows the sound, and is run as no command.
+// Without a sound server the door keeps its time, 2.5 s, silently.
+TEST(Player, ALineTypedDuringASoundAnswersTheBoxAfterIt) {
+    OnTerminal terminal({"--seme", "5", "--tezina", "0", "--bez-muzike"});
+    ASSERT_TRUE(reachThePier(terminal));
+    const std::size_t pier = terminal.output().size();
+    // At once: the third "sever" slams the front door, the fourth comes while it sounds.
+    terminal.type("sever\rsever\rsever\rsever\r");
+    const std::string door = "se zalupishe iza tebe!\r\n[Enter] sever\r\n";
+    ASSERT_TRUE(terminal.waitFor(door, pier)) << terminal.output().substr(pier);
+    const std::size_t box = terminal.output().find(door, pier);
+    ASSERT_TRUE(terminal.waitFor("Ulazni hol\r\n", box)) << terminal.output().substr(box);
+    ASSERT_TRUE(terminal.waitFor("\r\n> ", box));
+
+    // Still in the hall: the line went to the box, not north.
+    const std::size_t hall = terminal.output().size();
+    terminal.type("pogledaj\r");
+    ASSERT_TRUE(terminal.waitFor("Prisebnost: ", hall)) << terminal.output().substr(hall);
+    EXPECT_NE(terminal.output().find("pogledaj\r\n\r\nUlazni hol\r\n", hall), std::string::npos)
+        << terminal.output().substr(hall);
+    terminal.type("\x04");
+    EXPECT_EQ(terminal.finish().status, 0);
+}
+
 // However the program ends, the terminal gets its modes back.
 TEST(Player, EveryEndingGivesTheTerminalBack) {
     struct Case {
