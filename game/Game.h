@@ -85,6 +85,9 @@ public:
     // Times a refresh was asked for while one was running (it is refused).
     int nestedRefreshes() const { return nestedRefreshes_; }
 
+    // The composure bar's range, which START sets from the difficulty.
+    void setComposureMaximum(int maximum) { view_.setComposureMaximum(maximum); }
+
     // What the screen shows now; it changes only through the game.
     const Screen& screen() const { return view_.screen(); }
 

@@ -16,6 +16,12 @@ void setComposure(GameState& s, View& screen, int difficulty) {
     s.prisebnost = composure;
 }
 
+void setComposure(GameState& s, Game& game, int difficulty) {
+    const int composure = 20 - std::clamp(difficulty, kEasiest, kHardest);
+    game.setComposureMaximum(composure);
+    s.prisebnost = composure;
+}
+
 void leave(Sound& sound) { sound.play("/nista.wav", SoundMode::Once); }
 
 }  // namespace title

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game.h"
 #include "state/GameState.h"
 #include "state/Sound.h"
 #include "state/View.h"
@@ -46,6 +47,7 @@ void load(GameState& s, Sound& sound);
 // gives the composure and the bar's maximum, 20 down to 10. Showing the game
 // screen then begins the new game.
 void setComposure(GameState& s, View& screen, int difficulty);
+void setComposure(GameState& s, Game& game, int difficulty);
 
 // IZLAZ: the title music falls silent before the program ends.
 void leave(Sound& sound);

@@ -67,7 +67,7 @@ void Play::line(std::string text) {
         command(text);
         return settle();
     case Asked::UseWhat:
-        view_.select(text);
+        view_.select(game_->screen(), text);
         press(&Game::Command9_Click);
         return settle();
     case Asked::Message:
@@ -134,7 +134,7 @@ void Play::nextStartBox() {
 void Play::beginGame() {
     game_ = std::make_unique<Game>(state_, view_, sound_, random_);
     view_.newGame();
-    title::setComposure(state_, view_, settings_.difficulty);
+    title::setComposure(state_, *game_, settings_.difficulty);
     if (!helpShown_) {
         terminal_.print("Upishi pomoc za spisak komandi.");
         helpShown_ = true;
@@ -167,7 +167,7 @@ void Play::command(const std::string& line) {
     case Verb::Uzmi: return press(&Game::Command8_Click, c.word);
     case Verb::Upotrebi:
         if (c.word) {
-            view_.select(*c.word);
+            view_.select(game_->screen(), *c.word);
             return press(&Game::Command9_Click);
         }
         // The windows take the picked backpack line; here the game asks.
@@ -176,7 +176,7 @@ void Play::command(const std::string& line) {
     case Verb::Pogledaj: return press(&Game::Command12_Click);
     case Verb::Lice: return press(&Game::Image2_Click);
     case Verb::Kraj: return press(&Game::Command10_Click);
-    case Verb::Ranac: return view_.showBackpack(true);
+    case Verb::Ranac: return view_.showBackpack(game_->screen(), true);
     case Verb::Pomoc: return terminal_.print(kHelp);
     case Verb::Unknown: break;
     }
@@ -185,7 +185,7 @@ void Play::command(const std::string& line) {
 
 // A disabled button cannot be pressed.
 void Play::move(MoveButton button, void (Game::*handler)()) {
-    if (!view_.isEnabled(button)) {
+    if (!game_->screen().open[static_cast<std::size_t>(button)]) {
         terminal_.print("Tuda ne mozhesh da prodjesh.");
         return;
     }
@@ -193,7 +193,7 @@ void Play::move(MoveButton button, void (Game::*handler)()) {
 }
 
 void Play::press(void (Game::*handler)(), std::optional<std::string> word) {
-    if (!game_->busy()) refreshesBefore_ = view_.refreshes();
+    if (!game_->busy()) refreshesBefore_ = game_->screen().refreshes;
     const bool answered = word.has_value();
     if (answered) view_.answerNextInput(std::move(word));
     (game_.get()->*handler)();
@@ -223,8 +223,8 @@ void Play::settle() {
             aside_ = open;
             return;
         }
-        if (view_.refreshes() != refreshesBefore_ && !over()) view_.showRoom();
-        refreshesBefore_ = view_.refreshes();
+        if (game_->screen().refreshes != refreshesBefore_ && !over()) view_.showRoom(game_->screen());
+        refreshesBefore_ = game_->screen().refreshes;
         if (over()) return endGame();
         // A tick while the player types: his line stays open.
         if (ownReadOpen()) return;

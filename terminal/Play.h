@@ -88,7 +88,7 @@ private:
     Asked aside_ = Asked::Nothing;
     std::size_t startBox_ = 0;
     // Refreshes counted when the game last went from idle to busy.
-    int refreshesBefore_ = 0;
+    unsigned refreshesBefore_ = 0;
     // A transcript's one tick, after the command just read.
     bool tickDue_ = false;
 };

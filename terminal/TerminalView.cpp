@@ -39,8 +39,9 @@ void TerminalView::newGame() {
     answered_ = {};
 }
 
-void TerminalView::select(const std::string& word) {
-    selected_ = std::ranges::find(backpack_, word) != backpack_.end() ? word : std::string();
+void TerminalView::select(const Screen& screen, const std::string& word) {
+    const auto& lines = screen.backpack;
+    selected_ = std::find(lines.begin(), lines.end(), word) != lines.end() ? word : std::string();
 }
 
 void TerminalView::loadPortrait(std::string_view relPath) {
@@ -49,16 +50,6 @@ void TerminalView::loadPortrait(std::string_view relPath) {
         terminal_.print("Neshto te je preplashilo do srzi!", Style::Alarm);
     else if (relPath == "/resursi/ludak.gif")
         terminal_.print("Iz portreta te gleda lice ludaka.", Style::Text);
-}
-
-void TerminalView::clearBackpack() {
-    backpack_.clear();
-    selected_.clear();
-}
-
-void TerminalView::setComposure(float value) {
-    composure_ = value;
-    ++refreshes_;
 }
 
 void TerminalView::message(std::string_view text, std::function<void()> closed) {
@@ -88,31 +79,32 @@ void TerminalView::answer(std::string word) {
     if (auto answered = std::exchange(answered_, {})) answered(std::move(word));
 }
 
-void TerminalView::showRoom() {
+void TerminalView::showRoom(const Screen& screen) {
     terminal_.print("");
-    terminal_.print(title_, Style::Title);
-    terminal_.print(description_, Style::Text);
-    for (std::size_t i = 0; i < monsters_.size(); ++i)
-        if (monsters_[i]) terminal_.print(kPresent[i], Style::Text);
+    terminal_.print(screen.title, Style::Title);
+    terminal_.print(screen.description, Style::Text);
+    for (std::size_t i = 0; i < screen.monsters.size(); ++i)
+        if (screen.monsters[i]) terminal_.print(kPresent[i], Style::Text);
 
     std::vector<std::string> ways;
     for (const Way& way : kWays)
-        if (isEnabled(way.button)) ways.emplace_back(way.word);
+        if (screen.open[static_cast<std::size_t>(way.button)]) ways.emplace_back(way.word);
     terminal_.print("Izlazi: " + (ways.empty() ? std::string("nema") : list(ways)) + ".");
 
-    // The bar as the window draws it: whole points, held to its range.
-    const int value = static_cast<int>(std::floor(composure_));
-    const int maximum = std::max(composureMaximum_, 1);
-    const int cells = 10 * std::clamp(value, 0, maximum) / maximum;
-    terminal_.print("Prisebnost: " + std::to_string(value) + "/" + std::to_string(composureMaximum_) + " [" +
+    // The number as it is, the bar as the window draws it.
+    const int value = static_cast<int>(std::floor(screen.composure));
+    const int maximum = std::max(screen.composureMaximum, 1);
+    const int cells = 10 * screen.composureShown() / maximum;
+    terminal_.print("Prisebnost: " + std::to_string(value) + "/" + std::to_string(screen.composureMaximum) + " [" +
                     std::string(static_cast<std::size_t>(cells), '#') +
                     std::string(static_cast<std::size_t>(10 - cells), '-') + "]");
-    showBackpack(false);
+    showBackpack(screen, false);
     terminal_.print("");
 }
 
-void TerminalView::showBackpack(bool evenIfUnchanged) {
-    if (!evenIfUnchanged && backpackShown_ == backpack_) return;
-    backpackShown_ = backpack_;
-    terminal_.print(backpack_.empty() ? std::string("Ranac je prazan.") : "Ranac: " + list(backpack_) + ".");
+void TerminalView::showBackpack(const Screen& screen, bool evenIfUnchanged) {
+    const auto& lines = screen.backpack;
+    if (!evenIfUnchanged && backpackShown_ == lines) return;
+    backpackShown_ = lines;
+    terminal_.print(lines.empty() ? std::string("Ranac je prazan.") : "Ranac: " + list(lines) + ".");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Terminal.h"
+#include "state/Screen.h"
 #include "state/View.h"
 
 #include <array>
@@ -24,28 +25,29 @@ public:
     void answerNextInput(std::optional<std::string> word) { answer_ = std::move(word); }
     // What "Upotrebi" reads: the word when the backpack lists it, as if its
     // line had been picked; any other word is no selection.
-    void select(const std::string& word);
+    void select(const Screen& screen, const std::string& word);
 
-    bool isEnabled(MoveButton button) const { return enabled_[static_cast<int>(button)]; }
-    // How many refreshes began so far: each one sets the composure bar first.
-    int refreshes() const { return refreshes_; }
     bool leftForTitle() const { return leftForTitle_; }
     bool dead() const { return dead_; }
 
-    void showRoom();
-    void showBackpack(bool evenIfUnchanged);
+    // The screen as the game describes it, in words.
+    void showRoom(const Screen& screen);
+    void showBackpack(const Screen& screen, bool evenIfUnchanged);
 
-    void setTitle(std::string_view text) override { title_ = text; }
-    void setDescription(std::string_view text) override { description_ = text; }
+    // What is on screen is read from the game's description when it is
+    // shown; of the display operations only the portrait's scare and the
+    // refresh's clearing of the picked line are news here.
+    void setTitle(std::string_view) override {}
+    void setDescription(std::string_view) override {}
     void loadRoomPicture(std::string_view) override {}
     void loadPortrait(std::string_view relPath) override;
-    void clearBackpack() override;
-    void addBackpackLine(std::string_view word) override { backpack_.emplace_back(word); }
+    void clearBackpack() override { selected_.clear(); }
+    void addBackpackLine(std::string_view) override {}
     std::string selectedBackpackLine() override { return selected_; }
-    void setComposure(float value) override;
-    void setComposureMaximum(int maximum) override { composureMaximum_ = maximum; }
-    void enableMoveButton(MoveButton button, bool enabled) override { enabled_[static_cast<int>(button)] = enabled; }
-    void showMonster(Monster monster, bool visible) override { monsters_[static_cast<int>(monster)] = visible; }
+    void setComposure(float) override {}
+    void setComposureMaximum(int) override {}
+    void enableMoveButton(MoveButton, bool) override {}
+    void showMonster(Monster, bool) override {}
     // A box shows its text at once; a transcript's message box closes at
     // once too, a player's waits for close(). An input box the command line
     // answered closes at once; any other waits for answer().
@@ -60,18 +62,11 @@ public:
 
 private:
     Terminal& terminal_;
-    std::string title_, description_;
-    std::vector<std::string> backpack_;
     std::optional<std::vector<std::string>> backpackShown_;
     std::string selected_;
     std::optional<std::string> answer_;
     std::function<void()> closed_;
     std::function<void(std::string)> answered_;
-    float composure_ = 0;
-    int composureMaximum_ = 5;
-    std::array<bool, 6> enabled_{};
-    std::array<bool, 3> monsters_{false, true, true};  // as the window is designed
-    int refreshes_ = 0;
     bool leftForTitle_ = false;
     bool dead_ = false;
 };
