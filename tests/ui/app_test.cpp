@@ -60,7 +60,7 @@ struct Run {
         title<QSlider>("Slider1")->setValue(slider);
         BoxAnswerer boxes;
         QTest::mouseClick(title<QPushButton>("Command1"), Qt::LeftButton);
-        return boxes.texts;
+        return boxes.messages;
     }
 
     // Runs the event loop as the program does, until the program ends; the
@@ -268,7 +268,7 @@ private slots:
             closedWhileOpen = screen->isHidden() || r.app.title().isVisible();
         };
         screen->game().Command12_Click();
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.messages.size(), 1);
         QVERIFY(!closedWhileOpen);
 
         const size_t from = r.log.size();
@@ -309,7 +309,7 @@ private slots:
         BoxAnswerer boxes;
         const int rc = r.runUntilEnd([&] { QTest::mouseClick(r.game<QPushButton>("Command12"), Qt::LeftButton); });
         QCOMPARE(rc, 0);
-        QCOMPARE(boxes.texts, (QStringList{"Vampir te napada!", "Vampir te savladao i ubio..."}));
+        QCOMPARE(boxes.messages, (QStringList{"Vampir te napada!", "Vampir te savladao i ubio..."}));
         QVERIFY(r.app.ended());
         QVERIFY(r.app.gameScreen()->game().ended());
         QVERIFY(r.app.gameScreen()->isHidden());
@@ -327,7 +327,7 @@ private slots:
         };
         QTest::mouseClick(r.title<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(pressed);
-        QCOMPARE(boxes.texts.size(), 2);  // one START, not two
+        QCOMPARE(boxes.messages.size(), 2);  // one START, not two
         QVERIFY(!r.app.ended());
         QVERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
         QCOMPARE(std::count(r.log.begin(), r.log.end(), "play /nista.wav mode 1"), 0);

@@ -231,7 +231,7 @@ private slots:
 
         QVERIFY(pressed);
         QVERIFY(ticks >= 3);
-        QCOMPARE(boxes.texts, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
+        QCOMPARE(boxes.messages, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
         QCOMPARE(f.log.size(), before);  // no scare sound
         QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
         QVERIFY(f.random.values.empty());
@@ -509,8 +509,8 @@ private slots:
         f.random.queueDraw(1, 20);
         BoxAnswerer boxes;
         f.screen.game().Timer1_Timer();
-        QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 3000));
-        QCOMPARE(boxes.texts, QStringList{"X=2 ; Y=0  1Sprat"});
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 3000));
+        QCOMPARE(boxes.messages, QStringList{"X=2 ; Y=0  1Sprat"});
         QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
     }
 
