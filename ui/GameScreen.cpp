@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -147,10 +148,7 @@ void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode, std::funct
 
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
     : QWidget(parent),
-      sound_(sound, *this,
-             [this] {
-                 if (!game_->busy()) reader_->handlerEnded();
-             }),
+      sound_(sound, *this, [this] { tellIfEnded(); }),
       game_(std::make_unique<Game>(state, *this, sound_, random)) {
     loadBundledFonts({Face::Diediedie, Face::DoktorTerror, Face::BeyondWonderland, Face::ComicSansMS});
     setObjectName("igra");
@@ -304,11 +302,19 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 
 void GameScreen::run(void (Game::*handler)()) {
     (game_.get()->*handler)();
-    // A press dropped while another handler waits ends nothing.
+    tellIfEnded();
+}
+
+void GameScreen::tellIfEnded() {
+    // A press dropped while another handler waits ends nothing, nor does an
+    // answer that leads the handler on to its next wait.
     if (!game_->busy()) reader_->handlerEnded();
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen() {
+    // A box still open goes before the game it would have answered.
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 QPushButton* GameScreen::makeButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, this);
@@ -433,13 +439,20 @@ void GameScreen::showMonster(Monster monster, bool visible) {
     monsters_[static_cast<int>(monster)]->setVisible(visible);
 }
 
+// The box is this window's child: if the window goes while it is open, the
+// box goes with it and answers nothing.
 void GameScreen::message(std::string_view text, std::function<void()> closed) {
-    messageBox(this, qs(text));
-    closed();
+    messageBox(this, qs(text), [this, closed = std::move(closed)] {
+        closed();
+        tellIfEnded();
+    });
 }
 
 void GameScreen::input(std::string_view prompt, std::function<void(std::string)> answered) {
-    answered(inputBox(this, qs(prompt)).toStdString());
+    inputBox(this, qs(prompt), [this, answered = std::move(answered)](const QString& text) {
+        answered(text.toStdString());
+        tellIfEnded();
+    });
 }
 
 void GameScreen::backToTitle() { emit titleRequested(); }

@@ -96,7 +96,9 @@ int main(int argc, char* argv[]) {
             std::make_unique<CalmRandom>());
     BoxAnswerer boxes;
     QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QString failure = app.gameScreen() ? playWalkthrough(*app.gameScreen(), boxes) : "START opened no game screen";
+    // START's boxes are answered from the event loop.
+    const bool started = QTest::qWaitFor([&] { return app.gameScreen() != nullptr; }, 20000);
+    QString failure = started ? playWalkthrough(*app.gameScreen(), boxes) : "START opened no game screen";
     if (failure.isEmpty()) {
         QTest::mouseClick(app.gameScreen()->findChild<QLabel*>("Image2"), Qt::LeftButton);
         if (!overlong.isEmpty()) failure = "a waited sound outlasted its file: " + overlong.join("; ");

@@ -2,8 +2,8 @@
 
 // Answers the game's boxes in a Qt test as a player would: each message box
 // is read and closed with OK, each input box gets the next word, however
-// many follow one another. It polls, since boxes open inside a click and
-// one box may follow another.
+// many follow one another. The boxes open window-modal and return at once,
+// so it polls from the event loop; a test waits for the game to go idle.
 
 #include <QAbstractButton>
 #include <QAccessible>

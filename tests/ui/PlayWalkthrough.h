@@ -36,7 +36,7 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
         auto* button = screen.findChild<QPushButton*>(buttonName(step.act));
         if (!button || !button->isEnabled()) return where + ": no enabled button in " + title->text();
         QTest::mouseClick(button, Qt::LeftButton);
-        // A waited sound lets the click return with the handler suspended.
+        // The click returns with the handler suspended at its first box or waited sound.
         if (!QTest::qWaitFor([&] { return !screen.game().busy(); }, 20000)) return where + ": never ended";
 
         std::vector<std::string> shown;

@@ -55,11 +55,13 @@ struct Run {
         return c;
     }
 
-    // START with both boxes answered; returns their texts.
+    // START with both boxes answered; returns their texts once the game is on screen.
     QStringList start(int slider = 0) {
         title<QSlider>("Slider1")->setValue(slider);
         BoxAnswerer boxes;
         QTest::mouseClick(title<QPushButton>("Command1"), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return app.gameScreen() && app.gameScreen()->isVisible(); }, 5000))
+            qWarning("START never opened the game screen");
         return boxes.messages;
     }
 
@@ -264,10 +266,13 @@ private slots:
         BoxAnswerer boxes;
         bool closedWhileOpen = true;
         boxes.whileOpen = [&] {
+            QWidget* box = QApplication::activeModalWidget();
             screen->close();
-            closedWhileOpen = screen->isHidden() || r.app.title().isVisible();
+            closedWhileOpen = screen->isHidden() || r.app.title().isVisible() ||
+                              QApplication::activeModalWidget() != box || !box->isVisible();
         };
         screen->game().Command12_Click();
+        QTRY_VERIFY(!screen->game().busy());
         QCOMPARE(boxes.messages.size(), 1);
         QVERIFY(!closedWhileOpen);
 
@@ -317,15 +322,17 @@ private slots:
         QVERIFY(!r.title<QTimer>("Timer1")->isActive());
     }
 
-    void pressesThroughTheScreenReaderWhileStartsBoxIsOpenAreDropped() {
+    void pressesAndTheFrameCloseWhileStartsBoxIsOpenAreDropped() {
         Run r;
         BoxAnswerer boxes;
         bool pressed = false;
         boxes.whileOpen = [&] {
             pressed = accessiblePress(r.title<QPushButton>("Command1")) &&
                       accessiblePress(r.title<QPushButton>("Command2"));
+            r.app.title().close();  // through the frame: IZLAZ
         };
         QTest::mouseClick(r.title<QPushButton>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(r.app.gameScreen());
         QVERIFY(pressed);
         QCOMPARE(boxes.messages.size(), 2);  // one START, not two
         QVERIFY(!r.app.ended());

@@ -49,8 +49,8 @@ private slots:
                 std::make_unique<ThirdTickScares>());
         BoxAnswerer boxes;
         QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(app.gameScreen());
         GameScreen* screen = app.gameScreen();
-        QVERIFY(screen);
         auto* title = screen->findChild<QLabel*>("Label1");
         auto* ranac = screen->findChild<QListWidget*>("ranac");
 
