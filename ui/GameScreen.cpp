@@ -271,13 +271,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(1500);
-    // A tick may open boxes (an attack after a scare, or a press held through
-    // the scare that asks for a word), and Qt fires no timer again while its
-    // own slot runs: the tick runs outside the timer's slot, so the ticks that
-    // come while such a box is open still reach the game.
-    connect(timer1_, &QTimer::timeout, this, [this] {
-        QTimer::singleShot(0, this, [this] { run(&Game::Timer1_Timer); });
-    });
+    connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::Timer1_Timer); });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
