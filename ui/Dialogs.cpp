@@ -6,8 +6,29 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
+
+// A click on the window a box blocks makes that window the active one, and
+// the keys typed next went nowhere: the box takes the keyboard back. (Boxes
+// modal to the whole program had it relayed by Qt itself.)
+class KeepsTheKeyboard : public QObject {
+public:
+    explicit KeepsTheKeyboard(QDialog* box) : QObject(box), box_(box) {
+        if (QWidget* blocked = box->parentWidget()) blocked->window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && box_->isVisible())
+            QTimer::singleShot(0, box_, [box = box_] { box->activateWindow(); });
+        return false;
+    }
+
+private:
+    QDialog* box_;
+};
 
 // A box answered twice (accepted, then rejected by a stray key) must not
 // resume the game twice: only the first finish counts.
@@ -19,6 +40,7 @@ void openOnce(QDialog* dialog, std::function<void(int result)> finished) {
             finished(result);
         },
         Qt::SingleShotConnection);
+    new KeepsTheKeyboard(dialog);
     dialog->open();
 }
 
