@@ -10,8 +10,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QScopedValueRollback>
 #include <QTimer>
+
+#include <iterator>
 
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
     : makeSound_(makeSound),
@@ -67,12 +68,20 @@ void App::Command1_Click() {
     // One title handler at a time: a press that arrives while a box of START
     // is open (a screen reader's press is no mouse click) is dropped.
     if (busy_ || ended_) return;
-    const QScopedValueRollback<bool> running(busy_, true);
+    busy_ = true;
     startSound();
+    showStartMessage(0);
+}
 
-    for (std::string_view text : title::kStartMessages)
-        messageBox(title_.get(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void App::showStartMessage(size_t n) {
+    if (n == std::size(title::kStartMessages)) return startGame();
+    const std::string_view text = title::kStartMessages[n];
+    messageBox(title_.get(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+               [this, n] { showStartMessage(n + 1); });
+}
 
+void App::startGame() {
+    busy_ = false;
     if (!screen_) {
         screen_ = new GameScreen(state_, *sound_, *random_);
         connect(screen_, &GameScreen::titleRequested, this, &App::backToTitle);

@@ -43,6 +43,9 @@ protected:
 
 private:
     void afterFirstFrame();
+    // START's boxes, one after another from the n-th, then the game.
+    void showStartMessage(size_t n);
+    void startGame();
     void startSound();
     void backToTitle();
     void endProgram();
@@ -53,6 +56,6 @@ private:
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<Sound> sound_;  // reads title_'s switch: declared after it, destroyed before it
     QPointer<GameScreen> screen_;
-    bool busy_ = false;
+    bool busy_ = false;  // START's boxes are open
     bool ended_ = false;
 };

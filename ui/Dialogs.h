@@ -2,12 +2,20 @@
 
 #include <QString>
 
+#include <functional>
+
+class QInputDialog;
+class QMessageBox;
 class QWidget;
 
-// The game's message box: the text, one OK button, no icon and no title of
-// the game's own. Returns when the player has closed it.
-void messageBox(QWidget* parent, const QString& text);
+// The game's boxes. Each opens window-modal over `parent` and returns at
+// once: the game goes on from the event loop when the player answers, and
+// nothing runs inside the box. The callback runs once, the box is deleted
+// after it, and a box that goes with its parent calls nothing.
 
-// The game's input box: the prompt, an empty text field, OK and Cancel, no
-// title of the game's own. The text typed, or empty when cancelled.
-QString inputBox(QWidget* parent, const QString& prompt);
+// The text, one OK button, no icon and no title of the game's own.
+QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed);
+
+// The prompt, an empty text field, OK and Cancel, no title of the game's
+// own. Answers the text typed, or empty when cancelled.
+QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered);

@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -115,10 +116,7 @@ void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode, std::funct
 
 GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWidget* parent)
     : QWidget(parent),
-      sound_(sound, *this,
-             [this] {
-                 if (!game_->busy()) reader_->handlerEnded();
-             }),
+      sound_(sound, *this, [this] { tellIfEnded(); }),
       game_(std::make_unique<Game>(state, *this, sound_, random)) {
     loadBundledFonts({Face::Diediedie, Face::DoktorTerror, Face::BeyondWonderland, Face::ComicSansMS});
     setObjectName("igra");
@@ -234,13 +232,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(1500);
-    // A tick may open boxes (an attack after a scare, or a press held through
-    // the scare that asks for a word), and Qt fires no timer again while its
-    // own slot runs: the tick runs outside the timer's slot, so the ticks that
-    // come while such a box is open still reach the game.
-    connect(timer1_, &QTimer::timeout, this, [this] {
-        QTimer::singleShot(0, this, [this] { run(&Game::Timer1_Timer); });
-    });
+    connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::Timer1_Timer); });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
@@ -265,11 +257,19 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 
 void GameScreen::run(void (Game::*handler)()) {
     (game_.get()->*handler)();
-    // A press dropped while another handler waits ends nothing.
+    tellIfEnded();
+}
+
+void GameScreen::tellIfEnded() {
+    // A press dropped while another handler waits ends nothing, nor does an
+    // answer that leads the handler on to its next wait.
     if (!game_->busy()) reader_->handlerEnded();
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen() {
+    // A box still open goes before the game it would have answered.
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 QPushButton* GameScreen::makeButton(const char* name) {
     auto* button = new QPushButton(caption(name), this);
@@ -393,13 +393,20 @@ void GameScreen::showMonster(Monster monster, bool visible) {
     monsters_[static_cast<int>(monster)]->setVisible(visible);
 }
 
+// The box is this window's child: if the window goes while it is open, the
+// box goes with it and answers nothing.
 void GameScreen::message(std::string_view text, std::function<void()> closed) {
-    messageBox(this, qs(text));
-    closed();
+    messageBox(this, qs(text), [this, closed = std::move(closed)] {
+        closed();
+        tellIfEnded();
+    });
 }
 
 void GameScreen::input(std::string_view prompt, std::function<void(std::string)> answered) {
-    answered(inputBox(this, qs(prompt)).toStdString());
+    inputBox(this, qs(prompt), [this, answered = std::move(answered)](const QString& text) {
+        answered(text.toStdString());
+        tellIfEnded();
+    });
 }
 
 void GameScreen::backToTitle() { emit titleRequested(); }

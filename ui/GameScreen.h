@@ -107,6 +107,10 @@ private:
     void toggleFullScreen();  // F11
     // Runs one of the game's handlers; when it is done, a screen reader hears what changed.
     void run(void (Game::*handler)());
+    // After anything that may have ended the game's handler (a press, the
+    // answer to a box, the end of a waited sound): a screen reader hears
+    // what changed once it has ended.
+    void tellIfEnded();
 
     BusyWhileWaiting sound_;
     std::unique_ptr<Game> game_;

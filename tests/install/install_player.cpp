@@ -9,7 +9,7 @@
 #include "ui/Fonts.h"
 #include "sound/MediaPath.h"
 #include "sound/QtSound.h"
-#include "ui/BoxPlayer.h"
+#include "ui/PlayWalkthrough.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -94,9 +94,11 @@ int main(int argc, char* argv[]) {
                 return std::make_unique<TimedSound>(std::make_unique<QtSound>(off), overlong, missing);
             },
             std::make_unique<CalmRandom>());
-    BoxPlayer boxes;
+    BoxAnswerer boxes;
     QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QString failure = app.gameScreen() ? playWalkthrough(*app.gameScreen(), boxes) : "START opened no game screen";
+    // START's boxes are answered from the event loop.
+    const bool started = QTest::qWaitFor([&] { return app.gameScreen() != nullptr; }, 20000);
+    QString failure = started ? playWalkthrough(*app.gameScreen(), boxes) : "START opened no game screen";
     if (failure.isEmpty()) {
         QTest::mouseClick(app.gameScreen()->findChild<QLabel*>("Image2"), Qt::LeftButton);
         if (!overlong.isEmpty()) failure = "a waited sound outlasted its file: " + overlong.join("; ");

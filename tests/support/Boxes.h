@@ -1,23 +1,29 @@
 #pragma once
 
-// Answers the game's message boxes in a Qt test: each one that opens is read
-// and closed with OK, however many follow one another.
+// Answers the game's boxes in a Qt test as a player would: each message box
+// is read and closed with OK, each input box gets the next word, however
+// many follow one another. The boxes open window-modal and return at once,
+// so it polls from the event loop; a test waits for the game to go idle.
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
+#include <deque>
 #include <functional>
 
 class BoxAnswerer {
 public:
-    QStringList texts;
-    // Runs while the n-th box (from 1) is open, before it is closed.
+    QStringList messages;  // the message boxes' texts, in order
+    std::deque<QString> words;  // typed into the input boxes, one each
+    int unexpectedInputs = 0;   // input boxes with no word left: cancelled
+    // Runs while the n-th message box (from 1) is open, before it is closed.
     int openAt = 1;
     std::function<void()> whileOpen;
 
@@ -33,21 +39,32 @@ public:
 
 private:
     void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == held_) return;
-        texts << box->text();
-        if (texts.size() == openAt && whileOpen) {
-            // Boxes that open meanwhile are answered too, so a fault shows
-            // as an extra box rather than a hang.
-            held_ = box;
-            whileOpen();
-            held_ = nullptr;
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == held_) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            messages << box->text();
+            if (messages.size() == openAt && whileOpen) {
+                // Boxes that open meanwhile are answered too, so a fault
+                // shows as an extra box rather than a hang.
+                held_ = box;
+                whileOpen();
+                held_ = nullptr;
+            }
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QInputDialog*>(w)) {
+            if (words.empty()) {
+                ++unexpectedInputs;
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(words.front());
+            words.pop_front();
+            dialog->accept();
         }
-        box->accept();
     }
 
     QTimer timers_[2];
-    QMessageBox* held_ = nullptr;
+    QWidget* held_ = nullptr;
 };
 
 // A screen reader's "press": no mouse event, so a modal box does not stop it.

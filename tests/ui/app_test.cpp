@@ -55,12 +55,14 @@ struct Run {
         return c;
     }
 
-    // START with both boxes answered; returns their texts.
+    // START with both boxes answered; returns their texts once the game is on screen.
     QStringList start(int slider = 0) {
         title<QSlider>("Slider1")->setValue(slider);
         BoxAnswerer boxes;
         QTest::mouseClick(title<QPushButton>("Command1"), Qt::LeftButton);
-        return boxes.texts;
+        if (!QTest::qWaitFor([this] { return app.gameScreen() && app.gameScreen()->isVisible(); }, 5000))
+            qWarning("START never opened the game screen");
+        return boxes.messages;
     }
 
     // Runs the event loop as the program does, until the program ends; the
@@ -264,11 +266,14 @@ private slots:
         BoxAnswerer boxes;
         bool closedWhileOpen = true;
         boxes.whileOpen = [&] {
+            QWidget* box = QApplication::activeModalWidget();
             screen->close();
-            closedWhileOpen = screen->isHidden() || r.app.title().isVisible();
+            closedWhileOpen = screen->isHidden() || r.app.title().isVisible() ||
+                              QApplication::activeModalWidget() != box || !box->isVisible();
         };
         screen->game().Command12_Click();
-        QCOMPARE(boxes.texts.size(), 1);
+        QTRY_VERIFY(!screen->game().busy());
+        QCOMPARE(boxes.messages.size(), 1);
         QVERIFY(!closedWhileOpen);
 
         const size_t from = r.log.size();
@@ -309,7 +314,7 @@ private slots:
         BoxAnswerer boxes;
         const int rc = r.runUntilEnd([&] { QTest::mouseClick(r.game<QPushButton>("Command12"), Qt::LeftButton); });
         QCOMPARE(rc, 0);
-        QCOMPARE(boxes.texts, (QStringList{"Vampir te napada!", "Vampir te savladao i ubio..."}));
+        QCOMPARE(boxes.messages, (QStringList{"Vampir te napada!", "Vampir te savladao i ubio..."}));
         QVERIFY(r.app.ended());
         QVERIFY(r.app.gameScreen()->game().ended());
         QVERIFY(r.app.gameScreen()->isHidden());
@@ -317,17 +322,19 @@ private slots:
         QVERIFY(!r.title<QTimer>("Timer1")->isActive());
     }
 
-    void pressesThroughTheScreenReaderWhileStartsBoxIsOpenAreDropped() {
+    void pressesAndTheFrameCloseWhileStartsBoxIsOpenAreDropped() {
         Run r;
         BoxAnswerer boxes;
         bool pressed = false;
         boxes.whileOpen = [&] {
             pressed = accessiblePress(r.title<QPushButton>("Command1")) &&
                       accessiblePress(r.title<QPushButton>("Command2"));
+            r.app.title().close();  // through the frame: IZLAZ
         };
         QTest::mouseClick(r.title<QPushButton>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(r.app.gameScreen());
         QVERIFY(pressed);
-        QCOMPARE(boxes.texts.size(), 2);  // one START, not two
+        QCOMPARE(boxes.messages.size(), 2);  // one START, not two
         QVERIFY(!r.app.ended());
         QVERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
         QCOMPARE(std::count(r.log.begin(), r.log.end(), "play /nista.wav mode 1"), 0);

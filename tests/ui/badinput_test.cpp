@@ -1,7 +1,7 @@
 // Odd text put straight into the real input box (keyClicks cannot type
 // non-ASCII): examine answers its fallback, take says nothing, and the game
 // goes on. In the dining room, where "sto" and "bodez" would both fire.
-#include "BoxPlayer.h"
+#include "support/Boxes.h"
 #include "support/Recording.h"
 #include "ui/GameScreen.h"
 
@@ -40,14 +40,16 @@ private slots:
         auto* title = screen.findChild<QLabel*>("Label1");
         QCOMPARE(title->text(), QString("Trpezarija"));
 
-        BoxPlayer boxes;
+        BoxAnswerer boxes;
         boxes.words = {examined};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+        QTRY_VERIFY(!screen.game().busy());
         QCOMPARE(boxes.messages, QStringList{"Nishta nisam nashao"});
 
         boxes.messages.clear();
         boxes.words = {taken};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command8"), Qt::LeftButton);
+        QTRY_VERIFY(!screen.game().busy());
         QCOMPARE(boxes.messages, QStringList{});
         QCOMPARE(screen.findChild<QListWidget*>("ranac")->count(), 0);
         QCOMPARE(title->text(), QString("Trpezarija"));
@@ -56,6 +58,7 @@ private slots:
         // The box still takes the plain word afterwards.
         boxes.words = {"bodez"};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command8"), Qt::LeftButton);
+        QTRY_VERIFY(!screen.game().busy());
         QCOMPARE(boxes.messages, QStringList{"Uzeo sam bodez!"});
     }
 };

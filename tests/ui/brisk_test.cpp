@@ -3,7 +3,7 @@
 // every third tick. Each press goes in a moment after the last one took
 // effect, so many land while a scare's sound is waited for; every one of
 // them must be carried out, and the game must reach the escape.
-#include "BoxPlayer.h"
+#include "PlayWalkthrough.h"
 #include "support/Walkthrough.h"
 #include "ui/App.h"
 #include "ui/Fonts.h"
@@ -47,10 +47,10 @@ private slots:
     void everyPressIsCarriedOutThroughTheScares() {
         App app([](std::function<bool()> off) { return std::make_unique<QtSound>(std::move(off)); },
                 std::make_unique<ThirdTickScares>());
-        BoxPlayer boxes;
+        BoxAnswerer boxes;
         QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(app.gameScreen());
         GameScreen* screen = app.gameScreen();
-        QVERIFY(screen);
         auto* title = screen->findChild<QLabel*>("Label1");
         auto* ranac = screen->findChild<QListWidget*>("ranac");
 

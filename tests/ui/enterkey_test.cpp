@@ -5,27 +5,18 @@
 #include "ui/EnterKey.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 namespace {
 
 void send(QWidget* target, QEvent::Type type, int key) {
     QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "\r");
     QCoreApplication::sendEvent(target, &event);
-}
-
-// Runs `player` against the box once it is open.
-void whenOpen(std::function<void(QWidget*)> player) {
-    QTimer::singleShot(0, [player = std::move(player)] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box) qFatal("no box opened");
-        player(box);
-    });
 }
 
 }  // namespace
@@ -48,24 +39,24 @@ private slots:
         QFETCH(int, key);
         QWidget window;
         window.show();
-        bool openAfterRelease = false, openAfterPress = false;
-        whenOpen([&](QWidget* box) {
-            // Where the focus lands when the box opens.
-            QWidget* focus = input ? static_cast<QWidget*>(box->findChild<QLineEdit*>())
-                                   : static_cast<QWidget*>(box->findChild<QPushButton*>());
-            if (!focus) return box->close();
-            if (input) QTest::keyClicks(focus, "kada");
-            send(focus, QEvent::KeyRelease, key);  // the key that opened this box comes up
-            openAfterRelease = box->isVisible();
-            send(focus, QEvent::KeyPress, key);
-            openAfterPress = box->isVisible();
-            send(focus, QEvent::KeyRelease, key);
-            return box->close();  // fails below, without hanging
-        });
-        const QString typed = input ? inputBox(&window, "Sta da ispitam?") : (messageBox(&window, "Nishta"), "");
-        QVERIFY2(openAfterRelease, "a release without its press closed the box");
-        QVERIFY2(openAfterPress, "the box acted on the press");
+        QString typed;
+        QWidget* box = input ? static_cast<QWidget*>(inputBox(&window, "Sta da ispitam?",
+                                                              [&](const QString& text) { typed = text; }))
+                             : messageBox(&window, "Nishta", [] {});
+        QPointer<QWidget> open = box;
+        // Where the focus lands when the box opens.
+        QWidget* focus = input ? static_cast<QWidget*>(box->findChild<QLineEdit*>())
+                               : static_cast<QWidget*>(box->findChild<QPushButton*>());
+        QVERIFY(focus);
+        if (input) QTest::keyClicks(focus, "kada");
+        send(focus, QEvent::KeyRelease, key);  // the key that opened this box comes up
+        QVERIFY2(box->isVisible(), "a release without its press closed the box");
+        send(focus, QEvent::KeyPress, key);
+        QVERIFY2(box->isVisible(), "the box acted on the press");
+        send(focus, QEvent::KeyRelease, key);
+        QVERIFY(!box->isVisible());
         if (input) QCOMPARE(typed, QString("kada"));
+        QTRY_VERIFY(!open);
     }
 
     void windowButtonsActOnTheRelease() {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -160,44 +161,110 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // Each box opens window-modal and the call returns at once; its answer
+    // comes once, however often the box is answered, and the box goes.
     void messageBoxHasTheTextOneOkAndNoIcon() {
         Fixture f;
-        QString seen;
-        int buttons = -1;
-        QMessageBox::Icon icon = QMessageBox::Critical;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen = box->text();
-            buttons = static_cast<int>(box->buttons().size());
-            icon = box->icon();
-            box->accept();
-        });
-        bool closed = false;
-        f.screen.message("Vampir te napada!", [&] { closed = true; });
-        QTRY_VERIFY(closed);
-        QCOMPARE(seen, QString("Vampir te napada!"));
-        QCOMPARE(buttons, 1);
-        QCOMPARE(icon, QMessageBox::NoIcon);
+        f.screen.show();
+        int closed = 0;
+        f.screen.message("Vampir te napada!", [&] { ++closed; });
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(closed, 0);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(box->parentWidget(), &f.screen);
+        QCOMPARE(box->windowTitle(), QGuiApplication::applicationDisplayName());
+        QCOMPARE(box->text(), QString("Vampir te napada!"));
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        QCOMPARE(closed, 1);
+        box->reject();  // a stray second answer
+        QCOMPARE(closed, 1);
+        QTRY_VERIFY(!box);
+    }
+
+    void inputBoxGivesTheTextOrEmptyOnCancel_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Return") << int(Qt::Key_Return) << "kada";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "";
     }
 
     void inputBoxGivesTheTextOrEmptyOnCancel() {
+        QFETCH(int, key);
+        QFETCH(QString, typed);
         Fixture f;
-        auto answer = [](bool accept) {
-            QTimer::singleShot(0, [accept] {
-                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                dialog->setTextValue("kada");
-                accept ? dialog->accept() : dialog->reject();
-            });
+        f.screen.show();
+        std::vector<std::string> answers;
+        f.screen.input("Sta da ispitam?", [&](std::string text) { answers.push_back(std::move(text)); });
+        QPointer<QInputDialog> dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(answers.empty());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->windowTitle(), QGuiApplication::applicationDisplayName());
+        QCOMPARE(dialog->labelText(), QString("Sta da ispitam?"));
+        auto* field = dialog->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QCOMPARE(field->accessibleName(), QString("Sta da ispitam?"));
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, "kada");
+        QTest::keyClick(field, Qt::Key(key));
+        QCOMPARE(answers, std::vector<std::string>{typed.toStdString()});
+        dialog->accept();  // a stray second answer
+        QCOMPARE(answers.size(), size_t(1));
+        QTRY_VERIFY(!dialog);
+    }
+
+    // Nothing runs inside a box: the click that opens one returns with the
+    // handler suspended, the screen takes no click from the window system
+    // while the box is open, and the answer, given later from the event
+    // loop, carries the handler on to its end.
+    void aBoxIsAnsweredFromTheEventLoopWithTheScreenBlocked() {
+        Fixture f;
+        control<QTimer>(f.screen, "Timer1")->stop();
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
+        f.state.x = 1;  // the dining room
+        f.state.y = 3;
+        f.screen.game().osvezi();
+        auto* look = control<QPushButton>(f.screen, "Command12");
+        auto* portrait = control<PictureLabel>(f.screen, "Image2");
+        QSignalSpy looked(look, &QPushButton::clicked);
+        QSignalSpy faced(portrait, &PictureLabel::clicked);
+        auto clickThroughTheWindow = [&](QWidget* w) {
+            QTest::mouseClick(f.screen.windowHandle(), Qt::LeftButton, {}, w->mapTo(&f.screen, w->rect().center()));
         };
-        for (const bool accept : {true, false}) {
-            std::optional<std::string> typed;
-            answer(accept);
-            f.screen.input("Sta da ispitam?", [&](std::string text) { typed = std::move(text); });
-            QTRY_VERIFY(typed.has_value());
-            QCOMPARE(*typed, std::string(accept ? "kada" : ""));
-        }
+
+        QTest::mouseClick(control<QPushButton>(f.screen, "Command7"), Qt::LeftButton);
+        QVERIFY(f.screen.game().busy());
+        QVERIFY(f.screen.game().boxOpen());
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->labelText(), QString("Sta da ispitam?"));
+
+        clickThroughTheWindow(look);
+        clickThroughTheWindow(portrait);
+        QCOMPARE(looked.count(), 0);
+        QCOMPARE(faced.count(), 0);
+
+        auto* field = dialog->findChild<QLineEdit*>();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, "prozor");
+        QTest::keyClick(field, Qt::Key_Return);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QString("Nishta nisam nashao"));
+        QVERIFY(f.screen.game().busy());
+        box->accept();
+        QVERIFY(!f.screen.game().busy());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // The same clicks reach the screen once no box is open.
+        clickThroughTheWindow(look);
+        clickThroughTheWindow(portrait);
+        QCOMPARE(looked.count(), 1);
+        QCOMPARE(faced.count(), 1);
     }
 
     void ticksAndScreenReaderPressesWhileABoxIsOpenStartNothing() {
@@ -228,10 +295,11 @@ private slots:
         };
         const size_t before = f.log.size();
         QTest::mouseClick(control<QPushButton>(f.screen, "Command12"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.screen.game().busy(), 10000);
 
         QVERIFY(pressed);
         QVERIFY(ticks >= 3);
-        QCOMPARE(boxes.texts, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
+        QCOMPARE(boxes.messages, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
         QCOMPARE(f.log.size(), before);  // no scare sound
         QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
         QVERIFY(f.random.values.empty());
@@ -271,18 +339,24 @@ private slots:
             {"Pogledaj okolo, nothing changed", [&](Fixture& f) { key(f, "Command12", Qt::Key_Enter); },
              "Command12", {"Trpezarija. Ovde*"}},
             {"Uzmi cancelled", [&](Fixture& f) {
-                 QString field;
-                 QTimer::singleShot(0, [&] {
-                     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-                     QVERIFY(dialog);
-                     field = dialog->findChild<QLineEdit*>()->accessibleName();
-                     dialog->reject();
-                 });
                  key(f, "Command8", Qt::Key_Space);
-                 QCOMPARE(field, QString("Sta da uzmem"));
+                 auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                 QVERIFY(dialog);
+                 QCOMPARE(dialog->findChild<QLineEdit*>()->accessibleName(), QString("Sta da uzmem"));
+                 dialog->reject();
                  f.screen.activateWindow();  // as the window manager does when a box closes
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
              }, "Command8", {}},
+            // Told once the answers to its boxes have ended the handler.
+            {"Uzmi bodez, the dagger gone from the table", [&](Fixture& f) {
+                 BoxAnswerer boxes;
+                 boxes.words = {"bodez"};
+                 key(f, "Command8", Qt::Key_Space);
+                 QTRY_VERIFY(!f.screen.game().busy());
+                 QCOMPARE(boxes.messages, QStringList{"Uzeo sam bodez!"});
+                 f.screen.activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+             }, "Command8", {"Trpezarija. *"}},
             {"a scare", [](Fixture& f) {
                  for (int n : {9, 5, 20}) f.random.queueDraw(1, n);
                  auto* timer = control<QTimer>(f.screen, "Timer1");
@@ -477,6 +551,7 @@ private slots:
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);  // then zeros: frame 1, and scares the box holds back
         int frameInBox = 0;
+        auto* timer = control<QTimer>(f.screen, "Timer1");
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
@@ -484,10 +559,10 @@ private slots:
             if (!dialog) return;
             if (QTest::qWaitFor([&] { return f.screen.game().portraitFrame() == 1; }, 2000))
                 frameInBox = f.screen.game().portraitFrame();
+            timer->stop();  // the next tick would scare again, and press again
             dialog->reject();
         });
         answer.start(5);
-        auto* timer = control<QTimer>(f.screen, "Timer1");
         timer->setInterval(5);
         QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().busy(); }, 5000));
         timer->stop();
@@ -509,8 +584,8 @@ private slots:
         f.random.queueDraw(1, 20);
         BoxAnswerer boxes;
         f.screen.game().Timer1_Timer();
-        QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 3000));
-        QCOMPARE(boxes.texts, QStringList{"X=2 ; Y=0  1Sprat"});
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 3000));
+        QCOMPARE(boxes.messages, QStringList{"X=2 ; Y=0  1Sprat"});
         QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
     }
 

@@ -1,6 +1,6 @@
 // The whole game on the real game screen, headless: real buttons, real boxes
 // answered as a player would, backpack lines picked with the mouse.
-#include "BoxPlayer.h"
+#include "PlayWalkthrough.h"
 #include "support/Recording.h"
 #include "support/Walkthrough.h"
 #include "ui/GameScreen.h"
@@ -31,7 +31,7 @@ private slots:
         // The ambient timer's scares are random; a slow run must not meet one.
         control<QTimer>(screen, "Timer1")->stop();
         screen.setComposureMaximum(20);
-        BoxPlayer boxes;
+        BoxAnswerer boxes;
         screen.show();
 
         const QString wentAstray = playWalkthrough(screen, boxes);

@@ -1,60 +1,20 @@
 #pragma once
 
-// Plays the game on the real game screen as a player would: input boxes are
-// answered with the next word, message boxes with OK (their texts noted),
-// backpack lines picked with the mouse.
+// Plays the game on the real game screen as a player would: the boxes
+// answered by a BoxAnswerer, backpack lines picked with the mouse.
 
+#include "support/Boxes.h"
 #include "support/Walkthrough.h"
 #include "ui/GameScreen.h"
 
-#include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <deque>
-
-// It polls, since boxes open inside the click and one box may follow another.
-class BoxPlayer : public QObject {
-public:
-    std::deque<QString> words;
-    QStringList messages;
-    int unexpectedInputs = 0;
-
-    BoxPlayer() {
-        connect(&timer_, &QTimer::timeout, this, &BoxPlayer::answer);
-        timer_.start(5);
-    }
-
-private:
-    void answer() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) return;
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            messages << box->text();
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QInputDialog*>(w)) {
-            if (words.empty()) {
-                ++unexpectedInputs;
-                dialog->reject();
-                return;
-            }
-            dialog->setTextValue(words.front());
-            words.pop_front();
-            dialog->accept();
-        }
-    }
-
-    QTimer timer_;
-};
 
 // Plays the whole walkthrough on the screen; the first step that went
 // otherwise, in words, or an empty text when every step went as written.
-inline QString playWalkthrough(GameScreen& screen, BoxPlayer& boxes) {
+inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
     auto* title = screen.findChild<QLabel*>("Label1");
     auto* ranac = screen.findChild<QListWidget*>("ranac");
     if (!title || !ranac) return "the game screen lacks Label1 or ranac";
@@ -76,7 +36,7 @@ inline QString playWalkthrough(GameScreen& screen, BoxPlayer& boxes) {
         auto* button = screen.findChild<QPushButton*>(buttonName(step.act));
         if (!button || !button->isEnabled()) return where + ": no enabled button in " + title->text();
         QTest::mouseClick(button, Qt::LeftButton);
-        // A waited sound lets the click return with the handler suspended.
+        // The click returns with the handler suspended at its first box or waited sound.
         if (!QTest::qWaitFor([&] { return !screen.game().busy(); }, 20000)) return where + ": never ended";
 
         std::vector<std::string> shown;
