@@ -27,7 +27,7 @@ struct RefreshScreen {
     GameScreen screen{state, sound, random};
     RefreshScreen() {
         state.prisebnost = 20;
-        screen.setComposureMaximum(20);
+        screen.game().setComposureMaximum(20);
         screen.show();
         state.charobnjakMrtav = 1;  // the wizard's boxes would wait for a player
     }

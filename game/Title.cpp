@@ -9,14 +9,8 @@ void load(GameState& s, Sound& sound) {
     sound.play("/klavir.wav", SoundMode::Loop);
 }
 
-void setComposure(GameState& s, View& screen, int difficulty) {
-    // A slider cannot leave its range; a typed number is held to it here too.
-    const int composure = 20 - std::clamp(difficulty, kEasiest, kHardest);
-    screen.setComposureMaximum(composure);
-    s.prisebnost = composure;
-}
-
 void setComposure(GameState& s, Game& game, int difficulty) {
+    // A slider cannot leave its range; a typed number is held to it here too.
     const int composure = 20 - std::clamp(difficulty, kEasiest, kHardest);
     game.setComposureMaximum(composure);
     s.prisebnost = composure;

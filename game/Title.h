@@ -46,7 +46,6 @@ void load(GameState& s, Sound& sound);
 // START, once its boxes are closed and the game screen exists: the difficulty
 // gives the composure and the bar's maximum, 20 down to 10. Showing the game
 // screen then begins the new game.
-void setComposure(GameState& s, View& screen, int difficulty);
 void setComposure(GameState& s, Game& game, int difficulty);
 
 // IZLAZ: the title music falls silent before the program ends.

@@ -7,7 +7,8 @@
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, HoldingSound& sound,
            RandomSource& random)
     : terminal_(terminal), options_(options), settings_(settings), sound_(sound), random_(random), view_(terminal) {
-    timer1_.setInterval(1500);
+    // The game keeps the cadence; the timer only wakes it when it says.
+    timer1_.setSingleShot(true);
     QObject::connect(&timer1_, &QTimer::timeout, [this] { tick(); });
     terminal_.onLine([this](std::string text) { line(std::move(text)); });
     sound_.onGoneOn([this] { settle(); });
@@ -140,7 +141,10 @@ void Play::beginGame() {
         helpShown_ = true;
     }
     press(&Game::Form_Activate);
-    if (terminal_.interactive()) timer1_.start();
+    if (terminal_.interactive()) {
+        clock_.start();
+        timer1_.start(game_->timeIs(clock_.elapsed()));
+    }
     settle();
 }
 
@@ -204,7 +208,8 @@ void Play::tick() {
     // A tick inside a box or a waited sound of another handler is the core's
     // to keep or drop; it shows a room only when it refreshed one itself.
     if (!game_ || over()) return;
-    press(&Game::Timer1_Timer);
+    if (!game_->busy()) refreshesBefore_ = game_->screen().refreshes;
+    timer1_.start(game_->timeIs(clock_.elapsed()));
     settle();
 }
 

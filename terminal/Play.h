@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "state/GameState.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstddef>
@@ -80,6 +81,7 @@ private:
     TerminalView view_;
     std::unique_ptr<Game> game_;
     QTimer timer1_;
+    QElapsedTimer clock_;
     bool helpShown_ = false;
 
     Asked asked_ = Asked::Nothing;

@@ -87,7 +87,7 @@ void App::startGame() {
         connect(screen_, &GameScreen::titleRequested, this, &App::backToTitle);
         connect(screen_, &GameScreen::programEnded, this, &App::endProgram);
     }
-    title::setComposure(state_, *screen_, title_->difficulty());
+    title::setComposure(state_, screen_->game(), title_->difficulty());
     screen_->show();  // its first showing begins the new game
     title_->hide();
 }

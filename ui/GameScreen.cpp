@@ -231,7 +231,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     // The ambient timer runs from the moment the window exists.
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
-    timer1_->setInterval(1500);
+    timer1_->setInterval(Game::kTickMs);
     connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::Timer1_Timer); });
     timer1_->start();
 
@@ -376,10 +376,8 @@ std::string GameScreen::selectedBackpackLine() {
     return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
 }
 
-void GameScreen::setComposure(float value) {
-    // Scares can push composure below zero; the bar shows it clamped.
-    const double clamped = std::clamp<double>(std::floor(value), sc_->minimum(), sc_->maximum());
-    sc_->setValue(static_cast<int>(clamped));
+void GameScreen::setComposure(float) {
+    sc_->setValue(game_->screen().composureShown());
     reader_->composure(sc_->value(), sc_->maximum());
 }
 

@@ -146,7 +146,7 @@ private:
         state_.prisebnost = 20 - difficulty;
         screen_ = std::make_unique<Screen>(state_, *this);
         screen_->sound.musicOff = musicOff_;
-        screen_->view.setComposureMaximum(20 - difficulty);
+        screen_->game.setComposureMaximum(20 - difficulty);
         screen_->game.Form_Activate();
         if (!screen_->game.ended()) check();
     }

@@ -43,7 +43,7 @@ private slots:
     void newGameShowsThePierWithOnlySeverEnabled() {
         Fixture f;
         f.state.prisebnost = 20;
-        f.screen.setComposureMaximum(20);
+        f.screen.game().setComposureMaximum(20);
         f.screen.show();
 
         QCOMPARE(f.screen.windowTitle(), QString("Strava i uzas"));
@@ -144,14 +144,14 @@ private slots:
 
     void composureBarClampsOutOfRangeValues() {
         Fixture f;
-        f.screen.setComposureMaximum(10);
+        f.screen.game().setComposureMaximum(10);
         auto* bar = control<QProgressBar>(f.screen, "sc");
-        f.screen.setComposure(-4.0f);
-        QCOMPARE(bar->value(), 0);
-        f.screen.setComposure(25.0f);
-        QCOMPARE(bar->value(), 10);
-        f.screen.setComposure(7.0f);
-        QCOMPARE(bar->value(), 7);
+        // The bar draws what the game's screen description shows after a refresh.
+        for (const auto& [composure, shown] : {std::pair{-4, 0}, std::pair{25, 10}, std::pair{7, 7}}) {
+            f.state.prisebnost = composure;
+            f.screen.game().osvezi();
+            QCOMPARE(bar->value(), shown);
+        }
     }
 
     void missingPictureLeavesTheControlEmptyWithoutADialog() {
@@ -377,7 +377,7 @@ private slots:
             std::vector<Seen> seen;
             Fixture f;
             control<QTimer>(f.screen, "Timer1")->stop();
-            f.screen.setComposureMaximum(20);
+            f.screen.game().setComposureMaximum(20);
             f.state.prisebnost = 20;
             QSignalSpy told(f.screen.findChild<ScreenReader*>(), &ScreenReader::told);
             for (const Step& step : steps) {
@@ -515,7 +515,7 @@ private slots:
     void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {
         Fixture f;
         f.state.prisebnost = 20;
-        f.screen.setComposureMaximum(20);
+        f.screen.game().setComposureMaximum(20);
         f.screen.show();
         auto* sever = control<QPushButton>(f.screen, "Command1");
         bool pressed = false;

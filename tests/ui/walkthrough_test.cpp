@@ -30,7 +30,7 @@ private slots:
         GameScreen screen{state, sound, random};
         // The ambient timer's scares are random; a slow run must not meet one.
         control<QTimer>(screen, "Timer1")->stop();
-        screen.setComposureMaximum(20);
+        screen.game().setComposureMaximum(20);
         BoxAnswerer boxes;
         screen.show();
 
