@@ -16,11 +16,11 @@ struct Place {
     Kind kind = Kind::Anywhere;
     int x = 0;
     int y = 0;
-    int spr = 0;
+    int floor = 0;
 
     bool holds(const GameState& s) const {
         switch (kind) {
-        case Kind::Exact: return s.x == x && s.y == y && s.spr == spr;
+        case Kind::Exact: return s.x == x && s.y == y && s.floor == floor;
         case Kind::AnyFloor: return s.x == x && s.y == y;
         case Kind::Anywhere: break;
         }
@@ -28,7 +28,7 @@ struct Place {
     }
 };
 
-constexpr Place in(int x, int y, int spr) { return {Place::Kind::Exact, x, y, spr}; }
+constexpr Place in(int x, int y, int floor) { return {Place::Kind::Exact, x, y, floor}; }
 // The floor is not tested, so the room above or below counts too.
 constexpr Place anyFloor(int x, int y) { return {Place::Kind::AnyFloor, x, y, 0}; }
 constexpr Place anywhere{};
@@ -38,7 +38,7 @@ using StateChange = void (*)(GameState&);
 using StateText = std::string (*)(const GameState&);
 
 struct Step {
-    enum class Kind { Say, SayState, Change, Play, Muzika, ShowVampire };
+    enum class Kind { Say, SayState, Change, Play, Music, ShowVampire };
     Kind kind;
     std::string_view text;  // Say: the message; Play: the sound's path
     StateText compose = nullptr;
@@ -52,7 +52,7 @@ inline Step say(StateText compose) { return {Step::Kind::SayState, {}, compose};
 inline Step set(StateChange change) { return {Step::Kind::Change, {}, nullptr, change}; }
 // Starts a sound and goes on at once.
 inline Step play(std::string_view path) { return {Step::Kind::Play, path}; }
-inline const Step callMuzika{Step::Kind::Muzika, {}};
+inline const Step callMusic{Step::Kind::Music, {}};
 inline const Step showVampire{Step::Kind::ShowVampire, {}};
 
 struct ActionRule {
@@ -69,15 +69,15 @@ struct ActionRule {
 // Guards and changes on an object's flag, for the common case.
 template <auto item>
 bool has(const GameState& s) {
-    return (s.*item).uzet;
+    return (s.*item).carried;
 }
 template <auto item>
 bool lacks(const GameState& s) {
-    return !(s.*item).uzet;
+    return !(s.*item).carried;
 }
 template <auto item>
 void pack(GameState& s) {
-    (s.*item).uzet = true;
+    (s.*item).carried = true;
 }
 
 // The three books, each in its own order.

@@ -5,17 +5,17 @@ namespace {
 
 using S = const GameState&;
 
-std::string graveText(S s) { return s.grob.opis; }
-std::string tubText(S s) { return s.kada.opis; }
+std::string graveText(S s) { return s.grave.description; }
+std::string tubText(S s) { return s.tub.description; }
 
 const ActionRule kExamine[] = {
-    {"monah", in(3, 4, 1), [](S s) { return !s.medaljon.uzet && (s.veshala.stanje == 1 || s.veshala.stanje == 2); },
-     {say("Pronashao sam zlatni medaljon sa urezanim krstom!"), set(pack<&GameState::medaljon>)}},
-    {"monah", in(3, 4, 1), [](S s) { return s.veshala.stanje == 2; },
+    {"monah", in(3, 4, 1), [](S s) { return !s.medallion.carried && (s.gallows.state == 1 || s.gallows.state == 2); },
+     {say("Pronashao sam zlatni medaljon sa urezanim krstom!"), set(pack<&GameState::medallion>)}},
+    {"monah", in(3, 4, 1), [](S s) { return s.gallows.state == 2; },
      {say("Jadnichak..neka mu je laka zemlja...")}},
-    {"monah", in(3, 4, 1), [](S s) { return s.veshala.stanje == 1; },
+    {"monah", in(3, 4, 1), [](S s) { return s.gallows.state == 1; },
      {say("Monah visi obeshen konopcem...")}},
-    {"stochic", in(3, 4, 2), lacks<&GameState::kljuc>,
+    {"stochic", in(3, 4, 2), lacks<&GameState::key>,
      {say("Fioka je zakljucana...")}},
     {"grob", in(1, 2, 1), nullptr,
      {say(graveText)}},
@@ -25,68 +25,68 @@ const ActionRule kExamine[] = {
      {say("Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,vec kakvo je bilo dok su ovde "
           "boravili zivi ljudi...u svom nekadashnjem sjaju.U kadi se kupa prelepa dama,pije shampanjac i "
           "bezbrizno se smeje.")}},
-    {"sto", in(1, 3, 1), lacks<&GameState::bodez>,
+    {"sto", in(1, 3, 1), lacks<&GameState::dagger>,
      {say("Veliki svechani sto sa poredjanim tanjirima.Na tanjiru ispred mene je prelepi zlatni bodez.")}},
-    {"sto", in(1, 3, 1), has<&GameState::bodez>,
+    {"sto", in(1, 3, 1), has<&GameState::dagger>,
      {say("Veliki svechani sto sa poredjanim tanjirima.")}},
-    {"polica", in(1, 3, 1), lacks<&GameState::pehar>,
+    {"polica", in(1, 3, 1), lacks<&GameState::goblet>,
      {say("Polica je prepuna razlicitog posudja.Ipak u ochi najpre upada bleshtavi pehar od zlata!")}},
-    {"polica", in(1, 3, 1), has<&GameState::pehar>,
+    {"polica", in(1, 3, 1), has<&GameState::goblet>,
      {say("Polica je prepuna razlicitog posudja.")}},
-    {"duh", in(2, 4, 1), [](S s) { return s.duh.prisutan; },
+    {"duh", in(2, 4, 1), [](S s) { return s.ghost.present; },
      {say("Oh,predobri prolazniche,ne boj se.Ja sam monah chije izmucheno telo visi na veshalima."
           "Doshao sam da ochistim ovu kucu od zla,ali su me njegove sluge savladale.Moja dusha je vezana "
           "za ovaj svet sve dok neko ne prochita molitvu za nju.Molim te,pomozi mi da pronadjem vechni "
           "mir...")}},
-    {"veshala", in(3, 4, 1), [](S s) { return s.veshala.stanje == 1; },
+    {"veshala", in(3, 4, 1), [](S s) { return s.gallows.state == 1; },
      {say("Telo starog izmuchenog monah visi sa veshala.")}},
-    {"veshala", in(3, 4, 1), [](S s) { return s.veshala.stanje == 2; },
+    {"veshala", in(3, 4, 1), [](S s) { return s.gallows.state == 2; },
      {say("Drvena gradja napravljena za oduzimanje zivota.")}},
-    {"orman", in(1, 3, 2), lacks<&GameState::shibice>,
+    {"orman", in(1, 3, 2), lacks<&GameState::matches>,
      {say("Na vrhu gomile svakakvih predmeta stoji kutija shibica.")}},
-    {"orman", in(1, 3, 2), has<&GameState::shibice>,
+    {"orman", in(1, 3, 2), has<&GameState::matches>,
      {say("Gomila olovaka,zvezaka i nekakvih slika.")}},
-    {"kamin", in(1, 4, 2), lacks<&GameState::mapa>,
-     {say("Pronashao sam nekakvu mapu u kaminu!"), set(pack<&GameState::mapa>)}},
-    {"kamin", in(1, 4, 2), has<&GameState::mapa>,
+    {"kamin", in(1, 4, 2), lacks<&GameState::map>,
+     {say("Pronashao sam nekakvu mapu u kaminu!"), set(pack<&GameState::map>)}},
+    {"kamin", in(1, 4, 2), has<&GameState::map>,
      {say("Stari istrosheni kamin")}},
-    {"kaput", in(3, 3, 2), has<&GameState::kljuc>,
+    {"kaput", in(3, 3, 2), has<&GameState::key>,
      {say("Stari kaput...moljci su ga unistili.")}},
-    {"kaput", in(3, 3, 2), lacks<&GameState::kljuc>,
-     {say("Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"), set(pack<&GameState::kljuc>)}},
-    {"charobnjak", in(1, 5, 2), [](S s) { return s.charobnjakMrtav == 0; },
+    {"kaput", in(3, 3, 2), lacks<&GameState::key>,
+     {say("Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"), set(pack<&GameState::key>)}},
+    {"charobnjak", in(1, 5, 2), [](S s) { return s.wizardDead == 0; },
      {say("Ruzni stravichni charobnjak,iz ochiju mu bije plamen!Na sebi ima crveni ogrtach isharan "
           "chudnim simbolima.Nema vremena za razgledanje...vreme je za akciju!")}},
-    {"charobnjak", in(1, 5, 2), [](S s) { return s.charobnjakMrtav == 1 && !s.scroll.uzet; },
+    {"charobnjak", in(1, 5, 2), [](S s) { return s.wizardDead == 1 && !s.scroll.carried; },
      {say("Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."), set(pack<&GameState::scroll>)}},
     // The vampire's release; the refresh that follows brings his first attack.
-    {"kovcheg", in(1, 2, 0), [](S s) { return s.vampirStanje == 0; },
+    {"kovcheg", in(1, 2, 0), [](S s) { return s.vampire == 0; },
      {say("Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!"), showVampire,
       play("/zvuk/vampir.wav"),
       say("Vampir:dobrodosao smrtniche u moj skromni dom.Ja sam Grof Dante,gospodar ovog imanja.Poshto si "
           "doshao nenajavljen,ostacesh ovde zauvek!Ha,ha,ha,ha,ha..."),
-      set([](GameState& s) { s.vampirStanje = 1; }), callMuzika}},
-    {"kovcheg", in(1, 2, 0), [](S s) { return s.vampirStanje == 1; },
+      set([](GameState& s) { s.vampire = 1; }), callMusic}},
+    {"kovcheg", in(1, 2, 0), [](S s) { return s.vampire == 1; },
      {say("U kovhegu sam pronashao zlatan peschani sat."), set([](GameState& s) {
-          s.vampirStanje = 2;
-          s.sat.nadjen = true;
+          s.vampire = 2;
+          s.hourglass.found = true;
       })}},
-    {"vampir", in(1, 2, 0), [](S s) { return s.vampirStanje == 0; },
+    {"vampir", in(1, 2, 0), [](S s) { return s.vampire == 0; },
      {say("Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao.Nekada chuveni milioner postao je "
           "sluga zla.Bled i ruzan,u tamnom odelu,kezi zube na mene...izgleda da namerava da me pojede!")}},
-    {"polica", in(1, 5, 2), lacks<&GameState::biblija>,
+    {"polica", in(1, 5, 2), lacks<&GameState::bible>,
      {say("Izmedju gomile stravichnih knjiga pronashao sam bilbiju...jedinu knjigu koja je odudarala od "
           "ostalih!"),
-      set(pack<&GameState::biblija>)}},
-    {"polica", in(1, 5, 2), has<&GameState::biblija>,
+      set(pack<&GameState::bible>)}},
+    {"polica", in(1, 5, 2), has<&GameState::bible>,
      {say("Puno knjiga o verskim obredima i magicnim ritualima je ovde naslagano...")}},
-    {"mapa", anywhere, has<&GameState::mapa>,
+    {"mapa", anywhere, has<&GameState::map>,
      {say("U pitanju je mapa kuce.Na koordinatama x=3 i y=3 i spr=1 je ucrtan znak X")}},
-    {"stochic", anywhere, [](S s) { return s.fiokaOtkljucana == 0; },
+    {"stochic", anywhere, [](S s) { return s.drawerUnlocked == 0; },
      {say("U stochicu se nalazi fioka,pokusavam da je otvorim,ali je zakljucana.")}},
-    {"stochic", anywhere, [](S s) { return s.fiokaOtkljucana == 1 && !s.kompas.uzet; },
-     {say("Pronasao sam kompas!."), set(pack<&GameState::kompas>)}},
-    {"stochic", anywhere, [](S s) { return s.fiokaOtkljucana == 1; },
+    {"stochic", anywhere, [](S s) { return s.drawerUnlocked == 1 && !s.compass.carried; },
+     {say("Pronasao sam kompas!."), set(pack<&GameState::compass>)}},
+    {"stochic", anywhere, [](S s) { return s.drawerUnlocked == 1; },
      {say("U fioci vidim polomljene olovke i prazne papire")}},
     {"smotuljak", anywhere, has<&GameState::scroll>,
      {say("Deluje kao nekakva magija.Pisano je na staronemackom.Nadam se da ce mi se studije na "

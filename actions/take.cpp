@@ -6,33 +6,33 @@ namespace {
 using S = const GameState&;
 
 const ActionRule kTake[] = {
-    {"prsten", anyFloor(3, 3), [](S s) { return s.kada.stanje == 2; },
+    {"prsten", anyFloor(3, 3), [](S s) { return s.tub.state == 2; },
      {say("Uzeo sam prsten."), set([](GameState& s) {
-          s.prsten.uzet = true;
-          s.kada.stanje = 3;
-          opisKade(s);
+          s.ring.carried = true;
+          s.tub.state = 3;
+          describeTub(s);
       })}},
-    {"chep", anyFloor(3, 3), [](S s) { return s.kada.stanje == 1; },
+    {"chep", anyFloor(3, 3), [](S s) { return s.tub.state == 1; },
      {say("Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."),
       set([](GameState& s) {
-          s.kada.stanje = 2;
-          opisKade(s);
+          s.tub.state = 2;
+          describeTub(s);
       })}},
-    {"bodez", anyFloor(1, 3), lacks<&GameState::bodez>, {say("Uzeo sam bodez!"), set(pack<&GameState::bodez>)}},
-    {"pehar", anyFloor(1, 3), lacks<&GameState::pehar>, {say("Uzeo sam pehar"), set(pack<&GameState::pehar>)}},
-    {"sekira", in(1, 4, 1), lacks<&GameState::sekira>, {say("Uzeo sam sekiru!"), set(pack<&GameState::sekira>)}},
-    {"medaljon", in(3, 4, 1), [](S s) { return s.veshala.stanje == 2 && !s.medaljon.uzet; },
-     {say("Uzeo sam medaljon u obliku krsta"), set(pack<&GameState::medaljon>)}},
-    {"konopac", in(3, 4, 1), [](S s) { return !s.konopac.uzet && s.veshala.stanje == 2; },
-     {say("Uzeo sam konopac!"), set(pack<&GameState::konopac>)}},
-    {"shibice", in(1, 3, 2), lacks<&GameState::shibice>, {say("Uzeo sam shibice"), set(pack<&GameState::shibice>)}},
-    {"mapa", in(1, 5, 2), lacks<&GameState::mapa>, {say("Uzeo sam mapu!"), set(pack<&GameState::mapa>)}},
-    {"slika", in(2, 5, 2), lacks<&GameState::oklop>, {say("Uzeo sam sliku!"), set(pack<&GameState::oklop>)}},
-    {"svecnjak", in(3, 4, 2), lacks<&GameState::svecnjak>,
-     {say("Uzeo sam zlatni svecnjak!"), set(pack<&GameState::svecnjak>)}},
-    {"kljuc", in(3, 3, 2), lacks<&GameState::kljuc>, {say("Uzeo sam kljuc!"), set(pack<&GameState::kljuc>)}},
-    {"lopata", in(2, 3, 0), lacks<&GameState::lopata>, {say("Uzeo sam lopatu!"), set(pack<&GameState::lopata>)}},
-    {"chamac", in(3, 2, 1), lacks<&GameState::chamac>, {say("Uzeo sam chamac."), set(pack<&GameState::chamac>)}},
+    {"bodez", anyFloor(1, 3), lacks<&GameState::dagger>, {say("Uzeo sam bodez!"), set(pack<&GameState::dagger>)}},
+    {"pehar", anyFloor(1, 3), lacks<&GameState::goblet>, {say("Uzeo sam pehar"), set(pack<&GameState::goblet>)}},
+    {"sekira", in(1, 4, 1), lacks<&GameState::axe>, {say("Uzeo sam sekiru!"), set(pack<&GameState::axe>)}},
+    {"medaljon", in(3, 4, 1), [](S s) { return s.gallows.state == 2 && !s.medallion.carried; },
+     {say("Uzeo sam medaljon u obliku krsta"), set(pack<&GameState::medallion>)}},
+    {"konopac", in(3, 4, 1), [](S s) { return !s.rope.carried && s.gallows.state == 2; },
+     {say("Uzeo sam konopac!"), set(pack<&GameState::rope>)}},
+    {"shibice", in(1, 3, 2), lacks<&GameState::matches>, {say("Uzeo sam shibice"), set(pack<&GameState::matches>)}},
+    {"mapa", in(1, 5, 2), lacks<&GameState::map>, {say("Uzeo sam mapu!"), set(pack<&GameState::map>)}},
+    {"slika", in(2, 5, 2), lacks<&GameState::painting>, {say("Uzeo sam sliku!"), set(pack<&GameState::painting>)}},
+    {"svecnjak", in(3, 4, 2), lacks<&GameState::candlestick>,
+     {say("Uzeo sam zlatni svecnjak!"), set(pack<&GameState::candlestick>)}},
+    {"kljuc", in(3, 3, 2), lacks<&GameState::key>, {say("Uzeo sam kljuc!"), set(pack<&GameState::key>)}},
+    {"lopata", in(2, 3, 0), lacks<&GameState::shovel>, {say("Uzeo sam lopatu!"), set(pack<&GameState::shovel>)}},
+    {"chamac", in(3, 2, 1), lacks<&GameState::boat>, {say("Uzeo sam chamac."), set(pack<&GameState::boat>)}},
 };
 
 }  // namespace

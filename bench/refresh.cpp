@@ -26,10 +26,10 @@ struct RefreshScreen {
     ClockSeededRandom random;
     GameScreen screen{state, sound, random};
     RefreshScreen() {
-        state.prisebnost = 20;
+        state.composure = 20;
         screen.game().setComposureMaximum(20);
         screen.show();
-        state.charobnjakMrtav = 1;  // the wizard's boxes would wait for a player
+        state.wizardDead = 1;  // the wizard's boxes would wait for a player
     }
 };
 
@@ -58,8 +58,8 @@ std::vector<RoomPair> registerRefreshBenchmarks() {
             RefreshScreen& s = screen();
             s.state.x = at.x;
             s.state.y = at.y;
-            s.state.spr = at.spr;
-            for (auto _ : st) s.screen.game().osvezi();
+            s.state.floor = at.floor;
+            for (auto _ : st) s.screen.game().runRefresh();
             if (s.screen.game().state().x != at.x) st.SkipWithError("the refresh moved the hero");
         })->Unit(benchmark::kMicrosecond);
 

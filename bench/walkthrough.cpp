@@ -11,12 +11,12 @@ static void walkthroughThroughTheCore(benchmark::State& st) {
     for (auto _ : st) {
         Log log;
         GameState s;
-        s.prisebnost = 20;
+        s.composure = 20;
         RecordingView view{log};
         RecordingSound sound{log};
         ScriptedRandom random;
         Game game{s, view, sound, random};
-        game.Form_Activate();
+        game.beginNewGame();
         for (const WalkStep& step : walkthrough()) press(game, view, step.act, step.word);
         if (view.title != "Ispred kuce" || game.ended()) st.SkipWithError("the walkthrough went astray");
     }

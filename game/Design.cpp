@@ -57,18 +57,49 @@ const Control kTitleScreen[] = {
 const std::string_view kTitleScreenTabs[] = {"Command1", "Command2", "Check1", "Slider1"};
 
 const Procedure kProcedures[] = {
-    {"Form_Load", "title::load"},
-    {"Form_Activate", "Game::Form_Activate, Game::newGame"},
-    {"novaIgra", "Game::newGame"},
-    {"osvezi", "Game::refresh"},
-    {"muzika", "Game::music"},
+    // The title screen (Form1).
+    {"Form_Load", "title::load, App::load"},
+    {"Form1.Command1_Click (START)", "App::start, Play::nextStartBox, title::setComposure"},
+    {"Form1.Command2_Click (IZLAZ)", "App::leave, title::leave"},
+    {"Form1.Timer1_Timer", "TitleScreen::scrollStory"},
+    // The game screen (igra).
+    {"Form_Activate", "Game::beginNewGame"},
+    {"Command1_Click", "Game::pressNorth, Game::north"},
+    {"Command2_Click", "Game::pressWest, Game::west"},
+    {"Command3_Click", "Game::pressSouth, Game::south"},
+    {"Command4_Click", "Game::pressEast, Game::east"},
+    {"Command5_Click", "Game::pressUp, Game::up"},
+    {"Command6_Click", "Game::pressDown, Game::down"},
+    {"Command7_Click", "Game::pressExamine, Game::examine, examineBook"},
+    {"Command8_Click", "Game::pressTake, Game::take, takeBook"},
+    {"Command9_Click", "Game::pressUse, Game::use, useBook"},
+    {"Command10_Click", "Game::pressQuit, Game::quit"},
+    {"Command12_Click", "Game::pressLookAround, Game::refresh"},
+    {"Image2_Click", "Game::clickPortrait, Game::madFace"},
+    {"Timer1_Timer", "Game::tickNow, Game::timeIs, Game::tick"},
+    // The rule book's procedures (Module1).
+    {"novaIgra", "Game::runNewGame, Game::newGame"},
+    {"osvezi", "Game::runRefresh, Game::refresh"},
+    {"muzika", "Game::playMusic, Game::music"},
     {"prikaziStrah", "Game::showFear"},
     {"napadVampira", "Game::vampireAttack"},
     {"napadCharobnjaka", "Game::wizardAttack"},
-    {"Timer1_Timer", "Game::Timer1_Timer, Game::tick"},
-    {"Command1_Click ... Command12_Click", "Game::Command1_Click ... (see the controls' roles)"},
-    {"Image2_Click", "Game::Image2_Click, Game::madFace"},
-    {"opisKade", "opisKade (state/GameState.h)"},
+    {"opisKade", "describeTub"},
+    // The record of play (Module1's variables): GameState.
+    {"sever, jug, istok, zapad, gore, dole", "Exits::north, south, east, west, up, down"},
+    {"x, y, spr", "Progress::x, y, floor"},
+    {"monahSmiren, charobnjakMrtav, vampirStanje", "Progress::monkAtRest, wizardDead, vampire"},
+    {"plocaPomerena, zidRazbijen, fiokaOtkljucana", "Progress::slabMoved, wallBroken, drawerUnlocked"},
+    {"prisebnost", "Progress::composure"},
+    {"Predmet.uzet", "Item::carried"},
+    {"shibice, svecnjak (upaljen), bodez, sekira, lopata, pehar, mapa", "matches, candlestick (lit), dagger, axe, "
+                                                                         "shovel, goblet, map"},
+    {"konopac, chamac, kljuc, medaljon, biblija, scroll, prsten, blago", "rope, boat, key, medallion, bible, "
+                                                                         "scroll, ring, treasure"},
+    {"oklop (the painting), kompas, sat (nadjen)", "painting, compass, hourglass (found)"},
+    {"kada (opis, stanje), veshala, grob, duh (prisutan)", "tub (description, state), gallows, grave, ghost (present)"},
+    // The monsters' pictures.
+    {"dooh, crb, rampir", "Monster::ghost, wizard, vampire"},
 };
 
 }  // namespace

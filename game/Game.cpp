@@ -17,15 +17,15 @@ Game::Game(GameState& state, View& view, Sound& sound, RandomSource& random)
 // front end's answer, should it still come, reaches nothing.
 Game::~Game() { running_.reset(); }
 
-void Game::Form_Activate() {
+void Game::beginNewGame() {
     exclusive(newGame());
 }
 
-void Game::novaIgra() {
+void Game::runNewGame() {
     exclusive(newGame());
 }
 
-void Game::osvezi() {
+void Game::runRefresh() {
     if (refreshing_) {
         ++nestedRefreshes_;
         return;
@@ -36,33 +36,33 @@ void Game::osvezi() {
 Task<> Game::newGame() {
     music();
 
-    s_.zidRazbijen = 0;
-    s_.plocaPomerena = 0;
-    s_.vampirStanje = 0;
-    s_.charobnjakMrtav = 0;
-    s_.monahSmiren = 0;
+    s_.wallBroken = 0;
+    s_.slabMoved = 0;
+    s_.vampire = 0;
+    s_.wizardDead = 0;
+    s_.monkAtRest = 0;
 
-    s_.kljuc.uzet = false;
-    s_.svecnjak.uzet = false;
-    s_.oklop.uzet = false;
-    s_.mapa.uzet = false;
-    s_.shibice.uzet = false;
-    s_.konopac.uzet = false;
-    s_.scroll.uzet = false;
-    s_.duh.prisutan = true;
-    s_.kada.stanje = 1;
+    s_.key.carried = false;
+    s_.candlestick.carried = false;
+    s_.painting.carried = false;
+    s_.map.carried = false;
+    s_.matches.carried = false;
+    s_.rope.carried = false;
+    s_.scroll.carried = false;
+    s_.ghost.present = true;
+    s_.tub.state = 1;
 
-    s_.grob.opis = kGrob;
+    s_.grave.description = kGrob;
 
-    s_.sekira.uzet = false;
-    s_.veshala.stanje = 1;
-    s_.fiokaOtkljucana = 0;
+    s_.axe.carried = false;
+    s_.gallows.state = 1;
+    s_.drawerUnlocked = 0;
 
-    opisKade(s_);
+    describeTub(s_);
 
     s_.x = 2;
     s_.y = 0;
-    s_.spr = 1;
+    s_.floor = 1;
 
     co_await refresh();
 }
@@ -158,12 +158,12 @@ void Game::runHeldPress() {
 }
 
 const std::array<Game::Move, 6> Game::kMoves = {{
-    {MoveButton::Command1, &Exits::sever, &Game::Command1_Click},
-    {MoveButton::Command3, &Exits::jug, &Game::Command3_Click},
-    {MoveButton::Command2, &Exits::zapad, &Game::Command2_Click},
-    {MoveButton::Command4, &Exits::istok, &Game::Command4_Click},
-    {MoveButton::Command5, &Exits::gore, &Game::Command5_Click},
-    {MoveButton::Command6, &Exits::dole, &Game::Command6_Click},
+    {MoveButton::North, &Exits::north, &Game::pressNorth},
+    {MoveButton::South, &Exits::south, &Game::pressSouth},
+    {MoveButton::West, &Exits::west, &Game::pressWest},
+    {MoveButton::East, &Exits::east, &Game::pressEast},
+    {MoveButton::Up, &Exits::up, &Game::pressUp},
+    {MoveButton::Down, &Exits::down, &Game::pressDown},
 }};
 
 bool Game::enabledNow(Handler handler) const {

@@ -35,20 +35,20 @@ public:
     // (only the last one) and carried out once the handler ends, so no press
     // is lost to a scare; a press while a box is open cannot be a click and
     // is dropped. After the hero's death nothing runs.
-    void Form_Activate();    // a new game
-    void Command1_Click();   // "Sever"
-    void Command2_Click();   // "Zapad"
-    void Command3_Click();   // "Jug"
-    void Command4_Click();   // "Istok"
-    void Command5_Click();   // "Popni se"
-    void Command6_Click();   // "Sidji dole"
-    void Command10_Click();  // "KRAJ"
-    void Command7_Click();   // "Ispitaj"
-    void Command8_Click();   // "Uzmi"
-    void Command9_Click();   // "Upotrebi"
-    void Command12_Click();  // "Pogledaj okolo"
-    void Image2_Click();     // the portrait
-    void Timer1_Timer();     // the ambient timer's tick, now
+    void beginNewGame();    // a new game
+    void pressNorth();   // "Sever"
+    void pressWest();   // "Zapad"
+    void pressSouth();   // "Jug"
+    void pressEast();   // "Istok"
+    void pressUp();   // "Popni se"
+    void pressDown();   // "Sidji dole"
+    void pressQuit();  // "KRAJ"
+    void pressExamine();   // "Ispitaj"
+    void pressTake();   // "Uzmi"
+    void pressUse();   // "Upotrebi"
+    void pressLookAround();  // "Pogledaj okolo"
+    void clickPortrait();     // the portrait
+    void tickNow();     // the ambient timer's tick, now
 
     // The ambient timer's cadence: a tick every 1.5 s from the first time
     // told. The front end tells the time (milliseconds from any fixed
@@ -69,9 +69,9 @@ public:
 
     // The rule book's procedures, run on their own as a handler is (a
     // refresh asked for while one runs is counted and refused).
-    void novaIgra();
-    void osvezi();
-    void muzika() { music(); }
+    void runNewGame();
+    void runRefresh();
+    void playMusic() { music(); }
 
     bool ended() const { return ended_; }
     // A handler is running: suspended at a box or a waited sound.
@@ -148,7 +148,7 @@ private:
     Task<> perform(const ActionRule& rule);
     // The monk's ghost in the backyard: says so and answers true while he bars the way.
     Task<bool> ghostBars();
-    bool at(int x, int y, int spr) const { return s_.x == x && s_.y == y && s_.spr == spr; }
+    bool at(int x, int y, int floor) const { return s_.x == x && s_.y == y && s_.floor == floor; }
 
     GameState& s_;
     ScreenKeeper view_;

@@ -5,7 +5,7 @@
 namespace title {
 
 void load(GameState& s, Sound& sound) {
-    s.prisebnost = 5;
+    s.composure = 5;
     sound.play("/klavir.wav", SoundMode::Loop);
 }
 
@@ -13,7 +13,7 @@ void setComposure(GameState& s, Game& game, int difficulty) {
     // A slider cannot leave its range; a typed number is held to it here too.
     const int composure = 20 - std::clamp(difficulty, kEasiest, kHardest);
     game.setComposureMaximum(composure);
-    s.prisebnost = composure;
+    s.composure = composure;
 }
 
 void leave(Sound& sound) { sound.play("/nista.wav", SoundMode::Once); }

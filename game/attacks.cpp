@@ -7,7 +7,7 @@ void Game::showFear() {
 Task<> Game::wizardAttack() {
     const int r = random_.draw(10);
     co_await showMessage("Zli charobnjak shalje munje na tebe!!!");
-    if (s_.prsten.uzet) {
+    if (s_.ring.carried) {
         co_await showMessage("Magicni prsten upija svu charobnjakovu magiju");
     } else if (r == 1) {
         // The hit frightens and nothing more: no death, no loss of composure.
@@ -17,7 +17,7 @@ Task<> Game::wizardAttack() {
 
 Task<> Game::vampireAttack() {
     co_await showMessage("Vampir te napada!");
-    if (s_.medaljon.uzet) {
+    if (s_.medallion.carried) {
         co_await showMessage("Ugledavsi ogrlicu sa krstom vampir se sklonio...");
         co_return;
     }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void Game::Command7_Click() { press(&Game::Command7_Click, &Game::examine); }
+void Game::pressExamine() { press(&Game::pressExamine, &Game::examine); }
 
 Task<> Game::examine() {
     const std::string word = co_await askFor("Sta da ispitam?");

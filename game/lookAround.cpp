@@ -1,7 +1,7 @@
 #include "Game.h"
 
-void Game::Command12_Click() { press(&Game::Command12_Click, &Game::refresh); }
-void Game::Image2_Click() { press(&Game::Image2_Click, &Game::madFace); }
+void Game::pressLookAround() { press(&Game::pressLookAround, &Game::refresh); }
+void Game::clickPortrait() { press(&Game::clickPortrait, &Game::madFace); }
 
 Task<> Game::madFace() {
     // Stays until the timer draws the portrait again.

@@ -1,12 +1,12 @@
 #include "Game.h"
 
-void Game::Command1_Click() { press(&Game::Command1_Click, &Game::north); }
-void Game::Command2_Click() { press(&Game::Command2_Click, &Game::west); }
-void Game::Command3_Click() { press(&Game::Command3_Click, &Game::south); }
-void Game::Command4_Click() { press(&Game::Command4_Click, &Game::east); }
-void Game::Command5_Click() { press(&Game::Command5_Click, &Game::up); }
-void Game::Command6_Click() { press(&Game::Command6_Click, &Game::down); }
-void Game::Command10_Click() { press(&Game::Command10_Click, &Game::quit); }
+void Game::pressNorth() { press(&Game::pressNorth, &Game::north); }
+void Game::pressWest() { press(&Game::pressWest, &Game::west); }
+void Game::pressSouth() { press(&Game::pressSouth, &Game::south); }
+void Game::pressEast() { press(&Game::pressEast, &Game::east); }
+void Game::pressUp() { press(&Game::pressUp, &Game::up); }
+void Game::pressDown() { press(&Game::pressDown, &Game::down); }
+void Game::pressQuit() { press(&Game::pressQuit, &Game::quit); }
 
 Task<> Game::north() {
     if (at(2, 2, 1)) {
@@ -17,7 +17,7 @@ Task<> Game::north() {
         co_await waitForSound("/zvuk/poz.wav");
         music();
     }
-    if (s_.sever == 1) ++s_.y;
+    if (s_.north == 1) ++s_.y;
     co_await refresh();
 }
 
@@ -25,12 +25,12 @@ Task<> Game::west() {
     // Awaited apart from the test: g++ 12 miscompiles a co_await in an if.
     const bool barred = co_await ghostBars();
     if (barred) co_return;
-    if (s_.zapad == 1) --s_.x;
+    if (s_.west == 1) --s_.x;
     co_await refresh();
 }
 
 Task<> Game::south() {
-    if (s_.jug != 1) co_return;
+    if (s_.south != 1) co_return;
     --s_.y;
     co_await refresh();
 }
@@ -38,34 +38,34 @@ Task<> Game::south() {
 Task<> Game::east() {
     const bool barred = co_await ghostBars();
     if (barred) co_return;
-    if (s_.istok == 1) ++s_.x;
+    if (s_.east == 1) ++s_.x;
     co_await refresh();
 }
 
 Task<> Game::up() {
-    if (at(2, 3, 0) && s_.konopac.uzet) co_await showMessage("Hitro kao machka si se uspuzao uz konpac");
-    if (s_.gore != 1) co_return;
-    ++s_.spr;
+    if (at(2, 3, 0) && s_.rope.carried) co_await showMessage("Hitro kao machka si se uspuzao uz konpac");
+    if (s_.up != 1) co_return;
+    ++s_.floor;
     co_await refresh();
 }
 
 // No test of dole: the refresh enables the button only where it is open.
 Task<> Game::down() {
     if (at(2, 3, 1)) {
-        if (!s_.konopac.uzet) {
+        if (!s_.rope.carried) {
             co_await showMessage("Stepenishte je oshteceno i ne moze se njime sici do dole");
             co_await refresh();
             co_return;
         }
         co_await showMessage("Oprezno iz uz puno napora si se spustio konopcem na dole...");
-        if (!s_.svecnjak.upaljen) {
+        if (!s_.candlestick.lit) {
             co_await showMessage("Isuvishe je mrachno tamo dole...bojim se!");
             co_await showMessage("Vratio si se gore.");
             co_await refresh();
             co_return;
         }
     }
-    --s_.spr;
+    --s_.floor;
     co_await refresh();
 }
 
@@ -76,7 +76,7 @@ Task<> Game::quit() {
 }
 
 Task<bool> Game::ghostBars() {
-    if (s_.monahSmiren != 0 || !at(2, 4, 1)) co_return false;
+    if (s_.monkAtRest != 0 || !at(2, 4, 1)) co_return false;
     // The ghost only speaks: the hero, the screen and the portrait stay as they are.
     co_await showMessage("Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto.");
     co_return true;

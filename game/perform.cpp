@@ -8,8 +8,8 @@ Task<> Game::perform(const ActionRule& rule) {
         case Step::Kind::SayState: co_await showMessage(step.compose(s_)); break;
         case Step::Kind::Change: step.change(s_); break;
         case Step::Kind::Play: playSound(step.text, SoundMode::Once); break;
-        case Step::Kind::Muzika: music(); break;
-        case Step::Kind::ShowVampire: view_.showMonster(Monster::rampir, true); break;
+        case Step::Kind::Music: music(); break;
+        case Step::Kind::ShowVampire: view_.showMonster(Monster::vampire, true); break;
         }
     }
 }

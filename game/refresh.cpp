@@ -21,7 +21,7 @@ public:
     void apply(std::initializer_list<Room> roomsInOrder) {
         for (const Room& room : roomsInOrder)
             for (const RoomRule& rule : room)
-                if (rule.at == Position{s_.x, s_.y, s_.spr} && (!rule.when || rule.when(s_)))
+                if (rule.at == Position{s_.x, s_.y, s_.floor} && (!rule.when || rule.when(s_)))
                     applyRule(rule);
     }
 
@@ -60,7 +60,7 @@ Task<> Game::refresh() {
     using namespace rooms;
     RuleApplier rules(s_, view_);
 
-    view_.setComposure(static_cast<float>(s_.prisebnost));
+    view_.setComposure(static_cast<float>(s_.composure));
 
     view_.clearBackpack();
     for (const BackpackLine& line : backpack(s_))
@@ -68,36 +68,36 @@ Task<> Game::refresh() {
 
     rules.apply({gate, graveyard, courtyard, workshop, hall, diningRoom, bathroom});
 
-    view_.showMonster(Monster::dooh, false);
+    view_.showMonster(Monster::ghost, false);
     rules.apply({backyard});
-    if (at(2, 4, 1) && s_.monahSmiren == 0) view_.showMonster(Monster::dooh, true);
+    if (at(2, 4, 1) && s_.monkAtRest == 0) view_.showMonster(Monster::ghost, true);
 
     rules.apply({forestEdge});
 
-    if (s_.x == 3 && s_.y == 4 && s_.veshala.stanje == 2 && !s_.konopac.uzet)
+    if (s_.x == 3 && s_.y == 4 && s_.gallows.state == 2 && !s_.rope.carried)
         rules.ropeSentence = kRopeSentence;
     rules.apply({gallows});
 
     rules.apply({landing, bedroom, servantsRoom, corridor, livingRoom, guestRoom, trophyRoom});
 
-    if (!s_.lopata.uzet) rules.shovelSentence = kShovelSentence;
+    if (!s_.shovel.carried) rules.shovelSentence = kShovelSentence;
     rules.apply({cellar, passage, library});
 
     // The vampire strikes before the crypt is drawn: while his boxes are open
     // the screen still shows the room the hero came from.
-    if (at(1, 2, 0) && s_.vampirStanje == 1) {
+    if (at(1, 2, 0) && s_.vampire == 1) {
         co_await vampireAttack();
         if (ended_) co_return;
     }
     rules.apply({rooms::crypt});
 
-    const bool wizardHere = s_.charobnjakMrtav == 0 && at(1, 5, 2);
-    view_.showMonster(Monster::crb, wizardHere);
+    const bool wizardHere = s_.wizardDead == 0 && at(1, 5, 2);
+    view_.showMonster(Monster::wizard, wizardHere);
     if (wizardHere) co_await wizardAttack();
 
     rules.apply({pier});
 
-    view_.showMonster(Monster::rampir, s_.vampirStanje == 1 && at(1, 2, 0));
+    view_.showMonster(Monster::vampire, s_.vampire == 1 && at(1, 2, 0));
 
     for (const Move& move : kMoves) view_.enableMoveButton(move.button, false);
     for (const Move& move : kMoves)

@@ -2,7 +2,7 @@
 #include "Game.h"
 #include "actions/Rules.h"
 
-void Game::Command8_Click() { press(&Game::Command8_Click, &Game::take); }
+void Game::pressTake() { press(&Game::pressTake, &Game::take); }
 
 Task<> Game::take() {
     const std::string word = co_await askFor("Sta da uzmem");

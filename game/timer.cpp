@@ -11,7 +11,7 @@ constexpr std::string_view kScareSounds[] = {
 
 }  // namespace
 
-void Game::Timer1_Timer() {
+void Game::tickNow() {
     if (busy_ && !ended_) {
         // While the player reads a box the hero's face still moves, but a
         // scare would pile onto the box and its refresh into the running one.
@@ -27,7 +27,7 @@ int Game::timeIs(long long nowMs) {
     if (nextTickMs_ < 0) nextTickMs_ = nowMs + kTickMs;
     if (nowMs >= nextTickMs_) {
         nextTickMs_ += kTickMs * ((nowMs - nextTickMs_) / kTickMs + 1);
-        Timer1_Timer();
+        tickNow();
     }
     return static_cast<int>(nextTickMs_ - nowMs);
 }
@@ -38,7 +38,7 @@ Task<> Game::tick() {
 
     showFear();
     co_await waitForSound(kScareSounds[sound - 1]);
-    --s_.prisebnost;  // no floor: composure goes on falling below zero
+    --s_.composure;  // no floor: composure goes on falling below zero
     co_await refresh();
     if (ended_) co_return;  // the vampire's kill in the crypt
     music();

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-void Game::Command9_Click() { press(&Game::Command9_Click, &Game::use); }
+void Game::pressUse() { press(&Game::pressUse, &Game::use); }
 
 Task<> Game::use() {
     const std::string word = view_.selectedBackpackLine();

@@ -16,11 +16,11 @@ constexpr std::string_view kKadaBezPrstena =
 
 }  // namespace
 
-void opisKade(GameState& s) {
-    switch (s.kada.stanje) {
-    case 1: s.kada.opis = kKadaPuna; break;
-    case 2: s.kada.opis = kKadaPrazna; break;
-    case 3: s.kada.opis = kKadaBezPrstena; break;
+void describeTub(GameState& s) {
+    switch (s.tub.state) {
+    case 1: s.tub.description = kKadaPuna; break;
+    case 2: s.tub.description = kKadaPrazna; break;
+    case 3: s.tub.description = kKadaBezPrstena; break;
     default: break;
     }
 }

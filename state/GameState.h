@@ -10,103 +10,103 @@
 
 // The current room's six ways out: the refresh copies them from the room's rule.
 struct Exits {
-    int sever = 0;
-    int jug = 0;
-    int istok = 0;
-    int zapad = 0;
-    int gore = 0;
-    int dole = 0;
+    int north = 0;
+    int south = 0;
+    int east = 0;
+    int west = 0;
+    int up = 0;
+    int down = 0;
 
     bool operator==(const Exits&) const = default;
 };
 
-struct Module1 : Exits {
+struct Progress : Exits {
     int x = 0;  // 1 west .. 3 east
     int y = 0;  // 0 south .. 5 north
-    int spr = 0;  // 0 below ground, 1 ground level, 2 upper floor
+    int floor = 0;  // 0 below ground, 1 ground level, 2 upper floor
 
-    int monahSmiren = 0;
-    int charobnjakMrtav = 0;
-    int vampirStanje = 0;  // 0 in the coffin, 1 loose, 2 destroyed
-    int plocaPomerena = 0;
-    int zidRazbijen = 0;
+    int monkAtRest = 0;
+    int wizardDead = 0;
+    int vampire = 0;  // 0 in the coffin, 1 loose, 2 destroyed
+    int slabMoved = 0;
+    int wallBroken = 0;
 
-    int prisebnost = 0;
-    std::int16_t fiokaOtkljucana = 0;
+    int composure = 0;
+    std::int16_t drawerUnlocked = 0;
 
-    bool operator==(const Module1&) const = default;
+    bool operator==(const Progress&) const = default;
 };
 
-struct Predmet {
-    bool uzet = false;
+struct Item {
+    bool carried = false;
 
-    bool operator==(const Predmet&) const = default;
+    bool operator==(const Item&) const = default;
 };
 
-struct Svecnjak {
-    bool uzet = false;
-    bool upaljen = false;
+struct Candlestick {
+    bool carried = false;
+    bool lit = false;
 
-    bool operator==(const Svecnjak&) const = default;
+    bool operator==(const Candlestick&) const = default;
 };
 
-struct Kada {
-    std::string opis;
-    std::int16_t stanje = 0;  // 1 full, 2 drained (ring shows), 3 ring taken
+struct Tub {
+    std::string description;
+    std::int16_t state = 0;  // 1 full, 2 drained (ring shows), 3 ring taken
 
-    bool operator==(const Kada&) const = default;
+    bool operator==(const Tub&) const = default;
 };
 
-struct Veshala {
-    std::int16_t stanje = 0;  // 1 the monk hangs, 2 the rope is cut
+struct Gallows {
+    std::int16_t state = 0;  // 1 the monk hangs, 2 the rope is cut
 
-    bool operator==(const Veshala&) const = default;
+    bool operator==(const Gallows&) const = default;
 };
 
-struct Grob {
-    std::string opis;
+struct Grave {
+    std::string description;
 
-    bool operator==(const Grob&) const = default;
+    bool operator==(const Grave&) const = default;
 };
 
-struct Duh {
-    bool prisutan = false;
+struct Ghost {
+    bool present = false;
 
-    bool operator==(const Duh&) const = default;
+    bool operator==(const Ghost&) const = default;
 };
 
-struct Sat {
-    bool nadjen = false;
+struct Hourglass {
+    bool found = false;
 
-    bool operator==(const Sat&) const = default;
+    bool operator==(const Hourglass&) const = default;
 };
 
-struct GameState : Module1 {
-    Predmet shibice;
-    Svecnjak svecnjak;
-    Predmet bodez;
-    Predmet sekira;
-    Predmet lopata;
-    Predmet pehar;
-    Predmet mapa;
-    Predmet konopac;
-    Predmet chamac;
-    Predmet kljuc;
-    Predmet medaljon;
-    Predmet biblija;
-    Predmet scroll;
-    Predmet prsten;
-    Predmet blago;
-    Predmet oklop;  // the painting; the backpack calls it "slika"
-    Kada kada;
-    Veshala veshala;
-    Grob grob;
-    Duh duh;
-    Sat sat;
-    Predmet kompas;
+struct GameState : Progress {
+    Item matches;
+    Candlestick candlestick;
+    Item dagger;
+    Item axe;
+    Item shovel;
+    Item goblet;
+    Item map;
+    Item rope;
+    Item boat;
+    Item key;
+    Item medallion;
+    Item bible;
+    Item scroll;
+    Item ring;
+    Item treasure;
+    Item painting;  // the painting; the backpack calls it "slika"
+    Tub tub;
+    Gallows gallows;
+    Grave grave;
+    Ghost ghost;
+    Hourglass hourglass;
+    Item compass;
 
     bool operator==(const GameState&) const = default;
 };
 
 // Sets kada.opis from kada.stanje; any other state leaves the text alone.
-void opisKade(GameState& s);
+void describeTub(GameState& s);

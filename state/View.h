@@ -7,8 +7,8 @@
 // The game screen as the core sees it: the display operations and nothing
 // more. The Qt window implements it; tests use a recording implementation.
 
-enum class MoveButton { Command1, Command2, Command3, Command4, Command5, Command6 };
-enum class Monster { dooh, crb, rampir };
+enum class MoveButton { North, West, South, East, Up, Down };  // Command1 to Command6
+enum class Monster { ghost, wizard, vampire };  // dooh, crb, rampir
 
 class View {
 public:

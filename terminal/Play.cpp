@@ -69,7 +69,7 @@ void Play::line(std::string text) {
         return settle();
     case Asked::UseWhat:
         view_.select(game_->screen(), text);
-        press(&Game::Command9_Click);
+        press(&Game::pressUse);
         return settle();
     case Asked::Message:
     case Asked::Input:
@@ -140,7 +140,7 @@ void Play::beginGame() {
         terminal_.print("Upishi pomoc za spisak komandi.");
         helpShown_ = true;
     }
-    press(&Game::Form_Activate);
+    press(&Game::beginNewGame);
     if (terminal_.interactive()) {
         clock_.start();
         timer1_.start(game_->timeIs(clock_.elapsed()));
@@ -161,25 +161,25 @@ void Play::command(const std::string& line) {
     const Command c = parseCommand(line);
     switch (c.verb) {
     case Verb::Nothing: return;
-    case Verb::Sever: return move(MoveButton::Command1, &Game::Command1_Click);
-    case Verb::Zapad: return move(MoveButton::Command2, &Game::Command2_Click);
-    case Verb::Jug: return move(MoveButton::Command3, &Game::Command3_Click);
-    case Verb::Istok: return move(MoveButton::Command4, &Game::Command4_Click);
-    case Verb::Gore: return move(MoveButton::Command5, &Game::Command5_Click);
-    case Verb::Dole: return move(MoveButton::Command6, &Game::Command6_Click);
-    case Verb::Ispitaj: return press(&Game::Command7_Click, c.word);
-    case Verb::Uzmi: return press(&Game::Command8_Click, c.word);
+    case Verb::Sever: return move(MoveButton::North, &Game::pressNorth);
+    case Verb::Zapad: return move(MoveButton::West, &Game::pressWest);
+    case Verb::Jug: return move(MoveButton::South, &Game::pressSouth);
+    case Verb::Istok: return move(MoveButton::East, &Game::pressEast);
+    case Verb::Gore: return move(MoveButton::Up, &Game::pressUp);
+    case Verb::Dole: return move(MoveButton::Down, &Game::pressDown);
+    case Verb::Ispitaj: return press(&Game::pressExamine, c.word);
+    case Verb::Uzmi: return press(&Game::pressTake, c.word);
     case Verb::Upotrebi:
         if (c.word) {
             view_.select(game_->screen(), *c.word);
-            return press(&Game::Command9_Click);
+            return press(&Game::pressUse);
         }
         // The windows take the picked backpack line; here the game asks.
         terminal_.print("Sta da upotrebim?", Style::Text);
         return ask(Asked::UseWhat);
-    case Verb::Pogledaj: return press(&Game::Command12_Click);
-    case Verb::Lice: return press(&Game::Image2_Click);
-    case Verb::Kraj: return press(&Game::Command10_Click);
+    case Verb::Pogledaj: return press(&Game::pressLookAround);
+    case Verb::Lice: return press(&Game::clickPortrait);
+    case Verb::Kraj: return press(&Game::pressQuit);
     case Verb::Ranac: return view_.showBackpack(game_->screen(), true);
     case Verb::Pomoc: return terminal_.print(kHelp);
     case Verb::Unknown: break;
@@ -234,7 +234,7 @@ void Play::settle() {
         // A tick while the player types: his line stays open.
         if (ownReadOpen()) return;
         if (std::exchange(tickDue_, false)) {
-            press(&Game::Timer1_Timer);
+            press(&Game::tickNow);
             continue;
         }
         return ask(Asked::Command);

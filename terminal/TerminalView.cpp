@@ -12,8 +12,8 @@ struct Way {
     std::string_view word;
 };
 constexpr Way kWays[] = {
-    {MoveButton::Command1, "sever"}, {MoveButton::Command3, "jug"},  {MoveButton::Command4, "istok"},
-    {MoveButton::Command2, "zapad"}, {MoveButton::Command5, "gore"}, {MoveButton::Command6, "dole"},
+    {MoveButton::North, "sever"}, {MoveButton::South, "jug"},  {MoveButton::East, "istok"},
+    {MoveButton::West, "zapad"}, {MoveButton::Up, "gore"}, {MoveButton::Down, "dole"},
 };
 
 constexpr std::string_view kPresent[] = {

@@ -18,9 +18,9 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
     : makeSound_(makeSound),
       random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
       title_(std::make_unique<TitleScreen>()) {
-    connect(title_.get(), &TitleScreen::startClicked, this, &App::Command1_Click);
-    connect(title_.get(), &TitleScreen::exitClicked, this, &App::Command2_Click);
-    connect(title_.get(), &TitleScreen::closeRequested, this, &App::Command2_Click);
+    connect(title_.get(), &TitleScreen::startClicked, this, &App::start);
+    connect(title_.get(), &TitleScreen::exitClicked, this, &App::leave);
+    connect(title_.get(), &TitleScreen::closeRequested, this, &App::leave);
 
     // The first frame needs neither the sound layer nor the program's icon:
     // they come right after that frame. A title screen that is never painted
@@ -52,7 +52,7 @@ void App::startSound() {
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     sound_ = makeSound_ ? makeSound_(std::move(musicSwitchedOff))
                         : std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
-    Form_Load();
+    load();
 }
 
 App::~App() {
@@ -60,11 +60,11 @@ App::~App() {
     delete screen_.data();
 }
 
-void App::Form_Load() {
+void App::load() {
     title::load(state_, *sound_);
 }
 
-void App::Command1_Click() {
+void App::start() {
     // One title handler at a time: a press that arrives while a box of START
     // is open (a screen reader's press is no mouse click) is dropped.
     if (busy_ || ended_) return;
@@ -92,7 +92,7 @@ void App::startGame() {
     title_->hide();
 }
 
-void App::Command2_Click() {
+void App::leave() {
     if (busy_ || ended_) return;
     startSound();
     title::leave(*sound_);

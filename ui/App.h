@@ -24,14 +24,14 @@ public:
 
     // Opens the title screen. Without arguments: the real sound layer and a
     // random source seeded once from the clock. The sound layer is made, and
-    // Form_Load run, once the title screen's first frame is painted (or
+    // load() run, once the title screen's first frame is painted (or
     // earlier, when START or IZLAZ comes first).
     explicit App(const SoundFactory& makeSound = {}, std::unique_ptr<RandomSource> random = {});
     ~App() override;
 
-    void Form_Load();
-    void Command1_Click();  // START
-    void Command2_Click();  // IZLAZ
+    void load();   // Form_Load
+    void start();  // START
+    void leave();  // IZLAZ
 
     TitleScreen& title() { return *title_; }
     GameScreen* gameScreen() const { return screen_; }

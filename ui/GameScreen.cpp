@@ -137,7 +137,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     static const bool factoryInstalled = (QAccessible::installFactory(clickablePictures), true);
     Q_UNUSED(factoryInstalled);
     image2_ = new PictureLabel(picture1);
-    connect(image2_, &PictureLabel::clicked, this, [this] { run(&Game::Image2_Click); });
+    connect(image2_, &PictureLabel::clicked, this, [this] { run(&Game::clickPortrait); });
     image2_->setObjectName("Image2");
     image2_->setScaledContents(true);
     image2_->setAccessibleName("Portret");
@@ -232,16 +232,16 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(Game::kTickMs);
-    connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::Timer1_Timer); });
+    connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::tickNow); });
     timer1_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
-        {moveButtons_[0], &Game::Command1_Click}, {moveButtons_[1], &Game::Command2_Click},
-        {moveButtons_[2], &Game::Command3_Click}, {moveButtons_[3], &Game::Command4_Click},
-        {moveButtons_[4], &Game::Command5_Click}, {moveButtons_[5], &Game::Command6_Click},
-        {command7, &Game::Command7_Click},        {command8, &Game::Command8_Click},
-        {command9, &Game::Command9_Click},        {command10, &Game::Command10_Click},
-        {command12, &Game::Command12_Click},
+        {moveButtons_[0], &Game::pressNorth}, {moveButtons_[1], &Game::pressWest},
+        {moveButtons_[2], &Game::pressSouth}, {moveButtons_[3], &Game::pressEast},
+        {moveButtons_[4], &Game::pressUp}, {moveButtons_[5], &Game::pressDown},
+        {command7, &Game::pressExamine},        {command8, &Game::pressTake},
+        {command9, &Game::pressUse},        {command10, &Game::pressQuit},
+        {command12, &Game::pressLookAround},
     };
     reader_ = new ScreenReader(this);
     reader_->tellLineOnFocus(ranac_);
@@ -320,7 +320,7 @@ void GameScreen::showEvent(QShowEvent* event) {
     // window is activated afterwards.
     if (newGamePending_) {
         newGamePending_ = false;
-        run(&Game::Form_Activate);
+        run(&Game::beginNewGame);
     }
 }
 
@@ -329,7 +329,7 @@ void GameScreen::closeEvent(QCloseEvent* event) {
     // owns it, never by Qt. While a handler waits on a box or a sound "KRAJ"
     // is dropped like any press, so the handler keeps its screen.
     event->ignore();
-    run(&Game::Command10_Click);
+    run(&Game::pressQuit);
 }
 
 void GameScreen::unload() {

@@ -143,7 +143,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(500);
-    connect(timer1_, &QTimer::timeout, this, &TitleScreen::Timer1_Timer);
+    connect(timer1_, &QTimer::timeout, this, &TitleScreen::scrollStory);
     timer1_->start();
 
     slider1_ = new QSlider(Qt::Vertical, this);
@@ -202,7 +202,7 @@ int TitleScreen::difficulty() const { return slider1_->value(); }
 
 bool TitleScreen::musicSwitchedOff() const { return check1_->isChecked(); }
 
-void TitleScreen::Timer1_Timer() {
+void TitleScreen::scrollStory() {
     if (storyTop_ < -8600) storyTop_ = 1000;
     storyTop_ -= 100;
     label1_->move(label1_->x(), pixels(storyTop_));

@@ -19,7 +19,7 @@ public:
     bool musicSwitchedOff() const;   // Check1 checked
 
     // The story's scroll, every 500 ms for the whole run, hidden or not.
-    void Timer1_Timer();
+    void scrollStory();
     // Top of the story inside its frame, in twips: the arithmetic is done in
     // twips and only the drawing is rounded to pixels.
     int storyTop() const { return storyTop_; }

@@ -13,7 +13,7 @@
 struct Position {
     int x = 0;
     int y = 0;
-    int spr = 0;
+    int floor = 0;
     bool operator==(const Position&) const = default;
 };
 

@@ -14,11 +14,11 @@ const std::string kKripta =
 
 // The cracked-wall sentence has no full stop: the shovel sentence joins it.
 const RoomRule cellarRules[] = {
-    {kCellar, [](const GameState& s) { return s.zidRazbijen == 0; }, "Podrum",
-     kPodrum + "Juzni zid je malo napukao", {.gore = 1}, "/resursi/podrum1.jpg",
+    {kCellar, [](const GameState& s) { return s.wallBroken == 0; }, "Podrum",
+     kPodrum + "Juzni zid je malo napukao", {.up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
-    {kCellar, [](const GameState& s) { return s.zidRazbijen == 1; }, "Podrum",
-     kPodrum + "Prolaz na jugu vodi dalje u mrak.", {.jug = 1, .gore = 1}, "/resursi/podrum1.jpg",
+    {kCellar, [](const GameState& s) { return s.wallBroken == 1; }, "Podrum",
+     kPodrum + "Prolaz na jugu vodi dalje u mrak.", {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
 };
 
@@ -26,13 +26,13 @@ const RoomRule passageRules[] = {
     {kPassage, nullptr, "Tajni prolaz",
      "Nalazim se u hladnome prolazu prepunom mrtvih pacova.Smrad je uzasan,zidovi su umazani krvlju,"
      "a vene mi se lede od straha.",
-     {.sever = 1, .zapad = 1}, "/resursi/prolaz.jpg"},
+     {.north = 1, .west = 1}, "/resursi/prolaz.jpg"},
 };
 
 const RoomRule cryptRules[] = {
-    {kCrypt, nullptr, "Kripta", kKripta, {.istok = 1}, "/resursi/kripta.jpg"},
-    {kCrypt, [](const GameState& s) { return s.plocaPomerena == 1; }, "Kripta", kKripta,
-     {.istok = 1, .gore = 1}, "/resursi/kripta1.jpg"},
+    {kCrypt, nullptr, "Kripta", kKripta, {.east = 1}, "/resursi/kripta.jpg"},
+    {kCrypt, [](const GameState& s) { return s.slabMoved == 1; }, "Kripta", kKripta,
+     {.east = 1, .up = 1}, "/resursi/kripta1.jpg"},
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ const std::string kPanjevi =
 const std::string kJeza = "Jeza me prolazi...kao da me neko posmatra.";
 
 const RoomRule pierRules[] = {
-    {kPier, nullptr, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", {.sever = 1},
+    {kPier, nullptr, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", {.north = 1},
      "/resursi/most.jpg"},
 };
 
@@ -26,7 +26,7 @@ const RoomRule gateRules[] = {
     {kGate, nullptr, "Ispred kuce",
      "Naisao sam na nekakvo imanje.Iza ogromne zardjale kapije stoji velika kuca.Sve ovde izgleda "
      "zapusteno,kao da je pri kraju svog postojanja.",
-     {.sever = 1, .jug = 1}, "/resursi/kapija.jpg"},
+     {.north = 1, .south = 1}, "/resursi/kapija.jpg"},
 };
 
 const RoomRule courtyardRules[] = {
@@ -35,42 +35,42 @@ const RoomRule courtyardRules[] = {
      "zapushteno.Zapushtena fontana u sredini dvorishta je mozda i pokvarena.Na zapadu se vidi "
      "groblje,na istoku stara radionica,a na severu je ulaz u kucu.Izgleda kao da ce se kuca svakog "
      "trenutka srushiti.",
-     {.sever = 1, .jug = 1, .istok = 1, .zapad = 1}, "/resursi/dvoriste1.jpg"},
+     {.north = 1, .south = 1, .east = 1, .west = 1}, "/resursi/dvoriste1.jpg"},
 };
 
 const RoomRule graveyardRules[] = {
-    {kGraveyard, nullptr, "Groblje", kGroblje, {.istok = 1}, "/resursi/groblje.jpg"},
-    {kGraveyard, [](const GameState& s) { return s.plocaPomerena == 1; }, "Groblje",
+    {kGraveyard, nullptr, "Groblje", kGroblje, {.east = 1}, "/resursi/groblje.jpg"},
+    {kGraveyard, [](const GameState& s) { return s.slabMoved == 1; }, "Groblje",
      kGroblje + "Kamena ploca velikog groba je pomerena i mogu da se spustim dole u rupu.",
-     {.istok = 1, .dole = 1}, "/resursi/groblje.jpg"},
+     {.east = 1, .down = 1}, "/resursi/groblje.jpg"},
 };
 
 const RoomRule workshopRules[] = {
-    {kWorkshop, [](const GameState& s) { return !s.chamac.uzet; }, "Radionica",
-     kRadionica + "U uglu lezi izduvan gumeni chamac.", {.zapad = 1}, "/resursi/radionica.jpg"},
-    {kWorkshop, [](const GameState& s) { return s.chamac.uzet; }, "Radionica", kRadionica,
-     {.zapad = 1}, "/resursi/radionica.jpg"},
+    {kWorkshop, [](const GameState& s) { return !s.boat.carried; }, "Radionica",
+     kRadionica + "U uglu lezi izduvan gumeni chamac.", {.west = 1}, "/resursi/radionica.jpg"},
+    {kWorkshop, [](const GameState& s) { return s.boat.carried; }, "Radionica", kRadionica,
+     {.west = 1}, "/resursi/radionica.jpg"},
 };
 
 const RoomRule backyardRules[] = {
     {kBackyard, nullptr, "Straznje dvoriste",
      "Nalazim se u dvoristu iza kuce.Svuda okolo je mrachna mochvara,ali je zemlja ovde suva i tvrda.",
-     {.jug = 1, .istok = 1, .zapad = 1}, "/resursi/izakuce.jpg"},
+     {.south = 1, .east = 1, .west = 1}, "/resursi/izakuce.jpg"},
 };
 
 const RoomRule forestEdgeRules[] = {
-    {kForestEdge, [](const GameState& s) { return s.sekira.uzet; }, "Ivica shume", kPanjevi + kJeza,
-     {.istok = 1}, "/resursi/drva.jpg"},
-    {kForestEdge, [](const GameState& s) { return !s.sekira.uzet; }, "Ivica shume",
-     kPanjevi + "U jednom panju je zabodena sekira." + kJeza, {.istok = 1}, "/resursi/drva.jpg"},
+    {kForestEdge, [](const GameState& s) { return s.axe.carried; }, "Ivica shume", kPanjevi + kJeza,
+     {.east = 1}, "/resursi/drva.jpg"},
+    {kForestEdge, [](const GameState& s) { return !s.axe.carried; }, "Ivica shume",
+     kPanjevi + "U jednom panju je zabodena sekira." + kJeza, {.east = 1}, "/resursi/drva.jpg"},
 };
 
 const RoomRule gallowsRules[] = {
-    {kGallows, [](const GameState& s) { return s.veshala.stanje == 1; }, "Litica(veshala)",
-     "Naisao sam na vesala...telo starog monaha jos uvek visi...", {.zapad = 1},
+    {kGallows, [](const GameState& s) { return s.gallows.state == 1; }, "Litica(veshala)",
+     "Naisao sam na vesala...telo starog monaha jos uvek visi...", {.west = 1},
      "/resursi/vesala.jpg", Appended::RopeSentence},
-    {kGallows, [](const GameState& s) { return s.veshala.stanje == 2; }, "Litica(veshala)",
-     "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", {.zapad = 1},
+    {kGallows, [](const GameState& s) { return s.gallows.state == 2; }, "Litica(veshala)",
+     "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", {.west = 1},
      "/resursi/vesala1.jpg", Appended::RopeSentence},
 };
 

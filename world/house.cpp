@@ -24,72 +24,72 @@ const RoomRule hallRules[] = {
      "Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.Sada ulaznim "
      "holom vlada sumorna tishina,a stare slike prekrivene prashinom josh uvek govore ko je nekada "
      "mozda ovde ziveo.",
-     {.sever = 1, .istok = 1, .zapad = 1, .gore = 1, .dole = 1}, "/resursi/hol.jpg"},
+     {.north = 1, .east = 1, .west = 1, .up = 1, .down = 1}, "/resursi/hol.jpg"},
 };
 
 const RoomRule diningRoomRules[] = {
-    {kDiningRoom, nullptr, "Trpezarija", kTrpezarija, {.istok = 1}, "/resursi/kuhinja1.jpg"},
-    {kDiningRoom, [](const GameState& s) { return s.bodez.uzet; }, "Trpezarija", kTrpezarija,
-     {.istok = 1}, "/resursi/kuhinja2.jpg"},
+    {kDiningRoom, nullptr, "Trpezarija", kTrpezarija, {.east = 1}, "/resursi/kuhinja1.jpg"},
+    {kDiningRoom, [](const GameState& s) { return s.dagger.carried; }, "Trpezarija", kTrpezarija,
+     {.east = 1}, "/resursi/kuhinja2.jpg"},
 };
 
 const RoomRule bathroomRules[] = {
-    {kBathroom, nullptr, "Kupatilo", kKupatilo, {.zapad = 1}, "/resursi/kupatilo.jpg"},
-    {kBathroom, [](const GameState& s) { return s.kada.stanje == 2; }, "Kupatilo", kKupatilo,
-     {.zapad = 1}, "/resursi/kupatilo1.jpg"},
+    {kBathroom, nullptr, "Kupatilo", kKupatilo, {.west = 1}, "/resursi/kupatilo.jpg"},
+    {kBathroom, [](const GameState& s) { return s.tub.state == 2; }, "Kupatilo", kKupatilo,
+     {.west = 1}, "/resursi/kupatilo1.jpg"},
 };
 
 const RoomRule landingRules[] = {
     {kLanding, nullptr, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
-     {.sever = 1, .istok = 1, .zapad = 1, .dole = 1}, "/resursi/hodnik1.jpg"},
+     {.north = 1, .east = 1, .west = 1, .down = 1}, "/resursi/hodnik1.jpg"},
 };
 
 const RoomRule bedroomRules[] = {
     {kBedroom, nullptr, "Spavaca soba",
      "Ovo mora da je bila spavaca soba.Veliki brachni krevet zauzima veci deo sobe,a pored ulaza "
      "stoji stari klimavi orman.",
-     {.istok = 1}, "/resursi/bracnikrevet1.jpg"},
+     {.east = 1}, "/resursi/bracnikrevet1.jpg"},
 };
 
 const RoomRule servantsRoomRules[] = {
     {kServantsRoom, nullptr, "Soba za poslugu",
      "Neverovatan smrad sobaricinog lesha ispunio je sobu.Napola raspadnut lesh sobarice sedi na sofi "
      "i drzi sopstvenu glavu u rukama.Soba je sva ispreturana,a pored ulaza visi krvavi kaput.",
-     {.sever = 1, .zapad = 1}, "/resursi/sobarica.jpg"},
+     {.north = 1, .west = 1}, "/resursi/sobarica.jpg"},
 };
 
 const RoomRule corridorRules[] = {
     {kCorridor, nullptr, "Hodnik",
      "Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.",
-     {.sever = 1, .jug = 1, .istok = 1, .zapad = 1}, "/resursi/hodnik2.jpg"},
+     {.north = 1, .south = 1, .east = 1, .west = 1}, "/resursi/hodnik2.jpg"},
 };
 
 const RoomRule livingRoomRules[] = {
     {kLivingRoom, nullptr, "Dnevna soba",
      "Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.Rojevi bubashaba gmizu iz zidova."
      "Iznad kamina visi slika otmenog gospodina,a na vratima na severu pishe BIBLIOTEKA.",
-     {.sever = 1, .istok = 1}, "/resursi/kamin.jpg"},
+     {.north = 1, .east = 1}, "/resursi/kamin.jpg"},
 };
 
 const RoomRule guestRoomRules[] = {
-    {kGuestRoom, [](const GameState& s) { return s.svecnjak.uzet; }, "Gostinjska soba", kGostinjska,
-     {.zapad = 1}, "/resursi/gost.jpg"},
-    {kGuestRoom, [](const GameState& s) { return !s.svecnjak.uzet; }, "Gostinjska soba",
-     kGostinjska + "Na stolici stoji svecnjak sa svecom.", {.zapad = 1}, "/resursi/gost.jpg"},
+    {kGuestRoom, [](const GameState& s) { return s.candlestick.carried; }, "Gostinjska soba", kGostinjska,
+     {.west = 1}, "/resursi/gost.jpg"},
+    {kGuestRoom, [](const GameState& s) { return !s.candlestick.carried; }, "Gostinjska soba",
+     kGostinjska + "Na stolici stoji svecnjak sa svecom.", {.west = 1}, "/resursi/gost.jpg"},
 };
 
 const RoomRule trophyRoomRules[] = {
     {kTrophyRoom, nullptr, "Trofejna soba",
      "U ovoj ogromnoj prostoriji se moze videti svashta.Na zidovima vise preparirane glave jelena,"
      "vukova i divljih svinja,a svuda okolo stoje skulpture i slike.",
-     {.jug = 1}, "/resursi/trofej.jpg"},
+     {.south = 1}, "/resursi/trofej.jpg"},
 };
 
 const RoomRule libraryRules[] = {
     {kLibrary, nullptr, "Biblioteka",
      "Nalazim se u staroj,prasnjavoj biblioteci.Kroz razbijene prozore u sobu pada mesechina,a na "
      "policama je naslagano mnogo knjiga.",
-     {.jug = 1}, "/resursi/biblioteka.jpg"},
+     {.south = 1}, "/resursi/biblioteka.jpg"},
 };
 
 }  // namespace

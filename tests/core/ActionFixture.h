@@ -18,10 +18,10 @@ protected:
     // the room and forgets what that showed.
     void placeIn(Position at, const std::function<void(GameState&)>& given) {
         s = GameState{};  // nothing carried over from an earlier case
-        game.novaIgra();
-        placeHero(at.x, at.y, at.spr);
+        game.runNewGame();
+        placeHero(at.x, at.y, at.floor);
         if (given) given(s);
-        game.osvezi();
+        game.runRefresh();
         log.clear();
     }
 

@@ -74,14 +74,14 @@ TEST_F(BadInput, ExamineAnswersItsFallbackAndChangesNothing) {
 
 TEST_F(BadInput, TakeSaysNothingAndChangesNothing) {
     for (const Typed& t : kTyped) {
-        placeIn({1, 5, 2}, [](GameState& g) { g.charobnjakMrtav = 1; });  // the map lies in the quiet library
+        placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });  // the map lies in the quiet library
         const GameState before = s;
         press(Act::Uzmi, t.typed("mapa"));
         EXPECT_EQ(messages(), Strings{}) << t.what;
         EXPECT_EQ(s, before) << t.what;
         EXPECT_TRUE(view.backpack.empty()) << t.what;
     }
-    placeIn({1, 5, 2}, [](GameState& g) { g.charobnjakMrtav = 1; });
+    placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });
     press(Act::Uzmi, "mapa");
     EXPECT_EQ(messages(), Strings{"Uzeo sam mapu!"});
 }

@@ -23,8 +23,8 @@ const std::filesystem::path kCorpus = MRKODOL_FUZZ_CORPUS;
 class Invariants : public ActionFixture {};
 
 TEST_F(Invariants, HoldAfterEveryStepOfTheWalkthrough) {
-    s.prisebnost = 20;
-    game.Form_Activate();
+    s.composure = 20;
+    game.beginNewGame();
     EXPECT_EQ(brokenInvariants(game, view), Strings{});
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
@@ -43,17 +43,17 @@ struct Breakage {
 TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
     const Breakage cases[] = {
         {"hero off the map", [](GameState& s, RecordingView&) { s.x = 3; s.y = 1; }, "the hero stands at (3, 1, 1)"},
-        {"hero between floors", [](GameState& s, RecordingView&) { s.spr = 0; }, "the hero stands at (2, 1, 0)"},
-        {"exit opened", [](GameState& s, RecordingView&) { s.dole = 1; }, "the exits at (2, 1, 1)"},
-        {"exit closed", [](GameState& s, RecordingView&) { s.jug = 0; }, "the exits at (2, 1, 1)"},
+        {"hero between floors", [](GameState& s, RecordingView&) { s.floor = 0; }, "the hero stands at (2, 1, 0)"},
+        {"exit opened", [](GameState& s, RecordingView&) { s.down = 1; }, "the exits at (2, 1, 1)"},
+        {"exit closed", [](GameState& s, RecordingView&) { s.south = 0; }, "the exits at (2, 1, 1)"},
         {"another room's title", [](GameState&, RecordingView& v) { v.title = "Pristaniste"; }, "the screen shows"},
         {"button enabled", [](GameState&, RecordingView& v) { v.enabled[4] = true; }, "Command5 is enabled"},
         {"button disabled", [](GameState&, RecordingView& v) { v.enabled[2] = false; }, "Command3 is disabled"},
-        {"flag without its line", [](GameState& s, RecordingView&) { s.bodez.uzet = true; }, "the backpack list"},
+        {"flag without its line", [](GameState& s, RecordingView&) { s.dagger.carried = true; }, "the backpack list"},
         {"line without its flag", [](GameState&, RecordingView& v) { v.backpack = {"mapa"}; }, "the backpack list"},
         {"lines out of order",
          [](GameState& s, RecordingView& v) {
-             s.bodez.uzet = s.shibice.uzet = true;
+             s.dagger.carried = s.matches.carried = true;
              v.backpack = {"bodez", "shibice"};
          },
          "the backpack list"},
@@ -61,8 +61,8 @@ TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
     for (const Breakage& c : cases) {
         s = GameState{};
         view.backpack.clear();
-        game.Form_Activate();
-        game.Command1_Click();  // in front of the house: north and south open
+        game.beginNewGame();
+        game.pressNorth();  // in front of the house: north and south open
         ASSERT_EQ(brokenInvariants(game, view), Strings{}) << c.what;
         c.breakIt(s, view);
         const Strings broken = brokenInvariants(game, view);
@@ -75,9 +75,9 @@ TEST_F(Invariants, CatchARefreshInsideAnother) {
     placeIn({1, 5, 2}, nullptr);  // the library, the wizard alive
     bool once = false;
     view.onMessage = [&](const std::string&) {
-        if (!std::exchange(once, true)) game.osvezi();  // while the lightning's box is open
+        if (!std::exchange(once, true)) game.runRefresh();  // while the lightning's box is open
     };
-    game.osvezi();
+    game.runRefresh();
     const Strings broken = brokenInvariants(game, view);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(broken[0], "1 refresh(es) began inside another");
@@ -119,6 +119,6 @@ TEST(FuzzCorpus, PlayerFollowsTheTitleScreen) {
     EXPECT_EQ(player.play(run, sizeof run), std::nullopt);
     ASSERT_NE(player.view(), nullptr);
     EXPECT_EQ(player.view()->title, "Ispred kuce");
-    EXPECT_EQ(player.state().prisebnost, 13);
+    EXPECT_EQ(player.state().composure, 13);
     EXPECT_EQ(player.view()->composureMaximum, 13);
 }

@@ -13,9 +13,9 @@ struct MoveCase {
     bool refreshed;
 };
 
-void rope(GameState& s) { s.konopac.uzet = true; }
-void ropeAndCandle(GameState& s) { s.konopac.uzet = s.svecnjak.upaljen = true; }
-void monkAtRest(GameState& s) { s.monahSmiren = 1; }
+void rope(GameState& s) { s.rope.carried = true; }
+void ropeAndCandle(GameState& s) { s.rope.carried = s.candlestick.lit = true; }
+void monkAtRest(GameState& s) { s.monkAtRest = 1; }
 
 const std::string kGhost = "Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto.";
 const std::string kBroken = "Stepenishte je oshteceno i ne moze se njime sici do dole";
@@ -40,7 +40,7 @@ const MoveCase kMoves[] = {
     {"the ghost does not bar the south", {2, 4, 1}, nullptr, Act::Jug, {}, {2, 3, 1}, true},
     {"hall up", {2, 3, 1}, nullptr, Act::PopniSe, {}, {2, 3, 2}, true},
     {"stairs no rope", {2, 3, 1}, nullptr, Act::SidjiDole, {kBroken}, {2, 3, 1}, true},
-    {"stairs no rope, candle lit", {2, 3, 1}, [](GameState& s) { s.svecnjak.upaljen = true; }, Act::SidjiDole,
+    {"stairs no rope, candle lit", {2, 3, 1}, [](GameState& s) { s.candlestick.lit = true; }, Act::SidjiDole,
      {kBroken}, {2, 3, 1}, true},
     {"stairs rope, candle out", {2, 3, 1}, rope, Act::SidjiDole,
      {kRope, "Isuvishe je mrachno tamo dole...bojim se!", "Vratio si se gore."}, {2, 3, 1}, true},
@@ -49,10 +49,10 @@ const MoveCase kMoves[] = {
     {"cellar up with the rope", {2, 3, 0}, ropeAndCandle, Act::PopniSe, {"Hitro kao machka si se uspuzao uz konpac"},
      {2, 3, 1}, true},
     {"cellar up without it", {2, 3, 0}, nullptr, Act::PopniSe, {}, {2, 3, 1}, true},
-    {"cellar south, wall broken", {2, 3, 0}, [](GameState& s) { s.zidRazbijen = 1; }, Act::Jug, {}, {2, 2, 0}, true},
-    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.plocaPomerena = 1; }, Act::SidjiDole, {},
+    {"cellar south, wall broken", {2, 3, 0}, [](GameState& s) { s.wallBroken = 1; }, Act::Jug, {}, {2, 2, 0}, true},
+    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, Act::SidjiDole, {},
      {1, 2, 0}, true},
-    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.plocaPomerena = 1; }, Act::PopniSe, {}, {1, 2, 1}, true},
+    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, Act::PopniSe, {}, {1, 2, 1}, true},
     {"servants' room north, one way", {3, 3, 2}, nullptr, Act::Sever, {}, {3, 4, 2}, true},
 };
 
@@ -65,7 +65,7 @@ TEST_F(Movement, StepsAndSpecialPlaces) {
         placeIn(c.from, c.given);
         press(c.act);
         EXPECT_EQ(messages(), c.messages) << c.what;
-        EXPECT_EQ((Position{s.x, s.y, s.spr}), c.to) << c.what;
+        EXPECT_EQ((Position{s.x, s.y, s.floor}), c.to) << c.what;
         EXPECT_EQ(refreshed(), c.refreshed) << c.what;
     }
 }
@@ -84,12 +84,12 @@ TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
     ASSERT_GE(log.size(), expected.size());
     EXPECT_EQ(Strings(log.begin(), log.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_EQ(view.title, "Ulazni hol");
-    EXPECT_FALSE(view.isEnabled(MoveButton::Command3));  // no way back out
+    EXPECT_FALSE(view.isEnabled(MoveButton::South));  // no way back out
 }
 
 TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
     placeIn({2, 4, 1}, nullptr);
-    game.Image2_Click();
+    game.clickPortrait();
     log.clear();
     press(Act::Zapad);
     EXPECT_EQ(log, (Strings{"message: Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto."}));
@@ -97,9 +97,9 @@ TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
 }
 
 TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
-    placeIn({1, 5, 2}, [](GameState& s) { s.bodez.uzet = true; });
+    placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
     const GameState before = s;
-    game.Command10_Click();
+    game.pressQuit();
     EXPECT_EQ(log, (Strings{"play /klavir.wav mode 1", "back to title"}));
     EXPECT_TRUE(s == before);
     EXPECT_FALSE(game.ended());
@@ -107,7 +107,7 @@ TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
 
 TEST_F(Movement, PortraitClickLastsThroughALookAround) {
     placeIn({2, 0, 1}, nullptr);
-    game.Image2_Click();
+    game.clickPortrait();
     EXPECT_EQ(log, (Strings{"portrait: /resursi/ludak.gif"}));
     press(Act::PogledajOkolo);
     EXPECT_EQ(view.portrait, "/resursi/ludak.gif");

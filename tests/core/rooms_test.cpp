@@ -32,31 +32,31 @@ const RoomCase kRooms[] = {
     {"graveyard", {1, 2, 1}, none, "Groblje",
      "Stojim u sred nechega sto bi se moglo nazvati nekropolom.", "kupolu.", "ploca",
      "/resursi/groblje.jpg", "Command4"},
-    {"graveyard, slab moved", {1, 2, 1}, [](GameState& s) { s.plocaPomerena = 1; }, "Groblje",
+    {"graveyard, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, "Groblje",
      "Stojim u sred nechega sto bi se moglo nazvati nekropolom.", "ploca", "",
      "/resursi/groblje.jpg", "Command4 Command6"},
     {"workshop, boat there", {3, 2, 1}, none, "Radionica",
      "Stara,istrosena radionica je na kraju svog postojanja.", "chamac", "", "/resursi/radionica.jpg",
      "Command2"},
-    {"workshop, boat taken", {3, 2, 1}, [](GameState& s) { s.chamac.uzet = true; }, "Radionica",
+    {"workshop, boat taken", {3, 2, 1}, [](GameState& s) { s.boat.carried = true; }, "Radionica",
      "Stara,istrosena radionica je na kraju svog postojanja.", "dasaka", "chamac",
      "/resursi/radionica.jpg", "Command2"},
     {"backyard", {2, 4, 1}, none, "Straznje dvoriste", "Nalazim se u dvoristu iza kuce.", "mochvara",
      "", "/resursi/izakuce.jpg", "Command2 Command3 Command4"},
     {"forest edge, axe there", {1, 4, 1}, none, "Ivica shume", "Odavde su nabavljali drva za potpalu.",
      "panjeva.U jednom panju je zabodena sekira.Jeza", "", "/resursi/drva.jpg", "Command4"},
-    {"forest edge, axe taken", {1, 4, 1}, [](GameState& s) { s.sekira.uzet = true; }, "Ivica shume",
+    {"forest edge, axe taken", {1, 4, 1}, [](GameState& s) { s.axe.carried = true; }, "Ivica shume",
      "Odavde su nabavljali drva za potpalu.", "panjeva.Jeza", "sekira", "/resursi/drva.jpg", "Command4"},
-    {"gallows, monk hanging", {3, 4, 1}, [](GameState& s) { s.veshala.stanje = 1; }, "Litica(veshala)",
+    {"gallows, monk hanging", {3, 4, 1}, [](GameState& s) { s.gallows.state = 1; }, "Litica(veshala)",
      "Naisao sam na vesala...telo starog monaha jos uvek visi...", "visi...", "konopac",
      "/resursi/vesala.jpg", "Command2"},
-    {"gallows, rope cut", {3, 4, 1}, [](GameState& s) { s.veshala.stanje = 2; }, "Litica(veshala)",
+    {"gallows, rope cut", {3, 4, 1}, [](GameState& s) { s.gallows.state = 2; }, "Litica(veshala)",
      "Stojim kod onih prokletih veshala.Telo monaha lezi dole.",
      "dole.Odseceni konopac je oko svestenikovog vrata.", "", "/resursi/vesala1.jpg", "Command2"},
     {"gallows, rope taken", {3, 4, 1},
      [](GameState& s) {
-         s.veshala.stanje = 2;
-         s.konopac.uzet = true;
+         s.gallows.state = 2;
+         s.rope.carried = true;
      },
      "Litica(veshala)", "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", "lezi dole.",
      "konopac", "/resursi/vesala1.jpg", "Command2"},
@@ -65,15 +65,15 @@ const RoomCase kRooms[] = {
      "/resursi/hol.jpg", "Command1 Command2 Command4 Command5 Command6"},
     {"dining room", {1, 3, 1}, none, "Trpezarija", "Ovde se nekada obedovalo.", "pacov", "",
      "/resursi/kuhinja1.jpg", "Command4"},
-    {"dining room, dagger taken", {1, 3, 1}, [](GameState& s) { s.bodez.uzet = true; }, "Trpezarija",
+    {"dining room, dagger taken", {1, 3, 1}, [](GameState& s) { s.dagger.carried = true; }, "Trpezarija",
      "Ovde se nekada obedovalo.", "police", "", "/resursi/kuhinja2.jpg", "Command4"},
-    {"bathroom, tub full", {3, 3, 1}, [](GameState& s) { s.kada.stanje = 1; }, "Kupatilo",
+    {"bathroom, tub full", {3, 3, 1}, [](GameState& s) { s.tub.state = 1; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo.jpg", "Command2"},
-    {"bathroom, tub drained", {3, 3, 1}, [](GameState& s) { s.kada.stanje = 2; }, "Kupatilo",
+    {"bathroom, tub drained", {3, 3, 1}, [](GameState& s) { s.tub.state = 2; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo1.jpg", "Command2"},
-    {"bathroom, ring taken", {3, 3, 1}, [](GameState& s) { s.kada.stanje = 3; }, "Kupatilo",
+    {"bathroom, ring taken", {3, 3, 1}, [](GameState& s) { s.tub.state = 3; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo.jpg", "Command2"},
     {"landing", {2, 3, 2}, none, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
@@ -92,21 +92,21 @@ const RoomCase kRooms[] = {
     {"guest room, candlestick there", {3, 4, 2}, none, "Gostinjska soba",
      "Mala sobica sa sharenim zidovima i zavesama.", "spavati!Na stolici stoji svecnjak", "",
      "/resursi/gost.jpg", "Command2"},
-    {"guest room, candlestick taken", {3, 4, 2}, [](GameState& s) { s.svecnjak.uzet = true; },
+    {"guest room, candlestick taken", {3, 4, 2}, [](GameState& s) { s.candlestick.carried = true; },
      "Gostinjska soba", "Mala sobica sa sharenim zidovima i zavesama.", "spavati!", "svecnjak",
      "/resursi/gost.jpg", "Command2"},
     {"trophy room", {2, 5, 2}, none, "Trofejna soba", "U ovoj ogromnoj prostoriji se moze videti svashta.",
      "glave", "", "/resursi/trofej.jpg", "Command3"},
-    {"library", {1, 5, 2}, [](GameState& s) { s.charobnjakMrtav = 1; }, "Biblioteka",
+    {"library", {1, 5, 2}, [](GameState& s) { s.wizardDead = 1; }, "Biblioteka",
      "Nalazim se u staroj,prasnjavoj biblioteci.", "mesechina", "", "/resursi/biblioteka.jpg",
      "Command3"},
     {"cellar, wall whole, shovel there", {2, 3, 0}, none, "Podrum",
      "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu",
      "napukaoU gomili krsha vidim zardjalu lopatu.", "", "/resursi/podrum1.jpg", "Command5"},
-    {"cellar, wall whole, shovel taken", {2, 3, 0}, [](GameState& s) { s.lopata.uzet = true; }, "Podrum",
+    {"cellar, wall whole, shovel taken", {2, 3, 0}, [](GameState& s) { s.shovel.carried = true; }, "Podrum",
      "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu", "napukao", "lopatu",
      "/resursi/podrum1.jpg", "Command5"},
-    {"cellar, wall broken, shovel there", {2, 3, 0}, [](GameState& s) { s.zidRazbijen = 1; }, "Podrum",
+    {"cellar, wall broken, shovel there", {2, 3, 0}, [](GameState& s) { s.wallBroken = 1; }, "Podrum",
      "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu",
      "mrak.U gomili krsha vidim zardjalu lopatu.", "napukao", "/resursi/podrum1.jpg",
      "Command3 Command5"},
@@ -115,7 +115,7 @@ const RoomCase kRooms[] = {
      "Command1 Command2"},
     {"crypt", {1, 2, 0}, none, "Kripta", "Nalazim se u nekakvoj hladnoj grobnici.", "kovcheg", "",
      "/resursi/kripta.jpg", "Command4"},
-    {"crypt, slab moved", {1, 2, 0}, [](GameState& s) { s.plocaPomerena = 1; }, "Kripta",
+    {"crypt, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, "Kripta",
      "Nalazim se u nekakvoj hladnoj grobnici.", "kovcheg", "", "/resursi/kripta1.jpg",
      "Command4 Command5"},
 };
@@ -131,12 +131,12 @@ class RoomTest : public CoreFixture, public ::testing::WithParamInterface<RoomCa
 TEST_P(RoomTest, RefreshDrawsTheRoom) {
     const RoomCase& c = GetParam();
     // What a fresh game leaves, then the case's own flags.
-    s.kada.stanje = 1;
-    s.veshala.stanje = 1;
+    s.tub.state = 1;
+    s.gallows.state = 1;
     c.flags(s);
-    placeHero(c.at.x, c.at.y, c.at.spr);
+    placeHero(c.at.x, c.at.y, c.at.floor);
 
-    game.osvezi();
+    game.runRefresh();
 
     EXPECT_EQ(view.title, c.title);
     EXPECT_EQ(view.description.rfind(c.opens, 0), 0u) << view.description;
@@ -181,12 +181,12 @@ TEST(Catalogue, EveryOpenExitLeadsIntoARoom) {
                 Position to;
                 const char* way;
             } ways[] = {
-                {rule.exits.sever, {p.x, p.y + 1, p.spr}, "north"},
-                {rule.exits.jug, {p.x, p.y - 1, p.spr}, "south"},
-                {rule.exits.istok, {p.x + 1, p.y, p.spr}, "east"},
-                {rule.exits.zapad, {p.x - 1, p.y, p.spr}, "west"},
-                {rule.exits.gore, {p.x, p.y, p.spr + 1}, "up"},
-                {rule.exits.dole, {p.x, p.y, p.spr - 1}, "down"},
+                {rule.exits.north, {p.x, p.y + 1, p.floor}, "north"},
+                {rule.exits.south, {p.x, p.y - 1, p.floor}, "south"},
+                {rule.exits.east, {p.x + 1, p.y, p.floor}, "east"},
+                {rule.exits.west, {p.x - 1, p.y, p.floor}, "west"},
+                {rule.exits.up, {p.x, p.y, p.floor + 1}, "up"},
+                {rule.exits.down, {p.x, p.y, p.floor - 1}, "down"},
             };
             for (const auto& w : ways) {
                 if (w.open) {

@@ -30,12 +30,12 @@ constexpr Position kGallows{3, 4, 1}, kGuestRoom{3, 4, 2}, kGraveyard{1, 2, 1}, 
     kLibrary{1, 5, 2}, kCrypt{1, 2, 0}, kCellar{2, 3, 0}, kPier{2, 0, 1}, kGate{2, 1, 1}, kHall{2, 3, 1},
     kForest{1, 4, 1}, kWorkshop{3, 2, 1}, kTrophy{2, 5, 2}, kPassage{2, 2, 0};
 
-void ropeCut(GameState& s) { s.veshala.stanje = 2; }
-void wizardDead(GameState& s) { s.charobnjakMrtav = 1; }
+void ropeCut(GameState& s) { s.gallows.state = 2; }
+void wizardDead(GameState& s) { s.wizardDead = 1; }
 // A loose vampire attacks at every refresh; the medallion keeps these cases alive.
 void vampireLoose(GameState& s) {
-    s.vampirStanje = 1;
-    s.medaljon.uzet = true;
+    s.vampire = 1;
+    s.medallion.carried = true;
 }
 
 std::string shown(const Strings& messages) {
@@ -62,28 +62,28 @@ protected:
 
 const BookCase kExamineCases[] = {
     {"the medallion, monk hanging", kGallows, nullptr, "monah",
-     {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medaljon.uzet = true; }},
+     {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medallion.carried = true; }},
     {"the medallion, rope cut", kGallows, ropeCut, "monah",
-     {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medaljon.uzet = true; }},
-    {"monk hanging, medallion found", kGallows, [](GameState& s) { s.medaljon.uzet = true; }, "monah",
+     {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medallion.carried = true; }},
+    {"monk hanging, medallion found", kGallows, [](GameState& s) { s.medallion.carried = true; }, "monah",
      {"Monah visi obeshen konopcem..."}, nullptr},
     {"monk cut down, medallion taken", kGallows,
      [](GameState& s) {
          ropeCut(s);
-         s.medaljon.uzet = true;
+         s.medallion.carried = true;
      },
      "monah", {"Jadnichak..neka mu je laka zemlja..."}, nullptr},
     {"no monk upstairs", kGuestRoom, nullptr, "monah", {kNothing}, nullptr},
     {"small table, no key", kGuestRoom, nullptr, "stochic", {"Fioka je zakljucana..."}, nullptr},
-    {"small table, key carried", kGuestRoom, [](GameState& s) { s.kljuc.uzet = true; }, "stochic",
+    {"small table, key carried", kGuestRoom, [](GameState& s) { s.key.carried = true; }, "stochic",
      {kLockedAnywhere}, nullptr},
     {"small table from below", kGallows, nullptr, "stochic", {kLockedAnywhere}, nullptr},
-    {"the compass, drawer open", kPier, [](GameState& s) { s.fiokaOtkljucana = 1; }, "stochic",
-     {"Pronasao sam kompas!."}, [](GameState& s) { s.kompas.uzet = true; }},
+    {"the compass, drawer open", kPier, [](GameState& s) { s.drawerUnlocked = 1; }, "stochic",
+     {"Pronasao sam kompas!."}, [](GameState& s) { s.compass.carried = true; }},
     {"drawer open, compass found", kPier,
      [](GameState& s) {
-         s.fiokaOtkljucana = 1;
-         s.kompas.uzet = true;
+         s.drawerUnlocked = 1;
+         s.compass.carried = true;
      },
      "stochic", {"U fioci vidim polomljene olovke i prazne papire"}, nullptr},
     {"grave", kGraveyard, nullptr, "grob", {"Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.*"}, nullptr},
@@ -91,8 +91,8 @@ const BookCase kExamineCases[] = {
     {"tub full", kBathroom, nullptr, "kada", {kKadaPuna}, nullptr},
     {"tub drained", kBathroom,
      [](GameState& s) {
-         s.kada.stanje = 2;
-         opisKade(s);
+         s.tub.state = 2;
+         describeTub(s);
      },
      "kada", {"Sada je kada prazna.*"}, nullptr},
     {"capital letter", kBathroom, nullptr, "Kada", {kNothing}, nullptr},
@@ -104,70 +104,70 @@ const BookCase kExamineCases[] = {
      nullptr},
     {"table with the dagger", kDining, nullptr, "sto",
      {"Veliki svechani sto sa poredjanim tanjirima.Na tanjiru ispred mene je prelepi zlatni bodez."}, nullptr},
-    {"table, dagger taken", kDining, [](GameState& s) { s.bodez.uzet = true; }, "sto",
+    {"table, dagger taken", kDining, [](GameState& s) { s.dagger.carried = true; }, "sto",
      {"Veliki svechani sto sa poredjanim tanjirima."}, nullptr},
     {"table from the room above", kBedroom, nullptr, "sto", {kNothing}, nullptr},
     {"shelf with the goblet", kDining, nullptr, "polica",
      {"Polica je prepuna razlicitog posudja.Ipak u ochi najpre upada bleshtavi pehar od zlata!"}, nullptr},
-    {"shelf, goblet taken", kDining, [](GameState& s) { s.pehar.uzet = true; }, "polica",
+    {"shelf, goblet taken", kDining, [](GameState& s) { s.goblet.carried = true; }, "polica",
      {"Polica je prepuna razlicitog posudja."}, nullptr},
     {"ghost", kBackyard, nullptr, "duh", {"Oh,predobri prolazniche,ne boj se.*"}, nullptr},
-    {"ghost, monk at rest", kBackyard, [](GameState& s) { s.monahSmiren = 1; }, "duh",
+    {"ghost, monk at rest", kBackyard, [](GameState& s) { s.monkAtRest = 1; }, "duh",
      {"Oh,predobri prolazniche,ne boj se.*"}, nullptr},
-    {"ghost not present", kBackyard, [](GameState& s) { s.duh.prisutan = false; }, "duh", {kNothing}, nullptr},
+    {"ghost not present", kBackyard, [](GameState& s) { s.ghost.present = false; }, "duh", {kNothing}, nullptr},
     {"gallows, monk hanging", kGallows, nullptr, "veshala", {"Telo starog izmuchenog monah visi sa veshala."},
      nullptr},
     {"gallows, rope cut", kGallows, ropeCut, "veshala", {"Drvena gradja napravljena za oduzimanje zivota."},
      nullptr},
     {"wardrobe with matches", kBedroom, nullptr, "orman", {"Na vrhu gomile svakakvih predmeta stoji kutija shibica."},
      nullptr},
-    {"wardrobe, matches taken", kBedroom, [](GameState& s) { s.shibice.uzet = true; }, "orman",
+    {"wardrobe, matches taken", kBedroom, [](GameState& s) { s.matches.carried = true; }, "orman",
      {"Gomila olovaka,zvezaka i nekakvih slika."}, nullptr},
     {"fireplace: the map", kLiving, nullptr, "kamin", {"Pronashao sam nekakvu mapu u kaminu!"},
-     [](GameState& s) { s.mapa.uzet = true; }},
-    {"fireplace, map found", kLiving, [](GameState& s) { s.mapa.uzet = true; }, "kamin", {"Stari istrosheni kamin"},
+     [](GameState& s) { s.map.carried = true; }},
+    {"fireplace, map found", kLiving, [](GameState& s) { s.map.carried = true; }, "kamin", {"Stari istrosheni kamin"},
      nullptr},
     {"coat: the key", kServants, nullptr, "kaput", {"Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"},
-     [](GameState& s) { s.kljuc.uzet = true; }},
-    {"coat, key found", kServants, [](GameState& s) { s.kljuc.uzet = true; }, "kaput",
+     [](GameState& s) { s.key.carried = true; }},
+    {"coat, key found", kServants, [](GameState& s) { s.key.carried = true; }, "kaput",
      {"Stari kaput...moljci su ga unistili."}, nullptr},
     {"wizard alive, then his attack", kLibrary, nullptr, "charobnjak",
      {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*", walk::kLightning, kHit}, nullptr},
     {"dead wizard: the scroll", kLibrary, wizardDead, "charobnjak",
-     {"Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."}, [](GameState& s) { s.scroll.uzet = true; }},
+     {"Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."}, [](GameState& s) { s.scroll.carried = true; }},
     {"dead wizard, scroll found", kLibrary,
      [](GameState& s) {
          wizardDead(s);
-         s.scroll.uzet = true;
+         s.scroll.carried = true;
      },
      "charobnjak", {kNothing}, nullptr},
-    {"coffin: the release, then his attack", kCrypt, [](GameState& s) { s.medaljon.uzet = true; }, "kovcheg",
+    {"coffin: the release, then his attack", kCrypt, [](GameState& s) { s.medallion.carried = true; }, "kovcheg",
      {"Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!",
       "Vampir:dobrodosao smrtniche u moj skromni dom.*", walk::kVampire, walk::kMedallion},
-     [](GameState& s) { s.vampirStanje = 1; }},
+     [](GameState& s) { s.vampire = 1; }},
     {"coffin, vampire loose: the hourglass", kCrypt, vampireLoose, "kovcheg",
      {"U kovhegu sam pronashao zlatan peschani sat."},
      [](GameState& s) {
-         s.vampirStanje = 2;
-         s.sat.nadjen = true;
+         s.vampire = 2;
+         s.hourglass.found = true;
      }},
-    {"coffin, all done", kCrypt, [](GameState& s) { s.vampirStanje = 2; }, "kovcheg", {kNothing}, nullptr},
+    {"coffin, all done", kCrypt, [](GameState& s) { s.vampire = 2; }, "kovcheg", {kNothing}, nullptr},
     {"vampire in his coffin", kCrypt, nullptr, "vampir",
      {"Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao.*"}, nullptr},
     {"vampire loose", kCrypt, vampireLoose, "vampir", {kNothing, walk::kVampire, walk::kMedallion}, nullptr},
     {"library shelf: the bible", kLibrary, wizardDead, "polica",
      {"Izmedju gomile stravichnih knjiga pronashao sam bilbiju...jedinu knjigu koja je odudarala od ostalih!"},
-     [](GameState& s) { s.biblija.uzet = true; }},
+     [](GameState& s) { s.bible.carried = true; }},
     {"library shelf, bible found", kLibrary,
      [](GameState& s) {
          wizardDead(s);
-         s.biblija.uzet = true;
+         s.bible.carried = true;
      },
      "polica", {"Puno knjiga o verskim obredima i magicnim ritualima je ovde naslagano..."}, nullptr},
-    {"map carried", kCellar, [](GameState& s) { s.mapa.uzet = true; }, "mapa",
+    {"map carried", kCellar, [](GameState& s) { s.map.carried = true; }, "mapa",
      {"U pitanju je mapa kuce.Na koordinatama x=3 i y=3 i spr=1 je ucrtan znak X"}, nullptr},
     {"map not found", kCellar, nullptr, "mapa", {kNothing}, nullptr},
-    {"scroll carried: two messages", kHall, [](GameState& s) { s.scroll.uzet = true; }, "smotuljak",
+    {"scroll carried: two messages", kHall, [](GameState& s) { s.scroll.carried = true; }, "smotuljak",
      {"Deluje kao nekakva magija.Pisano je na staronemackom.*",
       "Ova inkantacija znachi:`Grobe hladni,muko moja,otvori se i pusti me vani.`"},
      nullptr},
@@ -184,196 +184,196 @@ const BookCase kTakeCases[] = {
     {"the plug", kBathroom, nullptr, "chep",
      {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
      [](GameState& s) {
-         s.kada.stanje = 2;
-         s.kada.opis = "Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za "
+         s.tub.state = 2;
+         s.tub.description = "Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za "
                        "sobom.";
      }},
-    {"the ring from the drained tub", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "prsten",
+    {"the ring from the drained tub", kBathroom, [](GameState& s) { s.tub.state = 2; }, "prsten",
      {"Uzeo sam prsten."},
      [](GameState& s) {
-         s.prsten.uzet = true;
-         s.kada.stanje = 3;
-         s.kada.opis = kKadaBezPrstena;
+         s.ring.carried = true;
+         s.tub.state = 3;
+         s.tub.description = kKadaBezPrstena;
      }},
-    {"the ring from the room above", kServants, [](GameState& s) { s.kada.stanje = 2; }, "prsten",
+    {"the ring from the room above", kServants, [](GameState& s) { s.tub.state = 2; }, "prsten",
      {"Uzeo sam prsten."},
      [](GameState& s) {
-         s.prsten.uzet = true;
-         s.kada.stanje = 3;
-         s.kada.opis = kKadaBezPrstena;
+         s.ring.carried = true;
+         s.tub.state = 3;
+         s.tub.description = kKadaBezPrstena;
      }},
-    {"the plug again", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "chep", {}, nullptr},
-    {"ring, capital letter", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "Prsten", {}, nullptr},
-    {"ring, trailing blank", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "prsten ", {}, nullptr},
-    {"ring, part of the word", kBathroom, [](GameState& s) { s.kada.stanje = 2; }, "prst", {}, nullptr},
-    {"ring taken", kBathroom, [](GameState& s) { s.kada.stanje = 3; }, "prsten", {}, nullptr},
+    {"the plug again", kBathroom, [](GameState& s) { s.tub.state = 2; }, "chep", {}, nullptr},
+    {"ring, capital letter", kBathroom, [](GameState& s) { s.tub.state = 2; }, "Prsten", {}, nullptr},
+    {"ring, trailing blank", kBathroom, [](GameState& s) { s.tub.state = 2; }, "prsten ", {}, nullptr},
+    {"ring, part of the word", kBathroom, [](GameState& s) { s.tub.state = 2; }, "prst", {}, nullptr},
+    {"ring taken", kBathroom, [](GameState& s) { s.tub.state = 3; }, "prsten", {}, nullptr},
     {"cancelled box", kBathroom, nullptr, "", {}, nullptr},
     {"dagger from the room above", kBedroom, nullptr, "bodez", {"Uzeo sam bodez!"},
-     [](GameState& s) { s.bodez.uzet = true; }},
-    {"dagger taken", kDining, [](GameState& s) { s.bodez.uzet = true; }, "bodez", {}, nullptr},
+     [](GameState& s) { s.dagger.carried = true; }},
+    {"dagger taken", kDining, [](GameState& s) { s.dagger.carried = true; }, "bodez", {}, nullptr},
     {"dagger in the hall", kHall, nullptr, "bodez", {}, nullptr},
-    {"goblet", kDining, nullptr, "pehar", {"Uzeo sam pehar"}, [](GameState& s) { s.pehar.uzet = true; }},
-    {"goblet taken", kDining, [](GameState& s) { s.pehar.uzet = true; }, "pehar", {}, nullptr},
-    {"axe", kForest, nullptr, "sekira", {"Uzeo sam sekiru!"}, [](GameState& s) { s.sekira.uzet = true; }},
-    {"axe taken", kForest, [](GameState& s) { s.sekira.uzet = true; }, "sekira", {}, nullptr},
+    {"goblet", kDining, nullptr, "pehar", {"Uzeo sam pehar"}, [](GameState& s) { s.goblet.carried = true; }},
+    {"goblet taken", kDining, [](GameState& s) { s.goblet.carried = true; }, "pehar", {}, nullptr},
+    {"axe", kForest, nullptr, "sekira", {"Uzeo sam sekiru!"}, [](GameState& s) { s.axe.carried = true; }},
+    {"axe taken", kForest, [](GameState& s) { s.axe.carried = true; }, "sekira", {}, nullptr},
     {"axe from the room above", kLiving, nullptr, "sekira", {}, nullptr},
     {"medallion, monk hanging", kGallows, nullptr, "medaljon", {}, nullptr},
     {"medallion, rope cut", kGallows, ropeCut, "medaljon", {"Uzeo sam medaljon u obliku krsta"},
-     [](GameState& s) { s.medaljon.uzet = true; }},
+     [](GameState& s) { s.medallion.carried = true; }},
     {"medallion found already", kGallows,
      [](GameState& s) {
          ropeCut(s);
-         s.medaljon.uzet = true;
+         s.medallion.carried = true;
      },
      "medaljon", {}, nullptr},
     {"rope, monk hanging", kGallows, nullptr, "konopac", {}, nullptr},
-    {"rope, cut", kGallows, ropeCut, "konopac", {"Uzeo sam konopac!"}, [](GameState& s) { s.konopac.uzet = true; }},
+    {"rope, cut", kGallows, ropeCut, "konopac", {"Uzeo sam konopac!"}, [](GameState& s) { s.rope.carried = true; }},
     {"rope taken", kGallows,
      [](GameState& s) {
          ropeCut(s);
-         s.konopac.uzet = true;
+         s.rope.carried = true;
      },
      "konopac", {}, nullptr},
-    {"matches", kBedroom, nullptr, "shibice", {"Uzeo sam shibice"}, [](GameState& s) { s.shibice.uzet = true; }},
+    {"matches", kBedroom, nullptr, "shibice", {"Uzeo sam shibice"}, [](GameState& s) { s.matches.carried = true; }},
     {"matches from the room below", kDining, nullptr, "shibice", {}, nullptr},
-    {"map, wizard dead", kLibrary, wizardDead, "mapa", {"Uzeo sam mapu!"}, [](GameState& s) { s.mapa.uzet = true; }},
-    {"map taken, wizard alive", kLibrary, [](GameState& s) { s.mapa.uzet = true; }, "mapa",
+    {"map, wizard dead", kLibrary, wizardDead, "mapa", {"Uzeo sam mapu!"}, [](GameState& s) { s.map.carried = true; }},
+    {"map taken, wizard alive", kLibrary, [](GameState& s) { s.map.carried = true; }, "mapa",
      {walk::kLightning, kHit}, nullptr},
-    {"painting", kTrophy, nullptr, "slika", {"Uzeo sam sliku!"}, [](GameState& s) { s.oklop.uzet = true; }},
+    {"painting", kTrophy, nullptr, "slika", {"Uzeo sam sliku!"}, [](GameState& s) { s.painting.carried = true; }},
     {"candlestick", kGuestRoom, nullptr, "svecnjak", {"Uzeo sam zlatni svecnjak!"},
-     [](GameState& s) { s.svecnjak.uzet = true; }},
-    {"key", kServants, nullptr, "kljuc", {"Uzeo sam kljuc!"}, [](GameState& s) { s.kljuc.uzet = true; }},
-    {"key found already", kServants, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc", {}, nullptr},
-    {"shovel", kCellar, nullptr, "lopata", {"Uzeo sam lopatu!"}, [](GameState& s) { s.lopata.uzet = true; }},
-    {"boat", kWorkshop, nullptr, "chamac", {"Uzeo sam chamac."}, [](GameState& s) { s.chamac.uzet = true; }},
-    {"boat taken", kWorkshop, [](GameState& s) { s.chamac.uzet = true; }, "chamac", {}, nullptr},
+     [](GameState& s) { s.candlestick.carried = true; }},
+    {"key", kServants, nullptr, "kljuc", {"Uzeo sam kljuc!"}, [](GameState& s) { s.key.carried = true; }},
+    {"key found already", kServants, [](GameState& s) { s.key.carried = true; }, "kljuc", {}, nullptr},
+    {"shovel", kCellar, nullptr, "lopata", {"Uzeo sam lopatu!"}, [](GameState& s) { s.shovel.carried = true; }},
+    {"boat", kWorkshop, nullptr, "chamac", {"Uzeo sam chamac."}, [](GameState& s) { s.boat.carried = true; }},
+    {"boat taken", kWorkshop, [](GameState& s) { s.boat.carried = true; }, "chamac", {}, nullptr},
 };
 
 // Use picks a backpack line: each case carries what it uses.
 const BookCase kUseCases[] = {
-    {"shovel in the bathroom: the treasure", kBathroom, [](GameState& s) { s.lopata.uzet = true; }, "lopata",
-     {"Probio si podne plochice*"}, [](GameState& s) { s.blago.uzet = true; }},
-    {"shovel, treasure dug", kBathroom, [](GameState& s) { s.lopata.uzet = s.blago.uzet = true; }, "lopata",
+    {"shovel in the bathroom: the treasure", kBathroom, [](GameState& s) { s.shovel.carried = true; }, "lopata",
+     {"Probio si podne plochice*"}, [](GameState& s) { s.treasure.carried = true; }},
+    {"shovel, treasure dug", kBathroom, [](GameState& s) { s.shovel.carried = s.treasure.carried = true; }, "lopata",
      {"Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega osim nesto kostiju i kamenja."},
      nullptr},
-    {"shovel above the bathroom", kServants, [](GameState& s) { s.lopata.uzet = true; }, "lopata", {kSafeDig},
+    {"shovel above the bathroom", kServants, [](GameState& s) { s.shovel.carried = true; }, "lopata", {kSafeDig},
      nullptr},
-    {"shovel kills the wizard", kLibrary, [](GameState& s) { s.lopata.uzet = true; }, "lopata",
+    {"shovel kills the wizard", kLibrary, [](GameState& s) { s.shovel.carried = true; }, "lopata",
      {"Odvalio si lopatom charobnjaku glavu!"}, wizardDead},
     {"shovel, wizard dead", kLibrary,
      [](GameState& s) {
-         s.lopata.uzet = true;
+         s.shovel.carried = true;
          wizardDead(s);
      },
      "lopata", {kSafeDig}, nullptr},
     {"shovel against the vampire", kCrypt,
      [](GameState& s) {
-         s.lopata.uzet = true;
+         s.shovel.carried = true;
          vampireLoose(s);
      },
      "lopata",
      {"Jaki udarci lopatom ne ostecuju vampira nadljudske snage!", walk::kVampire, walk::kMedallion}, nullptr},
-    {"shovel, vampire in his coffin", kCrypt, [](GameState& s) { s.lopata.uzet = true; }, "lopata", {kSafeDig},
+    {"shovel, vampire in his coffin", kCrypt, [](GameState& s) { s.shovel.carried = true; }, "lopata", {kSafeDig},
      nullptr},
-    {"axe cuts the rope", kGallows, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
+    {"axe cuts the rope", kGallows, [](GameState& s) { s.axe.carried = true; }, "sekira",
      {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."}, ropeCut},
-    {"axe cuts the rope from the room above", kGuestRoom, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
+    {"axe cuts the rope from the room above", kGuestRoom, [](GameState& s) { s.axe.carried = true; }, "sekira",
      {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."}, ropeCut},
     {"axe, rope cut", kGallows,
      [](GameState& s) {
-         s.sekira.uzet = true;
+         s.axe.carried = true;
          ropeCut(s);
      },
      "sekira", {kSwing}, nullptr},
-    {"axe kills the wizard", kLibrary, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
+    {"axe kills the wizard", kLibrary, [](GameState& s) { s.axe.carried = true; }, "sekira",
      {"Zasekao si charobnjaka i ubio ga na mestu"}, wizardDead},
     {"axe, wizard dead", kLibrary,
      [](GameState& s) {
-         s.sekira.uzet = true;
+         s.axe.carried = true;
          wizardDead(s);
      },
      "sekira", {kSwing}, nullptr},
     {"axe against the vampire", kCrypt,
      [](GameState& s) {
-         s.sekira.uzet = true;
+         s.axe.carried = true;
          vampireLoose(s);
      },
      "sekira", {"Odsekao si vampiru ruku,ali se ona opet pripojila telu!", walk::kVampire, walk::kMedallion},
      nullptr},
-    {"axe breaks the wall", kCellar, [](GameState& s) { s.sekira.uzet = true; }, "sekira",
-     {"Razbio si zid iza koga je bio skriven tajni tunel.*"}, [](GameState& s) { s.zidRazbijen = 1; }},
+    {"axe breaks the wall", kCellar, [](GameState& s) { s.axe.carried = true; }, "sekira",
+     {"Razbio si zid iza koga je bio skriven tajni tunel.*"}, [](GameState& s) { s.wallBroken = 1; }},
     {"axe, wall broken", kCellar,
      [](GameState& s) {
-         s.sekira.uzet = true;
-         s.zidRazbijen = 1;
+         s.axe.carried = true;
+         s.wallBroken = 1;
      },
      "sekira", {kSwing}, nullptr},
-    {"dagger kills the wizard", kLibrary, [](GameState& s) { s.bodez.uzet = true; }, "bodez",
+    {"dagger kills the wizard", kLibrary, [](GameState& s) { s.dagger.carried = true; }, "bodez",
      {"Proburazio si charobnjaku creva!"}, wizardDead},
     {"dagger, wizard dead", kLibrary,
      [](GameState& s) {
-         s.bodez.uzet = true;
+         s.dagger.carried = true;
          wizardDead(s);
      },
      "bodez", {}, nullptr},
     {"dagger destroys the vampire: no attack after", kCrypt,
      [](GameState& s) {
-         s.bodez.uzet = true;
+         s.dagger.carried = true;
          vampireLoose(s);
      },
      "bodez", {"Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"},
-     [](GameState& s) { s.vampirStanje = 2; }},
-    {"dagger, vampire in his coffin", kCrypt, [](GameState& s) { s.bodez.uzet = true; }, "bodez", {}, nullptr},
-    {"bible: the prayer", kBackyard, [](GameState& s) { s.biblija.uzet = true; }, "biblija",
+     [](GameState& s) { s.vampire = 2; }},
+    {"dagger, vampire in his coffin", kCrypt, [](GameState& s) { s.dagger.carried = true; }, "bodez", {}, nullptr},
+    {"bible: the prayer", kBackyard, [](GameState& s) { s.bible.carried = true; }, "biblija",
      {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},
-     [](GameState& s) { s.monahSmiren = 1; }},
+     [](GameState& s) { s.monkAtRest = 1; }},
     {"bible, monk at rest", kBackyard,
      [](GameState& s) {
-         s.biblija.uzet = true;
-         s.monahSmiren = 1;
+         s.bible.carried = true;
+         s.monkAtRest = 1;
      },
      "biblija", {}, nullptr},
-    {"bible elsewhere", kGallows, [](GameState& s) { s.biblija.uzet = true; }, "biblija", {}, nullptr},
-    {"scroll moves the slab", kCrypt, [](GameState& s) { s.scroll.uzet = true; }, "smotuljak",
-     {"Procitao si magichne rechi sa papira.*"}, [](GameState& s) { s.plocaPomerena = 1; }},
+    {"bible elsewhere", kGallows, [](GameState& s) { s.bible.carried = true; }, "biblija", {}, nullptr},
+    {"scroll moves the slab", kCrypt, [](GameState& s) { s.scroll.carried = true; }, "smotuljak",
+     {"Procitao si magichne rechi sa papira.*"}, [](GameState& s) { s.slabMoved = 1; }},
     {"scroll, slab moved", kCrypt,
      [](GameState& s) {
-         s.scroll.uzet = true;
-         s.plocaPomerena = 1;
+         s.scroll.carried = true;
+         s.slabMoved = 1;
      },
      "smotuljak", {}, nullptr},
-    {"scroll in the graveyard", kGraveyard, [](GameState& s) { s.scroll.uzet = true; }, "smotuljak", {}, nullptr},
-    {"boat before the house", kGate, [](GameState& s) { s.chamac.uzet = true; }, "chamac", {"Pobegao si!!!!"},
+    {"scroll in the graveyard", kGraveyard, [](GameState& s) { s.scroll.carried = true; }, "smotuljak", {}, nullptr},
+    {"boat before the house", kGate, [](GameState& s) { s.boat.carried = true; }, "chamac", {"Pobegao si!!!!"},
      nullptr},
-    {"boat at the pier", kPier, [](GameState& s) { s.chamac.uzet = true; }, "chamac", {}, nullptr},
-    {"candle with matches", kPassage, [](GameState& s) { s.svecnjak.uzet = s.shibice.uzet = true; }, "svecnjak",
-     {"Upalio sam svecu!"}, [](GameState& s) { s.svecnjak.upaljen = true; }},
+    {"boat at the pier", kPier, [](GameState& s) { s.boat.carried = true; }, "chamac", {}, nullptr},
+    {"candle with matches", kPassage, [](GameState& s) { s.candlestick.carried = s.matches.carried = true; }, "svecnjak",
+     {"Upalio sam svecu!"}, [](GameState& s) { s.candlestick.lit = true; }},
     {"candle lit again", kPassage,
-     [](GameState& s) { s.svecnjak.uzet = s.shibice.uzet = s.svecnjak.upaljen = true; }, "svecnjak",
+     [](GameState& s) { s.candlestick.carried = s.matches.carried = s.candlestick.lit = true; }, "svecnjak",
      {"Upalio sam svecu!"}, nullptr},
-    {"candle without matches", kPassage, [](GameState& s) { s.svecnjak.uzet = true; }, "svecnjak",
+    {"candle without matches", kPassage, [](GameState& s) { s.candlestick.carried = true; }, "svecnjak",
      {"Chime da upalim svecu?"}, nullptr},
-    {"a match", kHall, [](GameState& s) { s.shibice.uzet = true; }, "shibice",
+    {"a match", kHall, [](GameState& s) { s.matches.carried = true; }, "shibice",
      {"Upalio sam shibicu,ali se ubrzo ugasila"}, nullptr},
-    {"key in the guest room", kGuestRoom, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc",
-     {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.fiokaOtkljucana = 1; }},
-    {"key from the gallows below", kGallows, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc",
-     {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.fiokaOtkljucana = 1; }},
+    {"key in the guest room", kGuestRoom, [](GameState& s) { s.key.carried = true; }, "kljuc",
+     {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.drawerUnlocked = 1; }},
+    {"key from the gallows below", kGallows, [](GameState& s) { s.key.carried = true; }, "kljuc",
+     {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.drawerUnlocked = 1; }},
     {"key again", kGuestRoom,
      [](GameState& s) {
-         s.kljuc.uzet = true;
-         s.fiokaOtkljucana = 1;
+         s.key.carried = true;
+         s.drawerUnlocked = 1;
      },
      "kljuc", {"Otkljucao sam fiokicu u stochicu."}, nullptr},
-    {"key elsewhere", kServants, [](GameState& s) { s.kljuc.uzet = true; }, "kljuc", {}, nullptr},
-    {"compass in the bathroom", kBathroom, [](GameState& s) { s.kompas.uzet = true; }, "kompas",
+    {"key elsewhere", kServants, [](GameState& s) { s.key.carried = true; }, "kljuc", {}, nullptr},
+    {"compass in the bathroom", kBathroom, [](GameState& s) { s.compass.carried = true; }, "kompas",
      {"X=3 ; Y=3  1Sprat"}, nullptr},
-    {"compass at the pier", kPier, [](GameState& s) { s.kompas.uzet = true; }, "kompas", {"X=2 ; Y=0  1Sprat"},
+    {"compass at the pier", kPier, [](GameState& s) { s.compass.carried = true; }, "kompas", {"X=2 ; Y=0  1Sprat"},
      nullptr},
-    {"compass in the cellar", kCellar, [](GameState& s) { s.kompas.uzet = true; }, "kompas",
+    {"compass in the cellar", kCellar, [](GameState& s) { s.compass.carried = true; }, "kompas",
      {"X=2 ; Y=3  0Sprat"}, nullptr},
-    {"a word without rules", kDining, [](GameState& s) { s.pehar.uzet = true; }, "pehar", {}, nullptr},
-    {"nothing selected", kGate, [](GameState& s) { s.chamac.uzet = true; }, "", {}, nullptr},
+    {"a word without rules", kDining, [](GameState& s) { s.goblet.carried = true; }, "pehar", {}, nullptr},
+    {"nothing selected", kGate, [](GameState& s) { s.boat.carried = true; }, "", {}, nullptr},
     {"a word not carried", kGate, nullptr, "chamac", {}, nullptr},
 };
 
@@ -416,7 +416,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
             if (e.rfind("play ", 0) == 0 || e.rfind("message: ", 0) == 0 || e == "show rampir") out.push_back(e);
         return out;
     };
-    placeIn(kCrypt, [](GameState& s) { s.medaljon.uzet = true; });
+    placeIn(kCrypt, [](GameState& s) { s.medallion.carried = true; });
     press(Act::Ispitaj, "kovcheg");
     const Strings release = trace();
     ASSERT_GE(release.size(), 6u);
@@ -427,7 +427,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
     EXPECT_EQ(release[4], "play /pozadina.wav mode 9");
     EXPECT_EQ(release[5], "message: Vampir te napada!");  // the refresh's attack comes last
 
-    placeIn(kCellar, [](GameState& s) { s.sekira.uzet = true; });
+    placeIn(kCellar, [](GameState& s) { s.axe.carried = true; });
     sound.musicOff = true;
     press(Act::Upotrebi, "sekira");
     const Strings wall = trace();
@@ -452,16 +452,16 @@ TEST_F(RuleBooks, DescribedTextsGoOnInTheGamesLetters) {
         {kBackyard, nullptr, Act::Ispitaj, "duh", "Oh,predobri prolazniche,ne boj se."},
         {kLibrary, nullptr, Act::Ispitaj, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
         {kCrypt, nullptr, Act::Ispitaj, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
-        {kCrypt, [](GameState& s) { s.medaljon.uzet = true; }, Act::Ispitaj, "kovcheg",
+        {kCrypt, [](GameState& s) { s.medallion.carried = true; }, Act::Ispitaj, "kovcheg",
          "Vampir:dobrodosao smrtniche u moj skromni dom."},
-        {kHall, [](GameState& s) { s.scroll.uzet = true; }, Act::Ispitaj, "smotuljak",
+        {kHall, [](GameState& s) { s.scroll.carried = true; }, Act::Ispitaj, "smotuljak",
          "Deluje kao nekakva magija.Pisano je na staronemackom."},
-        {kBackyard, [](GameState& s) { s.biblija.uzet = true; }, Act::Upotrebi, "biblija",
+        {kBackyard, [](GameState& s) { s.bible.carried = true; }, Act::Upotrebi, "biblija",
          "Monah:Hvala ti dobri choveche."},
-        {kBathroom, [](GameState& s) { s.lopata.uzet = true; }, Act::Upotrebi, "lopata", "Probio si podne plochice"},
-        {kCellar, [](GameState& s) { s.sekira.uzet = true; }, Act::Upotrebi, "sekira",
+        {kBathroom, [](GameState& s) { s.shovel.carried = true; }, Act::Upotrebi, "lopata", "Probio si podne plochice"},
+        {kCellar, [](GameState& s) { s.axe.carried = true; }, Act::Upotrebi, "sekira",
          "Razbio si zid iza koga je bio skriven tajni tunel."},
-        {kCrypt, [](GameState& s) { s.scroll.uzet = true; }, Act::Upotrebi, "smotuljak",
+        {kCrypt, [](GameState& s) { s.scroll.carried = true; }, Act::Upotrebi, "smotuljak",
          "Procitao si magichne rechi sa papira."},
     };
     for (const auto& t : texts) {

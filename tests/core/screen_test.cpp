@@ -25,8 +25,8 @@ protected:
 }  // namespace
 
 TEST_F(ScreenDescription, FollowsTheWholeWalkthrough) {
-    s.prisebnost = 20;
-    game.Form_Activate();
+    s.composure = 20;
+    game.beginNewGame();
     expectSameAsTold("the pier");
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
@@ -50,7 +50,7 @@ TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
         {"west to the graveyard", Act::Zapad, "", true},
         {"back east", Act::Istok, "", true},
     };
-    game.Form_Activate();
+    game.beginNewGame();
     for (const Case& c : cases) {
         const unsigned room = game.screen().room, refreshes = game.screen().refreshes;
         press(c.act, c.word);
@@ -70,7 +70,7 @@ TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
     view.holdBoxes = true;
     sound.holdWaits = true;
 
-    game.Command7_Click();
+    game.pressExamine();
     EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::Input);
     EXPECT_EQ(game.screen().box.text, "Sta da ispitam?");
     view.answerBox("fontana");
@@ -80,7 +80,7 @@ TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
     EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::None);
     EXPECT_FALSE(game.busy());
 
-    game.Command1_Click();
+    game.pressNorth();
     EXPECT_TRUE(game.screen().waitingOnSound);
     EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::None);
     sound.endSound();

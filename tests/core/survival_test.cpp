@@ -11,7 +11,7 @@ const Strings kAttackAndHit = {walk::kLightning, "Munje zlog charobnjaka su te s
 class Survival : public ActionFixture {};
 
 TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) {
-    placeIn({2, 2, 0}, [](GameState& s) { s.vampirStanje = 1; });
+    placeIn({2, 2, 0}, [](GameState& s) { s.vampire = 1; });
     press(Act::Zapad);
 
     EXPECT_EQ(messages(), (Strings{walk::kVampire, "Vampir te savladao i ubio..."}));
@@ -27,8 +27,8 @@ TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) 
 
 TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
     placeIn({2, 2, 0}, [](GameState& s) {
-        s.vampirStanje = 1;
-        s.medaljon.uzet = true;
+        s.vampire = 1;
+        s.medallion.carried = true;
     });
     press(Act::Zapad);
     press(Act::PogledajOkolo);
@@ -36,7 +36,7 @@ TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
     EXPECT_EQ(messages(), (Strings{walk::kVampire, walk::kMedallion, walk::kVampire, walk::kMedallion,
                                    "Zardjala kapija...", walk::kVampire, walk::kMedallion}));
     EXPECT_EQ(view.title, "Kripta");
-    EXPECT_TRUE(view.isVisible(Monster::rampir));
+    EXPECT_TRUE(view.isVisible(Monster::vampire));
     EXPECT_FALSE(game.ended());
 }
 
@@ -68,20 +68,20 @@ TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
         {"north, closed", Act::Sever, "", {}},
     };
     for (const auto& a : actions) {
-        placeIn({1, 5, 2}, [](GameState& s) { s.shibice.uzet = true; });
+        placeIn({1, 5, 2}, [](GameState& s) { s.matches.carried = true; });
         press(a.act, a.word);
         Strings expected = a.before;
         expected.insert(expected.end(), kAttackAndHit.begin(), kAttackAndHit.end());
         EXPECT_TRUE(sameMessages(expected, messages())) << a.what;
-        EXPECT_TRUE(view.isVisible(Monster::crb)) << a.what;
+        EXPECT_TRUE(view.isVisible(Monster::wizard)) << a.what;
     }
 
     // Once he is dead, the library is quiet; leaving it is quiet too.
-    placeIn({1, 5, 2}, [](GameState& s) { s.bodez.uzet = true; });
+    placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
     press(Act::Upotrebi, "bodez");
     press(Act::PogledajOkolo);
     EXPECT_EQ(messages(), (Strings{"Proburazio si charobnjaku creva!"}));
-    EXPECT_FALSE(view.isVisible(Monster::crb));
+    EXPECT_FALSE(view.isVisible(Monster::wizard));
 
     placeIn({1, 5, 2}, nullptr);
     press(Act::Jug);

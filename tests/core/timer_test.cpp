@@ -20,60 +20,60 @@ TEST_F(Tick, ShowsTheDrawnFrameAndLeavesTheDownExitAlone) {
     struct Case {
         int frame, sound, roll;
     } cases[] = {{1, 1, 2}, {9, 5, 20}, {5, 3, 11}};
-    s.dole = 1;
+    s.down = 1;
     for (const Case& c : cases) {
         log.clear();
         queueTick(c.frame, c.sound, c.roll);
-        game.Timer1_Timer();
+        game.tickNow();
         EXPECT_EQ(log, Strings{"portrait: /resursi/lurak" + std::to_string(c.frame) + ".gif"});
         EXPECT_EQ(game.portraitFrame(), c.frame);
         EXPECT_TRUE(random.values.empty()) << "both draws are made at every tick";
     }
-    EXPECT_EQ(s.dole, 1);
+    EXPECT_EQ(s.down, 1);
 }
 
 TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic) {
     const char* sounds[] = {"/zvuk/vrisak.wav", "/zvuk/Vampir.wav", "/zvuk/auu.wav", "/zvuk/sova.wav",
                             "/zvuk/smeh1.wav"};
     placeHero(2, 0, 1);
-    s.prisebnost = 7;
+    s.composure = 7;
     for (int sound = 1; sound <= 5; ++sound) {
         log.clear();
         queueTick(4, sound, 1);
-        game.Timer1_Timer();
+        game.tickNow();
         const Strings head(log.begin(), log.begin() + 4);
         EXPECT_EQ(head, (Strings{"portrait: /resursi/lurak4.gif", "portrait: /resursi/strah.gif",
                                  "play " + std::string(sounds[sound - 1]) + " mode 0",
                                  "composure: " + std::to_string(7 - sound)}));
         EXPECT_GT(indexOf("title: Pristaniste"), 3);
         EXPECT_EQ(log.back(), "play /pozadina.wav mode 9");
-        EXPECT_EQ(s.prisebnost, 7 - sound);
+        EXPECT_EQ(s.composure, 7 - sound);
         EXPECT_EQ(view.portrait, "/resursi/strah.gif");  // until the next tick
     }
     sound.musicOff = true;
     queueTick(4, 1, 1);
-    game.Timer1_Timer();
+    game.tickNow();
     EXPECT_EQ(log.back(), "play /nista.wav mode 1");
 }
 
 TEST_F(Tick, ComposureGoesOnFallingBelowZero) {
     placeHero(2, 0, 1);
-    s.prisebnost = 0;
+    s.composure = 0;
     for (int i = 0; i < 2; ++i) {
         queueTick(2, 2, 1);
-        game.Timer1_Timer();
+        game.tickNow();
     }
-    EXPECT_EQ(s.prisebnost, -2);
+    EXPECT_EQ(s.composure, -2);
     EXPECT_EQ(view.composure, -2.0f);
     EXPECT_FALSE(game.ended());
 }
 
 TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
     placeHero(1, 5, 2);
-    s.prisebnost = 3;
+    s.composure = 3;
     queueTick(1, 3, 1);
     random.queueDraw(1, 10);  // the lightning hits
-    game.Timer1_Timer();
+    game.tickNow();
 
     const int scare = indexOf("play /zvuk/auu.wav mode 0");
     const int bar = indexOf("composure: 2");
@@ -83,55 +83,55 @@ TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
     EXPECT_LT(bar, attack);
     EXPECT_EQ(messages(), (Strings{"Zli charobnjak shalje munje na tebe!!!", "Munje zlog charobnjaka su te sprzile!"}));
     EXPECT_EQ(log.back(), "play /pozadina.wav mode 9");
-    EXPECT_EQ(s.prisebnost, 2);
+    EXPECT_EQ(s.composure, 2);
 }
 
 TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
     placeHero(1, 2, 0);
-    s.vampirStanje = 1;
-    s.medaljon.uzet = true;
+    s.vampire = 1;
+    s.medallion.carried = true;
     queueTick(6, 5, 1);
-    game.Timer1_Timer();
+    game.tickNow();
     EXPECT_EQ(messages(), (Strings{"Vampir te napada!", "Ugledavsi ogrlicu sa krstom vampir se sklonio..."}));
     EXPECT_LT(indexOf("play /zvuk/smeh1.wav mode 0"), indexOf("message: Vampir te napada!"));
     EXPECT_EQ(log.back(), "play /pozadina.wav mode 9");
 
     // Without the medallion the scare's refresh kills, and no music follows.
-    s.medaljon.uzet = false;
+    s.medallion.carried = false;
     log.clear();
     queueTick(6, 5, 1);
-    game.Timer1_Timer();
+    game.tickNow();
     EXPECT_EQ(messages(), (Strings{"Vampir te napada!", "Vampir te savladao i ubio..."}));
     EXPECT_EQ(log.back(), "end program");
     EXPECT_TRUE(game.ended());
 
     log.clear();
     queueTick(6, 5, 1);
-    game.Timer1_Timer();
+    game.tickNow();
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Tick, DuringABoxItMovesTheFaceButStartsNoScareAndPressesAreDropped) {
     // The wizard's box from a look around is open while a tick and a press come.
     placeHero(1, 5, 2);
-    s.prisebnost = 4;
+    s.composure = 4;
     random.queueDraw(2, 10);
     int boxes = 0;
     view.onMessage = [&](const std::string&) {
         if (++boxes > 1) return;
         queueTick(3, 1, 1);  // it rolls a scare
-        game.Timer1_Timer();
-        game.Command12_Click();
-        game.Command1_Click();
+        game.tickNow();
+        game.pressLookAround();
+        game.pressNorth();
     };
-    game.Command12_Click();
+    game.pressLookAround();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(view.portrait, "/resursi/lurak3.gif");
     EXPECT_EQ(game.portraitFrame(), 3);
     EXPECT_TRUE(random.values.empty()) << "the tick made its three draws";
     EXPECT_EQ(indexOf("portrait: /resursi/strah.gif"), -1);
     EXPECT_EQ(indexOf("play /zvuk/vrisak.wav mode 0"), -1);
-    EXPECT_EQ(s.prisebnost, 4);
+    EXPECT_EQ(s.composure, 4);
     EXPECT_EQ(game.nestedRefreshes(), 0);
     EXPECT_FALSE(game.pressHeld());
     EXPECT_EQ(s.y, 5);
@@ -148,11 +148,11 @@ struct WaitCase {
 };
 
 const WaitCase kWaits[] = {
-    {"a move", {&Game::Command1_Click}, 1, "/resursi/strah.gif"},
+    {"a move", {&Game::pressNorth}, 1, "/resursi/strah.gif"},
     {"three presses of one move walk one room",
-     {&Game::Command1_Click, &Game::Command1_Click, &Game::Command1_Click}, 1, "/resursi/strah.gif"},
-    {"the last press wins", {&Game::Command1_Click, &Game::Image2_Click}, 0, "/resursi/ludak.gif"},
-    {"a move with no way out takes no press", {&Game::Command3_Click}, 0, "/resursi/strah.gif"},
+     {&Game::pressNorth, &Game::pressNorth, &Game::pressNorth}, 1, "/resursi/strah.gif"},
+    {"the last press wins", {&Game::pressNorth, &Game::clickPortrait}, 0, "/resursi/ludak.gif"},
+    {"a move with no way out takes no press", {&Game::pressSouth}, 0, "/resursi/strah.gif"},
 };
 
 }  // namespace
@@ -161,14 +161,14 @@ TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
     for (const WaitCase& c : kWaits) {
         SCOPED_TRACE(c.what);
         placeHero(2, 0, 1);
-        game.Command12_Click();
+        game.pressLookAround();
         sound.onWait = [&](const std::string&) {
             for (auto p : c.presses) (game.*p)();
             EXPECT_EQ(s.y, 0) << "nothing runs inside the wait";
         };
         log.clear();
         queueTick(4, 1, 1);
-        game.Timer1_Timer();
+        game.tickNow();
         sound.onWait = nullptr;
 
         EXPECT_EQ(s.y, c.y);
@@ -188,10 +188,10 @@ TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
 TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
     // A scare in the crypt with the vampire loose and no medallion kills.
     placeHero(1, 2, 0);
-    s.vampirStanje = 1;
-    sound.onWait = [&](const std::string&) { game.Command12_Click(); };
+    s.vampire = 1;
+    sound.onWait = [&](const std::string&) { game.pressLookAround(); };
     queueTick(4, 1, 1);
-    game.Timer1_Timer();
+    game.tickNow();
     EXPECT_TRUE(game.ended());
     EXPECT_EQ(std::count(log.begin(), log.end(), "message: Vampir te napada!"), 1);
     EXPECT_EQ(log.back(), "end program");
@@ -199,19 +199,19 @@ TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
 
 TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
     placeHero(2, 0, 1);
-    s.prisebnost = 9;
+    s.composure = 9;
     sound.onWait = [&](const std::string&) {
         queueTick(7, 1, 1);
-        game.Timer1_Timer();
-        game.Form_Activate();
+        game.tickNow();
+        game.beginNewGame();
     };
     queueTick(3, 1, 1);
-    game.Timer1_Timer();
+    game.tickNow();
     EXPECT_EQ(random.values.size(), 3u) << "the dropped tick drew nothing";
     EXPECT_EQ(game.portraitFrame(), 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "play /zvuk/vrisak.wav mode 0"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Pristaniste"), 1);
-    EXPECT_EQ(s.prisebnost, 8);
+    EXPECT_EQ(s.composure, 8);
     EXPECT_FALSE(game.busy());
 }
 
@@ -219,14 +219,14 @@ TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     // "Jug" pressed in the courtyard while the front door creaks: by the time
     // the wait ends the hero is in the hall, which has no way south.
     placeHero(2, 2, 1);
-    game.Command12_Click();
-    ASSERT_TRUE(view.isEnabled(MoveButton::Command3));
+    game.pressLookAround();
+    ASSERT_TRUE(view.isEnabled(MoveButton::South));
     int waits = 0;
     sound.onWait = [&](const std::string&) {
-        if (++waits == 1) game.Command3_Click();
+        if (++waits == 1) game.pressSouth();
     };
     log.clear();
-    game.Command1_Click();
+    game.pressNorth();
     EXPECT_EQ(waits, 2);
     EXPECT_EQ(s.y, 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Ulazni hol"), 1) << "no second refresh";
@@ -237,14 +237,14 @@ TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     // handler. The hero is carried to the cellar during the wait, as a rule
     // that moved him there would.
     placeHero(2, 0, 1);
-    game.Command12_Click();
+    game.pressLookAround();
     sound.onWait = [&](const std::string&) {
-        game.Command1_Click();
+        game.pressNorth();
         placeHero(2, 3, 0);
     };
     log.clear();
     queueTick(4, 1, 1);
-    game.Timer1_Timer();
+    game.tickNow();
     EXPECT_EQ(s.y, 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Podrum"), 1) << "only the scare's refresh";
 }

@@ -6,8 +6,8 @@
 class Walkthrough : public ActionFixture {};
 
 TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
-    s.prisebnost = 20;
-    game.Form_Activate();
+    s.composure = 20;
+    game.beginNewGame();
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
         ++n;
@@ -27,7 +27,7 @@ TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
 
     EXPECT_EQ(view.backpack, kEscapeBackpack);
     EXPECT_EQ(messages(), (Strings{"Pobegao si!!!!"}));
-    EXPECT_EQ(s.prisebnost, 20);
+    EXPECT_EQ(s.composure, 20);
     // The escape ends nothing: the boat shows the way out again.
     log.clear();
     press(Act::Upotrebi, "chamac");

@@ -143,11 +143,11 @@ private:
     void start(std::uint8_t settings) {
         musicOff_ = settings >= 0x80;
         const int difficulty = (settings & 0x7f) % 11;
-        state_.prisebnost = 20 - difficulty;
+        state_.composure = 20 - difficulty;
         screen_ = std::make_unique<Screen>(state_, *this);
         screen_->sound.musicOff = musicOff_;
         screen_->game.setComposureMaximum(20 - difficulty);
-        screen_->game.Form_Activate();
+        screen_->game.beginNewGame();
         if (!screen_->game.ended()) check();
     }
 
@@ -186,27 +186,27 @@ private:
         Game& g = screen_->game;
         BoxView& v = screen_->view;
         switch (op) {
-        case kIspitaj: v.answers = {word()}; g.Command7_Click(); v.answers.clear(); break;
-        case kUzmi: v.answers = {word()}; g.Command8_Click(); v.answers.clear(); break;
+        case kIspitaj: v.answers = {word()}; g.pressExamine(); v.answers.clear(); break;
+        case kUzmi: v.answers = {word()}; g.pressTake(); v.answers.clear(); break;
         case kUpotrebi: {
             const std::uint8_t pick = byte();
             const auto lines = backpack(state_);
             const std::string chosen = pick < lines.size() ? std::string(lines[pick].word) : std::string();
             const bool listed = std::find(v.backpack.begin(), v.backpack.end(), chosen) != v.backpack.end();
             v.selected = listed ? chosen : std::string();
-            g.Command9_Click();
+            g.pressUse();
             break;
         }
-        case kPogledaj: g.Command12_Click(); break;
-        case kPortrait: g.Image2_Click(); break;
+        case kPogledaj: g.pressLookAround(); break;
+        case kPortrait: g.clickPortrait(); break;
         case kTick:
         {
             const double frame = byte() / 256.0, sound = byte() / 256.0, roll = byte() / 256.0;
             random_.values.insert(random_.values.begin(), {frame, sound, roll});
-            g.Timer1_Timer();
+            g.tickNow();
             break;
         }
-        case kKraj: g.Command10_Click(); break;
+        case kKraj: g.pressQuit(); break;
         default: move(static_cast<MoveButton>(op - kMove0)); break;
         }
     }

@@ -17,10 +17,10 @@ protected:
     ScriptedRandom random;
     Game game{s, view, sound, random};
 
-    void placeHero(int x, int y, int spr) {
+    void placeHero(int x, int y, int floor) {
         s.x = x;
         s.y = y;
-        s.spr = spr;
+        s.floor = floor;
     }
 
     // Index of the first log entry equal to `entry`, or -1.

@@ -18,7 +18,7 @@ inline const RoomRule* applyingRule(const GameState& s) {
     const RoomRule* found = nullptr;
     for (const Room& room : rooms::all())
         for (const RoomRule& rule : room)
-            if (rule.at == Position{s.x, s.y, s.spr} && (!rule.when || rule.when(s))) found = &rule;
+            if (rule.at == Position{s.x, s.y, s.floor} && (!rule.when || rule.when(s))) found = &rule;
     return found;
 }
 
@@ -27,7 +27,7 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
     const GameState& s = game.state();
     std::vector<std::string> broken;
     const std::string where =
-        "(" + std::to_string(s.x) + ", " + std::to_string(s.y) + ", " + std::to_string(s.spr) + ")";
+        "(" + std::to_string(s.x) + ", " + std::to_string(s.y) + ", " + std::to_string(s.floor) + ")";
 
     const RoomRule* rule = applyingRule(s);
     if (!rule) {
@@ -40,8 +40,8 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
     }
 
     const std::pair<MoveButton, int> buttons[] = {
-        {MoveButton::Command1, s.sever}, {MoveButton::Command2, s.zapad}, {MoveButton::Command3, s.jug},
-        {MoveButton::Command4, s.istok}, {MoveButton::Command5, s.gore},  {MoveButton::Command6, s.dole},
+        {MoveButton::North, s.north}, {MoveButton::West, s.west}, {MoveButton::South, s.south},
+        {MoveButton::East, s.east}, {MoveButton::Up, s.up},  {MoveButton::Down, s.down},
     };
     for (const auto& [button, exit] : buttons)
         if (view.isEnabled(button) != (exit == 1))

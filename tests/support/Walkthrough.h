@@ -25,16 +25,16 @@ inline const char* buttonName(Act act) {
 // input box, or the backpack line picked before "Upotrebi".
 inline void press(Game& game, RecordingView& view, Act act, const std::string& word = "") {
     switch (act) {
-    case Act::Sever: game.Command1_Click(); break;
-    case Act::Zapad: game.Command2_Click(); break;
-    case Act::Jug: game.Command3_Click(); break;
-    case Act::Istok: game.Command4_Click(); break;
-    case Act::PopniSe: game.Command5_Click(); break;
-    case Act::SidjiDole: game.Command6_Click(); break;
-    case Act::Ispitaj: view.answers = {word}; game.Command7_Click(); break;
-    case Act::Uzmi: view.answers = {word}; game.Command8_Click(); break;
-    case Act::Upotrebi: view.selected = word; game.Command9_Click(); break;
-    case Act::PogledajOkolo: game.Command12_Click(); break;
+    case Act::Sever: game.pressNorth(); break;
+    case Act::Zapad: game.pressWest(); break;
+    case Act::Jug: game.pressSouth(); break;
+    case Act::Istok: game.pressEast(); break;
+    case Act::PopniSe: game.pressUp(); break;
+    case Act::SidjiDole: game.pressDown(); break;
+    case Act::Ispitaj: view.answers = {word}; game.pressExamine(); break;
+    case Act::Uzmi: view.answers = {word}; game.pressTake(); break;
+    case Act::Upotrebi: view.selected = word; game.pressUse(); break;
+    case Act::PogledajOkolo: game.pressLookAround(); break;
     }
 }
 

@@ -155,7 +155,7 @@ private slots:
         Run r;
         QVERIFY(r.titleOnScreenBeforeSound);
         QCOMPARE(r.log, Log{"play /klavir.wav mode 9"});
-        QCOMPARE(r.app.state().prisebnost, 5);
+        QCOMPARE(r.app.state().composure, 5);
         QVERIFY(r.app.title().isVisible());
         QVERIFY(!r.app.gameScreen());
     }
@@ -170,7 +170,7 @@ private slots:
         auto* label = r.title("Label1");
         std::vector<int> tops;
         for (int i = 0; i < 103 + 2 * 97; ++i) {
-            t.Timer1_Timer();
+            t.scrollStory();
             tops.push_back(t.storyTop());
             QCOMPARE(label->y(), static_cast<int>(std::floor(t.storyTop() / 15.0)));
         }
@@ -195,7 +195,7 @@ private slots:
             const int composure = 20 - slider;
             QVERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
             QVERIFY(r.app.title().isHidden());
-            QCOMPARE(r.app.state().prisebnost, composure);
+            QCOMPARE(r.app.state().composure, composure);
             QCOMPARE(r.game<QProgressBar>("sc")->maximum(), composure);
             QCOMPARE(r.game<QProgressBar>("sc")->value(), composure);
             QCOMPARE(r.game<QLabel>("Label1")->text(), QString("Pristaniste"));
@@ -211,8 +211,8 @@ private slots:
         r.start(0);
         QPointer<GameScreen> first = r.app.gameScreen();
         QPointer<QTimer> firstTimer = r.game<QTimer>("Timer1");
-        r.app.state().bodez.uzet = true;
-        r.app.state().prisebnost = -3;
+        r.app.state().dagger.carried = true;
+        r.app.state().composure = -3;
         first->loadPortrait("/resursi/strah.gif");
 
         const size_t from = r.log.size();
@@ -245,7 +245,7 @@ private slots:
 
         r.title<QCheckBox>("Check1")->setChecked(false);  // the title is hidden: read live all the same
         from = r.log.size();
-        r.app.gameScreen()->game().muzika();
+        r.app.gameScreen()->game().playMusic();
         QCOMPARE(r.since(from), Log{"play /pozadina.wav mode 9"});
 
         QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);
@@ -261,7 +261,7 @@ private slots:
         QPointer<GameScreen> screen = r.app.gameScreen();
         r.app.state().x = 1;
         r.app.state().y = 5;
-        r.app.state().spr = 2;  // the library: the wizard's box opens inside the refresh
+        r.app.state().floor = 2;  // the library: the wizard's box opens inside the refresh
         r.random.queueDraw(2, 10);  // and his lightning misses
         BoxAnswerer boxes;
         bool closedWhileOpen = true;
@@ -271,7 +271,7 @@ private slots:
             closedWhileOpen = screen->isHidden() || r.app.title().isVisible() ||
                               QApplication::activeModalWidget() != box || !box->isVisible();
         };
-        screen->game().Command12_Click();
+        screen->game().pressLookAround();
         QTRY_VERIFY(!screen->game().busy());
         QCOMPARE(boxes.messages.size(), 1);
         QVERIFY(!closedWhileOpen);
@@ -307,10 +307,10 @@ private slots:
         Run r;
         r.start();
         GameState& s = r.app.state();
-        s.vampirStanje = 1;
+        s.vampire = 1;
         s.x = 1;
         s.y = 2;
-        s.spr = 0;
+        s.floor = 0;
         BoxAnswerer boxes;
         const int rc = r.runUntilEnd([&] { QTest::mouseClick(r.game<QPushButton>("Command12"), Qt::LeftButton); });
         QCOMPARE(rc, 0);

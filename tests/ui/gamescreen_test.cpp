@@ -42,7 +42,7 @@ class GameScreenTest : public QObject {
 private slots:
     void newGameShowsThePierWithOnlySeverEnabled() {
         Fixture f;
-        f.state.prisebnost = 20;
+        f.state.composure = 20;
         f.screen.game().setComposureMaximum(20);
         f.screen.show();
 
@@ -102,7 +102,7 @@ private slots:
 
     void everyControlIsNamedForScreenReaders() {
         Fixture f;
-        f.state.bodez.uzet = true;
+        f.state.dagger.carried = true;
         f.screen.show();
         const char* controls[] = {"Command1", "Command2", "Command3",  "Command4", "Command5",
                                   "Command6", "Command7", "Command8",  "Command9", "Command10",
@@ -148,8 +148,8 @@ private slots:
         auto* bar = control<QProgressBar>(f.screen, "sc");
         // The bar draws what the game's screen description shows after a refresh.
         for (const auto& [composure, shown] : {std::pair{-4, 0}, std::pair{25, 10}, std::pair{7, 7}}) {
-            f.state.prisebnost = composure;
-            f.screen.game().osvezi();
+            f.state.composure = composure;
+            f.screen.game().runRefresh();
             QCOMPARE(bar->value(), shown);
         }
     }
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
         f.state.x = 1;  // the dining room
         f.state.y = 3;
-        f.screen.game().osvezi();
+        f.screen.game().runRefresh();
         auto* look = control<QPushButton>(f.screen, "Command12");
         auto* portrait = control<PictureLabel>(f.screen, "Image2");
         QSignalSpy looked(look, &QPushButton::clicked);
@@ -272,7 +272,7 @@ private slots:
         f.screen.show();
         f.state.x = 1;
         f.state.y = 5;
-        f.state.spr = 2;  // the library: looking around opens the wizard's box
+        f.state.floor = 2;  // the library: looking around opens the wizard's box
         f.random.queueDraw(2, 10);
         for (int i = 0; i < 3; ++i) {  // ticks that would scare
             f.random.queueDraw(5, 9);
@@ -378,7 +378,7 @@ private slots:
             Fixture f;
             control<QTimer>(f.screen, "Timer1")->stop();
             f.screen.game().setComposureMaximum(20);
-            f.state.prisebnost = 20;
+            f.state.composure = 20;
             QSignalSpy told(f.screen.findChild<ScreenReader*>(), &ScreenReader::told);
             for (const Step& step : steps) {
                 told.clear();
@@ -450,14 +450,14 @@ private slots:
         f.screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.screen));
         f.state.y = startY;
-        f.screen.game().osvezi();
+        f.screen.game().runRefresh();
         control<QPushButton>(f.screen, qPrintable(move))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         ScreenReader::pretendActive(false);
 
         QCOMPARE(backToTitle.count(), 0);
-        QCOMPARE((QList<int>{f.state.x, f.state.y, f.state.spr}), end);
+        QCOMPARE((QList<int>{f.state.x, f.state.y, f.state.floor}), end);
     }
 
     // Tabbing into the backpack: the line a screen reader tells on entering
@@ -466,7 +466,7 @@ private slots:
         for (bool reader : {false, true}) {
             ScreenReader::pretendActive(reader);
             Fixture f;
-            f.state.bodez.uzet = f.state.lopata.uzet = true;
+            f.state.dagger.carried = f.state.shovel.carried = true;
             f.screen.show();
             QVERIFY(QTest::qWaitForWindowActive(&f.screen));
             control<QPushButton>(f.screen, "Command10")->setFocus();
@@ -497,14 +497,14 @@ private slots:
         for (const auto& c : cases) {
             ScreenReader::pretendActive(c.reader);
             Fixture f;
-            f.state.bodez.uzet = f.state.lopata.uzet = f.state.kompas.uzet = true;
+            f.state.dagger.carried = f.state.shovel.carried = f.state.compass.carried = true;
             f.screen.show();
             QVERIFY(QTest::qWaitForWindowActive(&f.screen));
             auto* list = control<QListWidget>(f.screen, "ranac");
             list->setFocus();
             list->setCurrentRow(1);
             QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
-            f.state.lopata.uzet = c.lopataStays;
+            f.state.shovel.carried = c.lopataStays;
             accessiblePress(control<QPushButton>(f.screen, "Command12"));
             QVERIFY2(list->currentRow() == c.row, c.what);
             QVERIFY2(f.screen.selectedBackpackLine() == c.picked, c.what);
@@ -514,7 +514,7 @@ private slots:
 
     void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {
         Fixture f;
-        f.state.prisebnost = 20;
+        f.state.composure = 20;
         f.screen.game().setComposureMaximum(20);
         f.screen.show();
         auto* sever = control<QPushButton>(f.screen, "Command1");
@@ -572,7 +572,7 @@ private slots:
 
     void aLinePickedDuringAWaitIsUsedByTheHeldUpotrebi() {
         Fixture f;
-        f.state.kompas.uzet = f.state.bodez.uzet = true;
+        f.state.compass.carried = f.state.dagger.carried = true;
         f.screen.show();
         auto* list = control<QListWidget>(f.screen, "ranac");
         f.sound.onWait = [&](const std::string&) {
@@ -583,7 +583,7 @@ private slots:
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);
         BoxAnswerer boxes;
-        f.screen.game().Timer1_Timer();
+        f.screen.game().tickNow();
         QVERIFY(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 3000));
         QCOMPARE(boxes.messages, QStringList{"X=2 ; Y=0  1Sprat"});
         QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
@@ -591,14 +591,14 @@ private slots:
 
     void backpackSelectionIsReadAndClearedByARefresh() {
         Fixture f;
-        f.state.bodez.uzet = f.state.lopata.uzet = true;
+        f.state.dagger.carried = f.state.shovel.carried = true;
         f.screen.show();
         auto* list = control<QListWidget>(f.screen, "ranac");
         QCOMPARE(list->count(), 2);
         QCOMPARE(f.screen.selectedBackpackLine(), std::string());
         list->item(1)->setSelected(true);
         QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
-        f.screen.game().osvezi();
+        f.screen.game().runRefresh();
         QCOMPARE(f.screen.selectedBackpackLine(), std::string());
     }
 };

@@ -138,12 +138,12 @@ private slots:
         ScriptedRandom random;
         Game game(state, view, sound, random);
 
-        game.muzika();
+        game.playMusic();
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
         QTest::qWait(100);
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
         switchedOff = true;
-        game.muzika();
+        game.playMusic();
         QCOMPARE(sound.playing(), QString("/nista.wav"));
         QCOMPARE(sound.alerts(), 0);
     }

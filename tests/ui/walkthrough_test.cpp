@@ -24,7 +24,7 @@ private slots:
     void playsFromThePierToTheEscape() {
         Log log;
         GameState state;
-        state.prisebnost = 20;
+        state.composure = 20;
         RecordingSound sound{log};
         ScriptedRandom random;
         GameScreen screen{state, sound, random};
