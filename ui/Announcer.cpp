@@ -83,15 +83,13 @@ bool Announcer::active() { return pretending || QAccessible::isActive(); }
 
 void Announcer::pretendActive(bool active) { pretending = active; }
 
-void Announcer::roomTitle(const QString& title) { title_ = title; }
-
-void Announcer::roomDescription(const QString& description) { description_ = description; }
-
-void Announcer::roomPicture(const QString& path) { picture_ = path; }
-
-void Announcer::composure(int value, int maximum) {
+void Announcer::shown(const Screen& screen) {
+    title_ = QString::fromStdString(screen.title);
+    description_ = QString::fromStdString(screen.description);
+    room_ = screen.room;
+    const int value = screen.composureShown();
     composure_ = value;
-    composureMaximum_ = maximum;
+    composureMaximum_ = screen.composureMaximum;
     // The first value is the game's start, not news; the bar itself says it.
     if (spokenComposure_ < 0) spokenComposure_ = value;
 }
@@ -171,9 +169,8 @@ QString then(const QString& first, const QString& next) {
 void Announcer::speak() {
     QString news;
     const QString room = then(title_, description_);
-    const QString seen = room + '\n' + picture_;
-    if (!room.isEmpty() && (seen != spokenRoom_ || repeatRoom_)) news = room;
-    spokenRoom_ = seen;
+    if (!room.isEmpty() && (room_ != spokenRoom_ || repeatRoom_)) news = room;
+    spokenRoom_ = room_;
     repeatRoom_ = false;
     if (composure_ >= 0 && composure_ != spokenComposure_)
         news = then(news, QString("Prisebnost %1 od %2").arg(composure_).arg(composureMaximum_));

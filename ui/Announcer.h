@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/Screen.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,11 +32,10 @@ public:
     static bool active();
     static void pretendActive(bool active);
 
-    void roomTitle(const QString& title);
-    void roomDescription(const QString& description);
-    // A new picture is a new version of the room, told as the room.
-    void roomPicture(const QString& path);
-    void composure(int value, int maximum);
+    // What the game's description shows as a handler ends: a room that came
+    // into view (a new picture is a new version of the room) and a change of
+    // composure are the news.
+    void shown(const Screen& screen);
     // "Pogledaj okolo": the room is spoken at the end of this handler, changed or not.
     void lookAround();
 
@@ -68,8 +69,8 @@ private:
     QWidget* window_;
     QString title_;
     QString description_;
-    QString picture_;
-    QString spokenRoom_;  // title, description and picture as last told
+    unsigned room_ = 0;         // the description's mark of the room in view
+    unsigned spokenRoom_ = 0;   // ... as last told
     bool repeatRoom_ = false;
     int composure_ = -1;       // shown; -1 before the first value
     int spokenComposure_ = -1;

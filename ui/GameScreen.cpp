@@ -263,7 +263,7 @@ void GameScreen::run(void (Game::*handler)()) {
 void GameScreen::tellIfEnded() {
     // A press dropped while another handler waits ends nothing, nor does an
     // answer that leads the handler on to its next wait.
-    if (!game_->busy()) reader_->handlerEnded();
+    if (!game_->busy()) reader_->handlerEnded(game_->screen());
 }
 
 GameScreen::~GameScreen() {
@@ -341,17 +341,14 @@ void GameScreen::unload() {
 void GameScreen::setTitle(std::string_view text) {
     label1_->setText(qs(text));
     image1_->setAccessibleName(qs(text));
-    reader_->roomTitle(qs(text));
 }
 
 void GameScreen::setDescription(std::string_view text) {
     label2_->setText(qs(text));
-    reader_->roomDescription(qs(text));
 }
 
 void GameScreen::loadRoomPicture(std::string_view relPath) {
     image1_->loadFile(mediaPath(relPath));
-    reader_->roomPicture(qs(relPath));
 }
 
 void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
@@ -378,7 +375,6 @@ std::string GameScreen::selectedBackpackLine() {
 
 void GameScreen::setComposure(float) {
     sc_->setValue(game_->screen().composureShown());
-    reader_->composure(sc_->value(), sc_->maximum());
 }
 
 void GameScreen::setComposureMaximum(int maximum) { sc_->setMaximum(maximum); }

@@ -23,10 +23,6 @@ public:
     static bool active() { return Announcer::active(); }
     static void pretendActive(bool active) { Announcer::pretendActive(active); }
 
-    void roomTitle(const QString& title) { announcer_->roomTitle(title); }
-    void roomDescription(const QString& description) { announcer_->roomDescription(description); }
-    void roomPicture(const QString& path) { announcer_->roomPicture(path); }
-    void composure(int value, int maximum) { announcer_->composure(value, maximum); }
     void lookAround() { announcer_->lookAround(); }
     void tellLineOnFocus(QAbstractItemView* list) { announcer_->tellLineOnFocus(list); }
     void remakingLines(QAbstractItemView* list) { announcer_->remakingLines(list); }
@@ -38,8 +34,9 @@ public:
 
     // Focus moves before the news is told: each cuts short what the screen
     // reader was saying, and the news matters more.
-    void handlerEnded() {
+    void handlerEnded(const Screen& screen) {
         focus_.handlerEnded();
+        announcer_->shown(screen);
         announcer_->handlerEnded();
     }
 
