@@ -18,4 +18,27 @@ void setComposure(GameState& s, Game& game, int difficulty) {
 
 void leave(Sound& sound) { sound.play("/nista.wav", SoundMode::Once); }
 
+void Buttons::start() {
+    if (busy()) return;
+    next_ = 0;
+    nextBox();
+}
+
+void Buttons::nextBox() {
+    if (next_ == kStartMessages.size()) {
+        next_ = 0;
+        return front_.openGame();
+    }
+    const std::size_t shown = ++next_;
+    front_.message(kStartMessages[shown - 1], [this, shown] {
+        if (next_ == shown) nextBox();  // a second answer to one box moves nothing
+    });
+}
+
+void Buttons::leave() {
+    if (busy()) return;
+    title::leave(sound_);
+    front_.endProgram();
+}
+
 }  // namespace title

@@ -6,6 +6,8 @@
 #include "state/View.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 // The title screen as every front end tells it: its texts, and what its
@@ -50,5 +52,39 @@ void setComposure(GameState& s, Game& game, int difficulty);
 
 // IZLAZ: the title music falls silent before the program ends.
 void leave(Sound& sound);
+
+// The title screen's buttons as every front end runs them: START reads its
+// two boxes, one after the other, and then has the game screen opened;
+// IZLAZ silences the music and ends the program. One at a time: a press of
+// either while START's boxes are open is dropped (a screen reader's press
+// is no mouse click, and gets through a box).
+class Buttons {
+public:
+    class Front {
+    public:
+        virtual ~Front() = default;
+        // A box over the title screen: the front end calls `closed` once
+        // the player has read it, at once or later.
+        virtual void message(std::string_view text, std::function<void()> closed) = 0;
+        // START's boxes are read: the game screen opens, and a new game begins on it.
+        virtual void openGame() = 0;
+        // IZLAZ: the program ends.
+        virtual void endProgram() = 0;
+    };
+
+    Buttons(Sound& sound, Front& front) : sound_(sound), front_(front) {}
+
+    void start();
+    void leave();
+    // START's boxes are open.
+    bool busy() const { return next_ > 0; }
+
+private:
+    void nextBox();
+
+    Sound& sound_;
+    Front& front_;
+    std::size_t next_ = 0;  // START's next box, from 1; 0 while none is open
+};
 
 }  // namespace title

@@ -44,10 +44,10 @@ void Play::line(std::string text) {
         return askDifficulty();
     case Asked::Music: {
         const std::string answer = lower(trimmed(text));
-        if (answer.empty()) return nextStartBox();
+        if (answer.empty()) return buttons_.start();
         if (answer == "da" || answer == "d" || answer == "ne" || answer == "n") {
             settings_.musicOff = answer.front() == 'd';
-            return nextStartBox();
+            return buttons_.start();
         }
         terminal_.print("Odgovorite sa da ili ne.");
         return askMusic();
@@ -55,14 +55,13 @@ void Play::line(std::string text) {
     case Asked::StartOrExit: {
         const std::string answer = lower(trimmed(text));
         if (answer == "start") return askDifficulty();
-        if (answer == "izlaz") {
-            title::leave(sound_);
-            return terminal_.quit();
-        }
+        if (answer == "izlaz") return buttons_.leave();
         terminal_.print("Upishite START ili IZLAZ.");
         return askStartOrExit();
     }
-    case Asked::StartBox: return nextStartBox();
+    case Asked::StartBox:
+        if (auto closed = std::exchange(startBoxClosed_, {})) closed();
+        return;
     case Asked::Command:
         tickDue_ = !terminal_.interactive();
         command(text);
@@ -115,21 +114,23 @@ void Play::askDifficulty() {
 void Play::askMusic() {
     if (options_.musicOff || options_.silent) {
         settings_.musicOff = settings_.musicOff || options_.musicOff;
-        return nextStartBox();
+        return buttons_.start();
     }
     terminal_.print(std::string("Iskljuci muziku? da ili ne [") + (settings_.musicOff ? "da" : "ne") + "]:");
     ask(Asked::Music);
 }
 
 // START's boxes: a player closes each with Enter, a transcript reads on.
-void Play::nextStartBox() {
-    while (startBox_ < title::kStartMessages.size()) {
-        terminal_.print(title::kStartMessages[startBox_++], Style::Text);
-        if (terminal_.interactive()) return ask(Asked::StartBox, kEnterPrompt);
-    }
-    startBox_ = 0;
-    beginGame();
+void Play::message(std::string_view text, std::function<void()> closed) {
+    terminal_.print(text, Style::Text);
+    if (!terminal_.interactive()) return closed();
+    startBoxClosed_ = std::move(closed);
+    ask(Asked::StartBox, kEnterPrompt);
 }
+
+void Play::openGame() { beginGame(); }
+
+void Play::endProgram() { terminal_.quit(); }
 
 // START, then the game until "kraj", the hero's death or the end of input.
 void Play::beginGame() {

@@ -2,8 +2,10 @@
 
 #include "Commands.h"
 #include "Options.h"
+#include "Sounds.h"
 #include "TerminalView.h"
 #include "game/Game.h"
+#include "game/Title.h"
 #include "state/GameState.h"
 
 #include <QElapsedTimer>
@@ -14,7 +16,6 @@
 #include <optional>
 #include <string>
 
-class HoldingSound;
 
 // What the title screen holds between games: its slider and its switch.
 struct TitleSettings {
@@ -34,7 +35,7 @@ struct TitleSettings {
 // at a box, it asks for its line and returns; when a waited sound ends, the
 // sound calls back; and whenever the game is idle again, the room is shown
 // if it changed and the next command asked for.
-class Play {
+class Play : private title::Buttons::Front {
 public:
     Play(Terminal& terminal, const Options& options, TitleSettings& settings, HoldingSound& sound,
          RandomSource& random);
@@ -57,7 +58,10 @@ private:
     void askStartOrExit();
     void askDifficulty();
     void askMusic();
-    void nextStartBox();
+    // title::Buttons::Front
+    void message(std::string_view text, std::function<void()> closed) override;
+    void openGame() override;
+    void endProgram() override;
     void beginGame();
     void endGame();
 
@@ -88,7 +92,8 @@ private:
     // Play's own read (a command or the word to use) that a box of the
     // ambient timer set aside; the terminal opens it again after the box.
     Asked aside_ = Asked::Nothing;
-    std::size_t startBox_ = 0;
+    title::Buttons buttons_{sound_, static_cast<title::Buttons::Front&>(*this)};
+    std::function<void()> startBoxClosed_;
     // Refreshes counted when the game last went from idle to busy.
     unsigned refreshesBefore_ = 0;
     // A transcript's one tick, after the command just read.

@@ -52,6 +52,7 @@ void App::startSound() {
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     sound_ = makeSound_ ? makeSound_(std::move(musicSwitchedOff))
                         : std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
+    buttons_ = std::make_unique<title::Buttons>(*sound_, static_cast<title::Buttons::Front&>(*this));
     load();
 }
 
@@ -65,23 +66,16 @@ void App::load() {
 }
 
 void App::start() {
-    // One title handler at a time: a press that arrives while a box of START
-    // is open (a screen reader's press is no mouse click) is dropped.
-    if (busy_ || ended_) return;
-    busy_ = true;
+    if (ended_) return;
     startSound();
-    showStartMessage(0);
+    buttons_->start();
 }
 
-void App::showStartMessage(size_t n) {
-    if (n == std::size(title::kStartMessages)) return startGame();
-    const std::string_view text = title::kStartMessages[n];
-    messageBox(title_.get(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-               [this, n] { showStartMessage(n + 1); });
+void App::message(std::string_view text, std::function<void()> closed) {
+    messageBox(title_.get(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), std::move(closed));
 }
 
-void App::startGame() {
-    busy_ = false;
+void App::openGame() {
     if (!screen_) {
         screen_ = new GameScreen(state_, *sound_, *random_);
         connect(screen_, &GameScreen::titleRequested, this, &App::backToTitle);
@@ -93,10 +87,9 @@ void App::startGame() {
 }
 
 void App::leave() {
-    if (busy_ || ended_) return;
+    if (ended_) return;
     startSound();
-    title::leave(*sound_);
-    endProgram();
+    buttons_->leave();
 }
 
 void App::backToTitle() {

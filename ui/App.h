@@ -2,6 +2,7 @@
 
 #include "GameScreen.h"
 #include "TitleScreen.h"
+#include "game/Title.h"
 #include "state/GameState.h"
 #include "state/Random.h"
 #include "state/Sound.h"
@@ -15,7 +16,7 @@
 // One run of the program: the one GameState, the sound, the random source,
 // the title screen and, while a game is played, the game screen. The title
 // screen's handlers live here because START and IZLAZ reach beyond it.
-class App : public QObject {
+class App : public QObject, private title::Buttons::Front {
     Q_OBJECT
 public:
     // The sound layer reads the title screen's music switch through the
@@ -43,19 +44,20 @@ protected:
 
 private:
     void afterFirstFrame();
-    // START's boxes, one after another from the n-th, then the game.
-    void showStartMessage(size_t n);
-    void startGame();
     void startSound();
     void backToTitle();
-    void endProgram();
+
+    // title::Buttons::Front
+    void message(std::string_view text, std::function<void()> closed) override;
+    void openGame() override;
+    void endProgram() override;
 
     SoundFactory makeSound_;
     GameState state_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<Sound> sound_;  // reads title_'s switch: declared after it, destroyed before it
+    std::unique_ptr<title::Buttons> buttons_;  // made with the sound
     QPointer<GameScreen> screen_;
-    bool busy_ = false;  // START's boxes are open
     bool ended_ = false;
 };
