@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kGrob =
+constexpr std::string_view kGraveText =
     "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
     "Grobnica je isuvishe velika za obichnog smrtnika.";
 
@@ -52,7 +52,7 @@ Task<> Game::newGame() {
     s_.ghost.present = true;
     s_.tub.state = 1;
 
-    s_.grave.description = kGrob;
+    s_.grave.description = kGraveText;
 
     s_.axe.carried = false;
     s_.gallows.state = 1;

@@ -4,23 +4,23 @@
 
 namespace {
 
-constexpr std::string_view kKadaPuna =
+constexpr std::string_view kTubFull =
     "U kadi punoj krvave vode se nalazi mrtva zena.Ochigledno je sama sebi presekla vene."
     "Prizor je stravichan.Chep na dnu kade ne da vodi da otekne.";
 
-constexpr std::string_view kKadaPrazna =
+constexpr std::string_view kTubDrained =
     "Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za sobom.";
 
-constexpr std::string_view kKadaBezPrstena =
+constexpr std::string_view kTubWithoutRing =
     "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.";
 
 }  // namespace
 
 void describeTub(GameState& s) {
     switch (s.tub.state) {
-    case 1: s.tub.description = kKadaPuna; break;
-    case 2: s.tub.description = kKadaPrazna; break;
-    case 3: s.tub.description = kKadaBezPrstena; break;
+    case 1: s.tub.description = kTubFull; break;
+    case 2: s.tub.description = kTubDrained; break;
+    case 3: s.tub.description = kTubWithoutRing; break;
     default: break;
     }
 }

@@ -13,19 +13,19 @@ struct Name {
 
 // Moves have one-letter forms; the buttons' own captions work too.
 constexpr std::array kPlain = {
-    Name{"sever", Verb::Sever},     Name{"s", Verb::Sever},          Name{"jug", Verb::Jug},
-    Name{"j", Verb::Jug},           Name{"istok", Verb::Istok},      Name{"i", Verb::Istok},
-    Name{"zapad", Verb::Zapad},     Name{"z", Verb::Zapad},          Name{"gore", Verb::Gore},
-    Name{"g", Verb::Gore},          Name{"popni se", Verb::Gore},    Name{"dole", Verb::Dole},
-    Name{"d", Verb::Dole},          Name{"sidji dole", Verb::Dole},  Name{"pogledaj", Verb::Pogledaj},
-    Name{"pogledaj okolo", Verb::Pogledaj}, Name{"ranac", Verb::Ranac}, Name{"lice", Verb::Lice},
-    Name{"kraj", Verb::Kraj},       Name{"pomoc", Verb::Pomoc},      Name{"?", Verb::Pomoc},
+    Name{"sever", Verb::North},     Name{"s", Verb::North},          Name{"jug", Verb::South},
+    Name{"j", Verb::South},           Name{"istok", Verb::East},      Name{"i", Verb::East},
+    Name{"zapad", Verb::West},     Name{"z", Verb::West},          Name{"gore", Verb::Up},
+    Name{"g", Verb::Up},          Name{"popni se", Verb::Up},    Name{"dole", Verb::Down},
+    Name{"d", Verb::Down},          Name{"sidji dole", Verb::Down},  Name{"pogledaj", Verb::Look},
+    Name{"pogledaj okolo", Verb::Look}, Name{"ranac", Verb::Backpack}, Name{"lice", Verb::Face},
+    Name{"kraj", Verb::Quit},       Name{"pomoc", Verb::Help},      Name{"?", Verb::Help},
 };
 
 constexpr std::array kWithWord = {
-    Name{"ispitaj", Verb::Ispitaj},
-    Name{"uzmi", Verb::Uzmi},
-    Name{"upotrebi", Verb::Upotrebi},
+    Name{"ispitaj", Verb::Examine},
+    Name{"uzmi", Verb::Take},
+    Name{"upotrebi", Verb::Use},
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }

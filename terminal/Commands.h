@@ -10,9 +10,9 @@
 enum class Verb {
     Nothing,  // an empty line, or blanks
     Unknown,
-    Sever, Jug, Istok, Zapad, Gore, Dole,
-    Ispitaj, Uzmi, Upotrebi,
-    Pogledaj, Ranac, Lice, Kraj, Pomoc,
+    North, South, East, West, Up, Down,
+    Examine, Take, Use,
+    Look, Backpack, Face, Quit, Help,
 };
 
 struct Command {

@@ -8,8 +8,8 @@ Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, 
            RandomSource& random)
     : terminal_(terminal), options_(options), settings_(settings), sound_(sound), random_(random), view_(terminal) {
     // The game keeps the cadence; the timer only wakes it when it says.
-    timer1_.setSingleShot(true);
-    QObject::connect(&timer1_, &QTimer::timeout, [this] { tick(); });
+    wakeUp_.setSingleShot(true);
+    QObject::connect(&wakeUp_, &QTimer::timeout, [this] { tick(); });
     terminal_.onLine([this](std::string text) { line(std::move(text)); });
     sound_.onGoneOn([this] { settle(); });
 }
@@ -144,13 +144,13 @@ void Play::beginGame() {
     press(&Game::beginNewGame);
     if (terminal_.interactive()) {
         clock_.start();
-        timer1_.start(game_->timeIs(clock_.elapsed()));
+        wakeUp_.start(game_->timeIs(clock_.elapsed()));
     }
     settle();
 }
 
 void Play::endGame() {
-    timer1_.stop();
+    wakeUp_.stop();
     game_.reset();
     asked_ = aside_ = Asked::Nothing;
     if (!view_.leftForTitle()) return terminal_.quit();  // the vampire's kill ends the program
@@ -162,15 +162,15 @@ void Play::command(const std::string& line) {
     const Command c = parseCommand(line);
     switch (c.verb) {
     case Verb::Nothing: return;
-    case Verb::Sever: return move(MoveButton::North, &Game::pressNorth);
-    case Verb::Zapad: return move(MoveButton::West, &Game::pressWest);
-    case Verb::Jug: return move(MoveButton::South, &Game::pressSouth);
-    case Verb::Istok: return move(MoveButton::East, &Game::pressEast);
-    case Verb::Gore: return move(MoveButton::Up, &Game::pressUp);
-    case Verb::Dole: return move(MoveButton::Down, &Game::pressDown);
-    case Verb::Ispitaj: return press(&Game::pressExamine, c.word);
-    case Verb::Uzmi: return press(&Game::pressTake, c.word);
-    case Verb::Upotrebi:
+    case Verb::North: return move(MoveButton::North, &Game::pressNorth);
+    case Verb::West: return move(MoveButton::West, &Game::pressWest);
+    case Verb::South: return move(MoveButton::South, &Game::pressSouth);
+    case Verb::East: return move(MoveButton::East, &Game::pressEast);
+    case Verb::Up: return move(MoveButton::Up, &Game::pressUp);
+    case Verb::Down: return move(MoveButton::Down, &Game::pressDown);
+    case Verb::Examine: return press(&Game::pressExamine, c.word);
+    case Verb::Take: return press(&Game::pressTake, c.word);
+    case Verb::Use:
         if (c.word) {
             view_.select(game_->screen(), *c.word);
             return press(&Game::pressUse);
@@ -178,11 +178,11 @@ void Play::command(const std::string& line) {
         // The windows take the picked backpack line; here the game asks.
         terminal_.print("Sta da upotrebim?", Style::Text);
         return ask(Asked::UseWhat);
-    case Verb::Pogledaj: return press(&Game::pressLookAround);
-    case Verb::Lice: return press(&Game::clickPortrait);
-    case Verb::Kraj: return press(&Game::pressQuit);
-    case Verb::Ranac: return view_.showBackpack(game_->screen(), true);
-    case Verb::Pomoc: return terminal_.print(kHelp);
+    case Verb::Look: return press(&Game::pressLookAround);
+    case Verb::Face: return press(&Game::clickPortrait);
+    case Verb::Quit: return press(&Game::pressQuit);
+    case Verb::Backpack: return view_.showBackpack(game_->screen(), true);
+    case Verb::Help: return terminal_.print(kHelp);
     case Verb::Unknown: break;
     }
     terminal_.print("Ne razumem. Upishi pomoc za spisak komandi.");
@@ -210,7 +210,7 @@ void Play::tick() {
     // to keep or drop; it shows a room only when it refreshed one itself.
     if (!game_ || over()) return;
     if (!game_->busy()) refreshesBefore_ = game_->screen().refreshes;
-    timer1_.start(game_->timeIs(clock_.elapsed()));
+    wakeUp_.start(game_->timeIs(clock_.elapsed()));
     settle();
 }
 

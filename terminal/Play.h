@@ -84,7 +84,7 @@ private:
     GameState state_;
     TerminalView view_;
     std::unique_ptr<Game> game_;
-    QTimer timer1_;
+    QTimer wakeUp_;
     QElapsedTimer clock_;
     bool helpShown_ = false;
 

@@ -136,33 +136,33 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     // see, so the portrait must answer clicks before it is named.
     static const bool factoryInstalled = (QAccessible::installFactory(clickablePictures), true);
     Q_UNUSED(factoryInstalled);
-    image2_ = new PictureLabel(picture1);
-    connect(image2_, &PictureLabel::clicked, this, [this] { run(&Game::clickPortrait); });
-    image2_->setObjectName("Image2");
-    image2_->setScaledContents(true);
-    image2_->setAccessibleName("Portret");
-    image2_->loadFile(":/dizajn/Image2.gif");
+    portrait_ = new PictureLabel(picture1);
+    connect(portrait_, &PictureLabel::clicked, this, [this] { run(&Game::clickPortrait); });
+    portrait_->setObjectName("Image2");
+    portrait_->setScaledContents(true);
+    portrait_->setAccessibleName("Portret");
+    portrait_->loadFile(":/dizajn/Image2.gif");
 
-    sc_ = new QProgressBar(this);
-    sc_->setObjectName("sc");
-    sc_->setRange(0, 5);
-    sc_->setValue(0);
-    sc_->setTextVisible(false);
-    sc_->setToolTip("Prisebnost");
-    sc_->setAccessibleName("Prisebnost");
+    composureBar_ = new QProgressBar(this);
+    composureBar_->setObjectName("sc");
+    composureBar_->setRange(0, 5);
+    composureBar_->setValue(0);
+    composureBar_->setTextVisible(false);
+    composureBar_->setToolTip("Prisebnost");
+    composureBar_->setAccessibleName("Prisebnost");
 
-    ranac_ = new QListWidget(this);
-    ranac_->setObjectName("ranac");
-    ranac_->setFont(designFont(designed("ranac").face, designed("ranac").points));
-    ranac_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ranac_->setAccessibleName("Ranac");
+    backpack_ = new QListWidget(this);
+    backpack_->setObjectName("ranac");
+    backpack_->setFont(designFont(designed("ranac").face, designed("ranac").points));
+    backpack_->setSelectionMode(QAbstractItemView::SingleSelection);
+    backpack_->setAccessibleName("Ranac");
     {
-        QPalette p = ranac_->palette();
+        QPalette p = backpack_->palette();
         p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
         p.setColor(QPalette::Text, Qt::black);
-        ranac_->setPalette(p);
+        backpack_->setPalette(p);
     }
-    connect(ranac_, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(backpack_, &QListWidget::itemSelectionChanged, this, [this] {
         if (sound_.waiting()) pickedDuringWait_ = qs(selectedBackpackLine());
     });
 
@@ -184,10 +184,10 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     label4->setPalette(colours(label4->palette(), QColor(0xC0, 0x00, 0x00), Qt::black));
     label4->setWordWrap(true);
 
-    image1_ = new PictureLabel(this);
-    image1_->setObjectName("Image1");
-    image1_->setScaledContents(true);
-    image1_->loadFile(":/dizajn/Image1.jpg");
+    roomPicture_ = new PictureLabel(this);
+    roomPicture_->setObjectName("Image1");
+    roomPicture_->setScaledContents(true);
+    roomPicture_->loadFile(":/dizajn/Image1.jpg");
 
     // In Monster order; who is shown before the first refresh is the screen description's.
     const char* monsterNames[] = {"dooh", "crb", "rampir"};
@@ -204,17 +204,17 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         monsters_[i] = m;
     }
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName("Label1");
-    label1_->setFont(designFont(designed("Label1").face, designed("Label1").points));
-    label1_->setPalette(colours(label1_->palette(), Qt::yellow, Qt::black));
+    title_ = new QLabel(this);
+    title_->setObjectName("Label1");
+    title_->setFont(designFont(designed("Label1").face, designed("Label1").points));
+    title_->setPalette(colours(title_->palette(), Qt::yellow, Qt::black));
 
-    label2_ = new QLabel(this);
-    label2_->setObjectName("Label2");
-    label2_->setFont(designFont(designed("Label2").face, designed("Label2").points));
-    label2_->setPalette(colours(label2_->palette(), Qt::yellow, Qt::black));
-    label2_->setWordWrap(true);
-    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description_ = new QLabel(this);
+    description_->setObjectName("Label2");
+    description_->setFont(designFont(designed("Label2").face, designed("Label2").points));
+    description_->setPalette(colours(description_->palette(), Qt::yellow, Qt::black));
+    description_->setWordWrap(true);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QWidget* previous = nullptr;
     for (std::string_view name : kDesign.tabOrder) {
@@ -229,11 +229,11 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     connect(fullScreen, &QShortcut::activated, this, &GameScreen::toggleFullScreen);
 
     // The ambient timer runs from the moment the window exists.
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName("Timer1");
-    timer1_->setInterval(Game::kTickMs);
-    connect(timer1_, &QTimer::timeout, this, [this] { run(&Game::tickNow); });
-    timer1_->start();
+    ambientTimer_ = new QTimer(this);
+    ambientTimer_->setObjectName("Timer1");
+    ambientTimer_->setInterval(Game::kTickMs);
+    connect(ambientTimer_, &QTimer::timeout, this, [this] { run(&Game::tickNow); });
+    ambientTimer_->start();
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
         {moveButtons_[0], &Game::pressNorth}, {moveButtons_[1], &Game::pressWest},
@@ -244,7 +244,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         {command12, &Game::pressLookAround},
     };
     reader_ = new ScreenReader(this);
-    reader_->tellLineOnFocus(ranac_);
+    reader_->tellLineOnFocus(backpack_);
     reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
                               moveButtons_[0]},
                              command12);
@@ -333,29 +333,29 @@ void GameScreen::closeEvent(QCloseEvent* event) {
 }
 
 void GameScreen::unload() {
-    timer1_->stop();
+    ambientTimer_->stop();
     hide();
     deleteLater();
 }
 
 void GameScreen::setTitle(std::string_view text) {
-    label1_->setText(qs(text));
-    image1_->setAccessibleName(qs(text));
+    title_->setText(qs(text));
+    roomPicture_->setAccessibleName(qs(text));
 }
 
 void GameScreen::setDescription(std::string_view text) {
-    label2_->setText(qs(text));
+    description_->setText(qs(text));
 }
 
 void GameScreen::loadRoomPicture(std::string_view relPath) {
-    image1_->loadFile(mediaPath(relPath));
+    roomPicture_->loadFile(mediaPath(relPath));
 }
 
-void GameScreen::loadPortrait(std::string_view relPath) { image2_->loadFile(mediaPath(relPath)); }
+void GameScreen::loadPortrait(std::string_view relPath) { portrait_->loadFile(mediaPath(relPath)); }
 
 void GameScreen::clearBackpack() {
-    reader_->remakingLines(ranac_);
-    ranac_->clear();
+    reader_->remakingLines(backpack_);
+    backpack_->clear();
     // A line picked during a wait stays picked through the refresh that ends
     // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
     // refresh leaves no line picked.
@@ -363,21 +363,21 @@ void GameScreen::clearBackpack() {
 }
 
 void GameScreen::addBackpackLine(std::string_view word) {
-    ranac_->addItem(qs(word));
-    if (!repick_.isEmpty() && ranac_->item(ranac_->count() - 1)->text() == repick_)
-        ranac_->item(ranac_->count() - 1)->setSelected(true);
+    backpack_->addItem(qs(word));
+    if (!repick_.isEmpty() && backpack_->item(backpack_->count() - 1)->text() == repick_)
+        backpack_->item(backpack_->count() - 1)->setSelected(true);
 }
 
 std::string GameScreen::selectedBackpackLine() {
-    const QList<QListWidgetItem*> selected = ranac_->selectedItems();
+    const QList<QListWidgetItem*> selected = backpack_->selectedItems();
     return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
 }
 
 void GameScreen::setComposure(float) {
-    sc_->setValue(game_->screen().composureShown());
+    composureBar_->setValue(game_->screen().composureShown());
 }
 
-void GameScreen::setComposureMaximum(int maximum) { sc_->setMaximum(maximum); }
+void GameScreen::setComposureMaximum(int maximum) { composureBar_->setMaximum(maximum); }
 
 void GameScreen::enableMoveButton(MoveButton button, bool enabled) {
     reader_->setEnabled(moveButtons_[static_cast<int>(button)], enabled);

@@ -120,13 +120,13 @@ private:
     QString pickedDuringWait_;
     QString repick_;
 
-    PictureLabel* image1_;
-    PictureLabel* image2_;
-    QLabel* label1_;
-    QLabel* label2_;
-    QListWidget* ranac_;
-    QProgressBar* sc_;
-    QTimer* timer1_;
+    PictureLabel* roomPicture_;
+    PictureLabel* portrait_;
+    QLabel* title_;
+    QLabel* description_;
+    QListWidget* backpack_;
+    QProgressBar* composureBar_;
+    QTimer* ambientTimer_;
     QPushButton* moveButtons_[6];
     PictureLabel* monsters_[3];
     ScreenReader* reader_;

@@ -137,33 +137,33 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     picture1->setAccessibleName("Prica");
     fillBlack(picture1);
 
-    label1_ = label(picture1, "Label1", kStory, place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
-    fitText(label1_, 13.75);
+    story_ = label(picture1, "Label1", kStory, place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
+    fitText(story_, 13.75);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName("Timer1");
-    timer1_->setInterval(500);
-    connect(timer1_, &QTimer::timeout, this, &TitleScreen::scrollStory);
-    timer1_->start();
+    scrolling_ = new QTimer(this);
+    scrolling_->setObjectName("Timer1");
+    scrolling_->setInterval(500);
+    connect(scrolling_, &QTimer::timeout, this, &TitleScreen::scrollStory);
+    scrolling_->start();
 
-    slider1_ = new QSlider(Qt::Vertical, this);
-    slider1_->setObjectName("Slider1");
-    slider1_->setGeometry(place("Slider1"));
-    slider1_->setRange(0, 10);
-    slider1_->setValue(0);
-    slider1_->setPageStep(1);
-    slider1_->setTickPosition(QSlider::TicksRight);
-    slider1_->setTickInterval(1);
-    slider1_->setInvertedAppearance(true);  // 0 at the top, as the old control drew it
-    slider1_->setToolTip(caption("Slider1"));
-    slider1_->setAccessibleName(caption("Slider1"));
+    difficulty_ = new QSlider(Qt::Vertical, this);
+    difficulty_->setObjectName("Slider1");
+    difficulty_->setGeometry(place("Slider1"));
+    difficulty_->setRange(0, 10);
+    difficulty_->setValue(0);
+    difficulty_->setPageStep(1);
+    difficulty_->setTickPosition(QSlider::TicksRight);
+    difficulty_->setTickInterval(1);
+    difficulty_->setInvertedAppearance(true);  // 0 at the top, as the old control drew it
+    difficulty_->setToolTip(caption("Slider1"));
+    difficulty_->setAccessibleName(caption("Slider1"));
 
     // Only the box shows; Label5 beside it is its caption.
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName("Check1");
-    check1_->setGeometry(place("Check1"));
-    check1_->setAccessibleName(caption("Check1"));
-    fillBlack(check1_);
+    musicOff_ = new QCheckBox(this);
+    musicOff_->setObjectName("Check1");
+    musicOff_->setGeometry(place("Check1"));
+    musicOff_->setAccessibleName(caption("Check1"));
+    fillBlack(musicOff_);
 
     QPushButton* command2 = button(this, "Command2", caption("Command2"), place("Command2"));
     QPushButton* command1 = button(this, "Command1", caption("Command1"), place("Command1"));
@@ -198,17 +198,17 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     pressButtonsOnEnter(this);
 }
 
-int TitleScreen::difficulty() const { return slider1_->value(); }
+int TitleScreen::difficulty() const { return difficulty_->value(); }
 
-bool TitleScreen::musicSwitchedOff() const { return check1_->isChecked(); }
+bool TitleScreen::musicSwitchedOff() const { return musicOff_->isChecked(); }
 
 void TitleScreen::scrollStory() {
     if (storyTop_ < -8600) storyTop_ = 1000;
     storyTop_ -= 100;
-    label1_->move(label1_->x(), pixels(storyTop_));
+    story_->move(story_->x(), pixels(storyTop_));
 }
 
-void TitleScreen::stopScrolling() { timer1_->stop(); }
+void TitleScreen::stopScrolling() { scrolling_->stop(); }
 
 void TitleScreen::closeEvent(QCloseEvent* event) {
     // Hiding is what START does; a close through the frame ends the program,

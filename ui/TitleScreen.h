@@ -34,9 +34,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* label1_;
-    QSlider* slider1_;
-    QCheckBox* check1_;
-    QTimer* timer1_;
+    QLabel* story_;
+    QSlider* difficulty_;
+    QCheckBox* musicOff_;
+    QTimer* scrolling_;
     int storyTop_ = 1560;
 };

@@ -4,21 +4,21 @@ namespace {
 
 const Position kCellar{2, 3, 0}, kPassage{2, 2, 0}, kCrypt{1, 2, 0};
 
-const std::string kPodrum =
+const std::string kCellarText =
     "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu,ali nekako uspevam da se "
     "suzdrzim.Pacovi su svuda oko mene.";
 
-const std::string kKripta =
+const std::string kCryptText =
     "Nalazim se u nekakvoj hladnoj grobnici.Vazduh je ustajao i hladan,svuda okolo stoje stravichne "
     "statue svih vrsta,a u centru stoji kovcheg.";
 
 // The cracked-wall sentence has no full stop: the shovel sentence joins it.
 const RoomRule cellarRules[] = {
     {kCellar, [](const GameState& s) { return s.wallBroken == 0; }, "Podrum",
-     kPodrum + "Juzni zid je malo napukao", {.up = 1}, "/resursi/podrum1.jpg",
+     kCellarText + "Juzni zid je malo napukao", {.up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
     {kCellar, [](const GameState& s) { return s.wallBroken == 1; }, "Podrum",
-     kPodrum + "Prolaz na jugu vodi dalje u mrak.", {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
+     kCellarText + "Prolaz na jugu vodi dalje u mrak.", {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
 };
 
@@ -30,8 +30,8 @@ const RoomRule passageRules[] = {
 };
 
 const RoomRule cryptRules[] = {
-    {kCrypt, nullptr, "Kripta", kKripta, {.east = 1}, "/resursi/kripta.jpg"},
-    {kCrypt, [](const GameState& s) { return s.slabMoved == 1; }, "Kripta", kKripta,
+    {kCrypt, nullptr, "Kripta", kCryptText, {.east = 1}, "/resursi/kripta.jpg"},
+    {kCrypt, [](const GameState& s) { return s.slabMoved == 1; }, "Kripta", kCryptText,
      {.east = 1, .up = 1}, "/resursi/kripta1.jpg"},
 };
 

@@ -5,17 +5,17 @@ namespace {
 const Position kPier{2, 0, 1}, kGate{2, 1, 1}, kCourtyard{2, 2, 1}, kGraveyard{1, 2, 1},
     kWorkshop{3, 2, 1}, kBackyard{2, 4, 1}, kForestEdge{1, 4, 1}, kGallows{3, 4, 1};
 
-const std::string kGroblje =
+const std::string kGraveyardText =
     "Stojim u sred nechega sto bi se moglo nazvati nekropolom.Mnogo grobova shtrchi iz mochvarnog "
     "blata,a najveci grob,onaj u sredini,ima chak i svoju kupolu.";
 
-const std::string kRadionica =
+const std::string kWorkshopText =
     "Stara,istrosena radionica je na kraju svog postojanja.Svuda su razbacani alati i strugotina."
     "U tishini se chuje samo shkripa trulih dasaka radionice.";
 
-const std::string kPanjevi =
+const std::string kStumpsText =
     "Odavde su nabavljali drva za potpalu.To sam zakljuchio po gomili isechenih panjeva.";
-const std::string kJeza = "Jeza me prolazi...kao da me neko posmatra.";
+const std::string kWatchedText = "Jeza me prolazi...kao da me neko posmatra.";
 
 const RoomRule pierRules[] = {
     {kPier, nullptr, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", {.north = 1},
@@ -39,16 +39,16 @@ const RoomRule courtyardRules[] = {
 };
 
 const RoomRule graveyardRules[] = {
-    {kGraveyard, nullptr, "Groblje", kGroblje, {.east = 1}, "/resursi/groblje.jpg"},
+    {kGraveyard, nullptr, "Groblje", kGraveyardText, {.east = 1}, "/resursi/groblje.jpg"},
     {kGraveyard, [](const GameState& s) { return s.slabMoved == 1; }, "Groblje",
-     kGroblje + "Kamena ploca velikog groba je pomerena i mogu da se spustim dole u rupu.",
+     kGraveyardText + "Kamena ploca velikog groba je pomerena i mogu da se spustim dole u rupu.",
      {.east = 1, .down = 1}, "/resursi/groblje.jpg"},
 };
 
 const RoomRule workshopRules[] = {
     {kWorkshop, [](const GameState& s) { return !s.boat.carried; }, "Radionica",
-     kRadionica + "U uglu lezi izduvan gumeni chamac.", {.west = 1}, "/resursi/radionica.jpg"},
-    {kWorkshop, [](const GameState& s) { return s.boat.carried; }, "Radionica", kRadionica,
+     kWorkshopText + "U uglu lezi izduvan gumeni chamac.", {.west = 1}, "/resursi/radionica.jpg"},
+    {kWorkshop, [](const GameState& s) { return s.boat.carried; }, "Radionica", kWorkshopText,
      {.west = 1}, "/resursi/radionica.jpg"},
 };
 
@@ -59,10 +59,10 @@ const RoomRule backyardRules[] = {
 };
 
 const RoomRule forestEdgeRules[] = {
-    {kForestEdge, [](const GameState& s) { return s.axe.carried; }, "Ivica shume", kPanjevi + kJeza,
+    {kForestEdge, [](const GameState& s) { return s.axe.carried; }, "Ivica shume", kStumpsText + kWatchedText,
      {.east = 1}, "/resursi/drva.jpg"},
     {kForestEdge, [](const GameState& s) { return !s.axe.carried; }, "Ivica shume",
-     kPanjevi + "U jednom panju je zabodena sekira." + kJeza, {.east = 1}, "/resursi/drva.jpg"},
+     kStumpsText + "U jednom panju je zabodena sekira." + kWatchedText, {.east = 1}, "/resursi/drva.jpg"},
 };
 
 const RoomRule gallowsRules[] = {

@@ -6,15 +6,15 @@ const Position kHall{2, 3, 1}, kDiningRoom{1, 3, 1}, kBathroom{3, 3, 1}, kLandin
     kBedroom{1, 3, 2}, kServantsRoom{3, 3, 2}, kCorridor{2, 4, 2}, kLivingRoom{1, 4, 2},
     kGuestRoom{3, 4, 2}, kTrophyRoom{2, 5, 2}, kLibrary{1, 5, 2};
 
-const std::string kTrpezarija =
+const std::string kDiningRoomText =
     "Ovde se nekada obedovalo.Domacin je sedeo na chelu stola,a gosti sa strane.Pokoji pacov s "
     "vremena na vreme protrchi ispod stola trazeci hranu.Po zidovima vise police sa posudjem.";
 
-const std::string kKupatilo =
+const std::string kBathroomText =
     "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.Plochice su polomljene,a iz "
     "zidova vire cevi i zemlja.Vidim kadu.";
 
-const std::string kGostinjska =
+const std::string kGuestRoomText =
     "Mala sobica sa sharenim zidovima i zavesama.Krevet,orman i mali stochic su glavni namestaj."
     "Ovde su nekada gosti sanjali slatke snove.U ovoj prokletoj kuci vishe niko nikada nece mirno "
     "spavati!";
@@ -28,14 +28,14 @@ const RoomRule hallRules[] = {
 };
 
 const RoomRule diningRoomRules[] = {
-    {kDiningRoom, nullptr, "Trpezarija", kTrpezarija, {.east = 1}, "/resursi/kuhinja1.jpg"},
-    {kDiningRoom, [](const GameState& s) { return s.dagger.carried; }, "Trpezarija", kTrpezarija,
+    {kDiningRoom, nullptr, "Trpezarija", kDiningRoomText, {.east = 1}, "/resursi/kuhinja1.jpg"},
+    {kDiningRoom, [](const GameState& s) { return s.dagger.carried; }, "Trpezarija", kDiningRoomText,
      {.east = 1}, "/resursi/kuhinja2.jpg"},
 };
 
 const RoomRule bathroomRules[] = {
-    {kBathroom, nullptr, "Kupatilo", kKupatilo, {.west = 1}, "/resursi/kupatilo.jpg"},
-    {kBathroom, [](const GameState& s) { return s.tub.state == 2; }, "Kupatilo", kKupatilo,
+    {kBathroom, nullptr, "Kupatilo", kBathroomText, {.west = 1}, "/resursi/kupatilo.jpg"},
+    {kBathroom, [](const GameState& s) { return s.tub.state == 2; }, "Kupatilo", kBathroomText,
      {.west = 1}, "/resursi/kupatilo1.jpg"},
 };
 
@@ -72,10 +72,10 @@ const RoomRule livingRoomRules[] = {
 };
 
 const RoomRule guestRoomRules[] = {
-    {kGuestRoom, [](const GameState& s) { return s.candlestick.carried; }, "Gostinjska soba", kGostinjska,
+    {kGuestRoom, [](const GameState& s) { return s.candlestick.carried; }, "Gostinjska soba", kGuestRoomText,
      {.west = 1}, "/resursi/gost.jpg"},
     {kGuestRoom, [](const GameState& s) { return !s.candlestick.carried; }, "Gostinjska soba",
-     kGostinjska + "Na stolici stoji svecnjak sa svecom.", {.west = 1}, "/resursi/gost.jpg"},
+     kGuestRoomText + "Na stolici stoji svecnjak sa svecom.", {.west = 1}, "/resursi/gost.jpg"},
 };
 
 const RoomRule trophyRoomRules[] = {

@@ -60,7 +60,7 @@ TEST_F(BadInput, ExamineAnswersItsFallbackAndChangesNothing) {
     for (const Typed& t : kTyped) {
         placeIn({1, 4, 2}, nullptr);
         const GameState before = s;
-        press(Act::Ispitaj, t.typed("kamin"));
+        press(Act::Examine, t.typed("kamin"));
         EXPECT_EQ(messages(), Strings{"Nishta nisam nashao"}) << t.what;
         EXPECT_EQ(s, before) << t.what;
         EXPECT_EQ(view.title, "Dnevna soba") << t.what;
@@ -68,7 +68,7 @@ TEST_F(BadInput, ExamineAnswersItsFallbackAndChangesNothing) {
     }
     // The same room answers the word itself.
     placeIn({1, 4, 2}, nullptr);
-    press(Act::Ispitaj, "kamin");
+    press(Act::Examine, "kamin");
     EXPECT_EQ(messages(), Strings{"Pronashao sam nekakvu mapu u kaminu!"});
 }
 
@@ -76,12 +76,12 @@ TEST_F(BadInput, TakeSaysNothingAndChangesNothing) {
     for (const Typed& t : kTyped) {
         placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });  // the map lies in the quiet library
         const GameState before = s;
-        press(Act::Uzmi, t.typed("mapa"));
+        press(Act::Take, t.typed("mapa"));
         EXPECT_EQ(messages(), Strings{}) << t.what;
         EXPECT_EQ(s, before) << t.what;
         EXPECT_TRUE(view.backpack.empty()) << t.what;
     }
     placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });
-    press(Act::Uzmi, "mapa");
+    press(Act::Take, "mapa");
     EXPECT_EQ(messages(), Strings{"Uzeo sam mapu!"});
 }

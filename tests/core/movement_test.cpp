@@ -22,38 +22,38 @@ const std::string kBroken = "Stepenishte je oshteceno i ne moze se njime sici do
 const std::string kRope = "Oprezno iz uz puno napora si se spustio konopcem na dole...";
 
 const MoveCase kMoves[] = {
-    {"pier north", {2, 0, 1}, nullptr, Act::Sever, {}, {2, 1, 1}, true},
-    {"gate south", {2, 1, 1}, nullptr, Act::Jug, {}, {2, 0, 1}, true},
-    {"courtyard west", {2, 2, 1}, nullptr, Act::Zapad, {}, {1, 2, 1}, true},
-    {"courtyard east", {2, 2, 1}, nullptr, Act::Istok, {}, {3, 2, 1}, true},
-    {"front door", {2, 2, 1}, nullptr, Act::Sever,
+    {"pier north", {2, 0, 1}, nullptr, Act::North, {}, {2, 1, 1}, true},
+    {"gate south", {2, 1, 1}, nullptr, Act::South, {}, {2, 0, 1}, true},
+    {"courtyard west", {2, 2, 1}, nullptr, Act::West, {}, {1, 2, 1}, true},
+    {"courtyard east", {2, 2, 1}, nullptr, Act::East, {}, {3, 2, 1}, true},
+    {"front door", {2, 2, 1}, nullptr, Act::North,
      {"Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!"}, {2, 3, 1}, true},
-    {"north where closed: refresh in place", {3, 3, 1}, nullptr, Act::Sever, {}, {3, 3, 1}, true},
-    {"west where closed: refresh in place", {1, 3, 1}, nullptr, Act::Zapad, {}, {1, 3, 1}, true},
-    {"east where closed: refresh in place", {3, 4, 1}, nullptr, Act::Istok, {}, {3, 4, 1}, true},
-    {"south where closed: nothing", {2, 3, 1}, nullptr, Act::Jug, {}, {2, 3, 1}, false},
-    {"up where closed: nothing", {2, 0, 1}, nullptr, Act::PopniSe, {}, {2, 0, 1}, false},
-    {"ghost bars the west", {2, 4, 1}, nullptr, Act::Zapad, {kGhost}, {2, 4, 1}, false},
-    {"ghost bars the east", {2, 4, 1}, nullptr, Act::Istok, {kGhost}, {2, 4, 1}, false},
-    {"monk at rest: west", {2, 4, 1}, monkAtRest, Act::Zapad, {}, {1, 4, 1}, true},
-    {"monk at rest: east", {2, 4, 1}, monkAtRest, Act::Istok, {}, {3, 4, 1}, true},
-    {"the ghost does not bar the south", {2, 4, 1}, nullptr, Act::Jug, {}, {2, 3, 1}, true},
-    {"hall up", {2, 3, 1}, nullptr, Act::PopniSe, {}, {2, 3, 2}, true},
-    {"stairs no rope", {2, 3, 1}, nullptr, Act::SidjiDole, {kBroken}, {2, 3, 1}, true},
-    {"stairs no rope, candle lit", {2, 3, 1}, [](GameState& s) { s.candlestick.lit = true; }, Act::SidjiDole,
+    {"north where closed: refresh in place", {3, 3, 1}, nullptr, Act::North, {}, {3, 3, 1}, true},
+    {"west where closed: refresh in place", {1, 3, 1}, nullptr, Act::West, {}, {1, 3, 1}, true},
+    {"east where closed: refresh in place", {3, 4, 1}, nullptr, Act::East, {}, {3, 4, 1}, true},
+    {"south where closed: nothing", {2, 3, 1}, nullptr, Act::South, {}, {2, 3, 1}, false},
+    {"up where closed: nothing", {2, 0, 1}, nullptr, Act::Up, {}, {2, 0, 1}, false},
+    {"ghost bars the west", {2, 4, 1}, nullptr, Act::West, {kGhost}, {2, 4, 1}, false},
+    {"ghost bars the east", {2, 4, 1}, nullptr, Act::East, {kGhost}, {2, 4, 1}, false},
+    {"monk at rest: west", {2, 4, 1}, monkAtRest, Act::West, {}, {1, 4, 1}, true},
+    {"monk at rest: east", {2, 4, 1}, monkAtRest, Act::East, {}, {3, 4, 1}, true},
+    {"the ghost does not bar the south", {2, 4, 1}, nullptr, Act::South, {}, {2, 3, 1}, true},
+    {"hall up", {2, 3, 1}, nullptr, Act::Up, {}, {2, 3, 2}, true},
+    {"stairs no rope", {2, 3, 1}, nullptr, Act::Down, {kBroken}, {2, 3, 1}, true},
+    {"stairs no rope, candle lit", {2, 3, 1}, [](GameState& s) { s.candlestick.lit = true; }, Act::Down,
      {kBroken}, {2, 3, 1}, true},
-    {"stairs rope, candle out", {2, 3, 1}, rope, Act::SidjiDole,
+    {"stairs rope, candle out", {2, 3, 1}, rope, Act::Down,
      {kRope, "Isuvishe je mrachno tamo dole...bojim se!", "Vratio si se gore."}, {2, 3, 1}, true},
-    {"stairs rope and candle", {2, 3, 1}, ropeAndCandle, Act::SidjiDole, {kRope}, {2, 3, 0}, true},
-    {"upstairs down to the hall", {2, 3, 2}, nullptr, Act::SidjiDole, {}, {2, 3, 1}, true},
-    {"cellar up with the rope", {2, 3, 0}, ropeAndCandle, Act::PopniSe, {"Hitro kao machka si se uspuzao uz konpac"},
+    {"stairs rope and candle", {2, 3, 1}, ropeAndCandle, Act::Down, {kRope}, {2, 3, 0}, true},
+    {"upstairs down to the hall", {2, 3, 2}, nullptr, Act::Down, {}, {2, 3, 1}, true},
+    {"cellar up with the rope", {2, 3, 0}, ropeAndCandle, Act::Up, {"Hitro kao machka si se uspuzao uz konpac"},
      {2, 3, 1}, true},
-    {"cellar up without it", {2, 3, 0}, nullptr, Act::PopniSe, {}, {2, 3, 1}, true},
-    {"cellar south, wall broken", {2, 3, 0}, [](GameState& s) { s.wallBroken = 1; }, Act::Jug, {}, {2, 2, 0}, true},
-    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, Act::SidjiDole, {},
+    {"cellar up without it", {2, 3, 0}, nullptr, Act::Up, {}, {2, 3, 1}, true},
+    {"cellar south, wall broken", {2, 3, 0}, [](GameState& s) { s.wallBroken = 1; }, Act::South, {}, {2, 2, 0}, true},
+    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, Act::Down, {},
      {1, 2, 0}, true},
-    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, Act::PopniSe, {}, {1, 2, 1}, true},
-    {"servants' room north, one way", {3, 3, 2}, nullptr, Act::Sever, {}, {3, 4, 2}, true},
+    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, Act::Up, {}, {1, 2, 1}, true},
+    {"servants' room north, one way", {3, 3, 2}, nullptr, Act::North, {}, {3, 4, 2}, true},
 };
 
 }  // namespace
@@ -72,7 +72,7 @@ TEST_F(Movement, StepsAndSpecialPlaces) {
 
 TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
     placeIn({2, 2, 1}, nullptr);
-    press(Act::Sever);
+    press(Act::North);
     const Strings expected = {
         "play /zvuk/vrata.wav mode 0",
         "portrait: /resursi/strah.gif",
@@ -91,7 +91,7 @@ TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
     placeIn({2, 4, 1}, nullptr);
     game.clickPortrait();
     log.clear();
-    press(Act::Zapad);
+    press(Act::West);
     EXPECT_EQ(log, (Strings{"message: Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto."}));
     EXPECT_EQ(view.portrait, "/resursi/ludak.gif");
 }
@@ -109,7 +109,7 @@ TEST_F(Movement, PortraitClickLastsThroughALookAround) {
     placeIn({2, 0, 1}, nullptr);
     game.clickPortrait();
     EXPECT_EQ(log, (Strings{"portrait: /resursi/ludak.gif"}));
-    press(Act::PogledajOkolo);
+    press(Act::LookAround);
     EXPECT_EQ(view.portrait, "/resursi/ludak.gif");
     EXPECT_EQ(view.title, "Pristaniste");
 }

@@ -22,8 +22,8 @@ const std::string kHit = "Munje zlog charobnjaka su te sprzile!";  // the script
 const std::string kSafeDig = "Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega.";
 const std::string kSwing = "Nakon manijachnog vitlanja sekirom zastao si da se iskulirash!";
 const std::string kLockedAnywhere = "U stochicu se nalazi fioka,pokusavam da je otvorim,ali je zakljucana.";
-const std::string kKadaPuna = "U kadi punoj krvave vode se nalazi mrtva zena*";
-const std::string kKadaBezPrstena = "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.";
+const std::string kTubFull = "U kadi punoj krvave vode se nalazi mrtva zena*";
+const std::string kTubWithoutRing = "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.";
 
 constexpr Position kGallows{3, 4, 1}, kGuestRoom{3, 4, 2}, kGraveyard{1, 2, 1}, kBathroom{3, 3, 1},
     kServants{3, 3, 2}, kDining{1, 3, 1}, kBedroom{1, 3, 2}, kBackyard{2, 4, 1}, kLiving{1, 4, 2},
@@ -88,7 +88,7 @@ const BookCase kExamineCases[] = {
      "stochic", {"U fioci vidim polomljene olovke i prazne papire"}, nullptr},
     {"grave", kGraveyard, nullptr, "grob", {"Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.*"}, nullptr},
     {"grave from the crypt", kCrypt, nullptr, "grob", {kNothing}, nullptr},
-    {"tub full", kBathroom, nullptr, "kada", {kKadaPuna}, nullptr},
+    {"tub full", kBathroom, nullptr, "kada", {kTubFull}, nullptr},
     {"tub drained", kBathroom,
      [](GameState& s) {
          s.tub.state = 2;
@@ -193,14 +193,14 @@ const BookCase kTakeCases[] = {
      [](GameState& s) {
          s.ring.carried = true;
          s.tub.state = 3;
-         s.tub.description = kKadaBezPrstena;
+         s.tub.description = kTubWithoutRing;
      }},
     {"the ring from the room above", kServants, [](GameState& s) { s.tub.state = 2; }, "prsten",
      {"Uzeo sam prsten."},
      [](GameState& s) {
          s.ring.carried = true;
          s.tub.state = 3;
-         s.tub.description = kKadaBezPrstena;
+         s.tub.description = kTubWithoutRing;
      }},
     {"the plug again", kBathroom, [](GameState& s) { s.tub.state = 2; }, "chep", {}, nullptr},
     {"ring, capital letter", kBathroom, [](GameState& s) { s.tub.state = 2; }, "Prsten", {}, nullptr},
@@ -380,22 +380,22 @@ const BookCase kUseCases[] = {
 }  // namespace
 
 TEST_F(RuleBooks, Examine) {
-    for (const BookCase& c : kExamineCases) check(Act::Ispitaj, c);
+    for (const BookCase& c : kExamineCases) check(Act::Examine, c);
 }
 
 TEST_F(RuleBooks, Take) {
-    for (const BookCase& c : kTakeCases) check(Act::Uzmi, c);
+    for (const BookCase& c : kTakeCases) check(Act::Take, c);
 }
 
 TEST_F(RuleBooks, Use) {
-    for (const BookCase& c : kUseCases) check(Act::Upotrebi, c);
+    for (const BookCase& c : kUseCases) check(Act::Use, c);
 }
 
 TEST_F(RuleBooks, BoxesAskTheirQuestionsAndUseAsksNone) {
     placeIn(kPier, nullptr);
-    press(Act::Ispitaj, "kapija");
-    press(Act::Uzmi, "kapija");
-    press(Act::Upotrebi, "");
+    press(Act::Examine, "kapija");
+    press(Act::Take, "kapija");
+    press(Act::Use, "");
     EXPECT_EQ(indexOf("input: Sta da ispitam?"), 0);
     EXPECT_GE(indexOf("input: Sta da uzmem"), 0);
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.rfind("input", 0) == 0; }), 2);
@@ -403,9 +403,9 @@ TEST_F(RuleBooks, BoxesAskTheirQuestionsAndUseAsksNone) {
 
 TEST_F(RuleBooks, FindsAreListedByTheRefreshThatEndsTheAction) {
     placeIn(kLiving, nullptr);
-    press(Act::Ispitaj, "kamin");
+    press(Act::Examine, "kamin");
     EXPECT_LT(indexOf("message: Pronashao sam nekakvu mapu u kaminu!"), indexOf("backpack: mapa"));
-    press(Act::Ispitaj, "kamin");
+    press(Act::Examine, "kamin");
     EXPECT_EQ(messages().back(), "Stari istrosheni kamin");
 }
 
@@ -417,7 +417,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
         return out;
     };
     placeIn(kCrypt, [](GameState& s) { s.medallion.carried = true; });
-    press(Act::Ispitaj, "kovcheg");
+    press(Act::Examine, "kovcheg");
     const Strings release = trace();
     ASSERT_GE(release.size(), 6u);
     EXPECT_EQ(release[0], "message: Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!");
@@ -429,7 +429,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
 
     placeIn(kCellar, [](GameState& s) { s.axe.carried = true; });
     sound.musicOff = true;
-    press(Act::Upotrebi, "sekira");
+    press(Act::Use, "sekira");
     const Strings wall = trace();
     ASSERT_EQ(wall.size(), 3u);
     EXPECT_EQ(wall[0], "play /zvuk/aha.wav mode 1");
@@ -448,20 +448,20 @@ TEST_F(RuleBooks, DescribedTextsGoOnInTheGamesLetters) {
         const char* word;
         std::string opening;
     } texts[] = {
-        {kBathroom, nullptr, Act::Ispitaj, "ogledalo", "Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,"},
-        {kBackyard, nullptr, Act::Ispitaj, "duh", "Oh,predobri prolazniche,ne boj se."},
-        {kLibrary, nullptr, Act::Ispitaj, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
-        {kCrypt, nullptr, Act::Ispitaj, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
-        {kCrypt, [](GameState& s) { s.medallion.carried = true; }, Act::Ispitaj, "kovcheg",
+        {kBathroom, nullptr, Act::Examine, "ogledalo", "Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,"},
+        {kBackyard, nullptr, Act::Examine, "duh", "Oh,predobri prolazniche,ne boj se."},
+        {kLibrary, nullptr, Act::Examine, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
+        {kCrypt, nullptr, Act::Examine, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
+        {kCrypt, [](GameState& s) { s.medallion.carried = true; }, Act::Examine, "kovcheg",
          "Vampir:dobrodosao smrtniche u moj skromni dom."},
-        {kHall, [](GameState& s) { s.scroll.carried = true; }, Act::Ispitaj, "smotuljak",
+        {kHall, [](GameState& s) { s.scroll.carried = true; }, Act::Examine, "smotuljak",
          "Deluje kao nekakva magija.Pisano je na staronemackom."},
-        {kBackyard, [](GameState& s) { s.bible.carried = true; }, Act::Upotrebi, "biblija",
+        {kBackyard, [](GameState& s) { s.bible.carried = true; }, Act::Use, "biblija",
          "Monah:Hvala ti dobri choveche."},
-        {kBathroom, [](GameState& s) { s.shovel.carried = true; }, Act::Upotrebi, "lopata", "Probio si podne plochice"},
-        {kCellar, [](GameState& s) { s.axe.carried = true; }, Act::Upotrebi, "sekira",
+        {kBathroom, [](GameState& s) { s.shovel.carried = true; }, Act::Use, "lopata", "Probio si podne plochice"},
+        {kCellar, [](GameState& s) { s.axe.carried = true; }, Act::Use, "sekira",
          "Razbio si zid iza koga je bio skriven tajni tunel."},
-        {kCrypt, [](GameState& s) { s.scroll.carried = true; }, Act::Upotrebi, "smotuljak",
+        {kCrypt, [](GameState& s) { s.scroll.carried = true; }, Act::Use, "smotuljak",
          "Procitao si magichne rechi sa papira."},
     };
     for (const auto& t : texts) {

@@ -43,12 +43,12 @@ TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
         std::string word;
         bool newRoom;
     } cases[] = {
-        {"north to the gate", Act::Sever, "", true},
-        {"a look around", Act::PogledajOkolo, "", false},
-        {"an examine that finds nothing", Act::Ispitaj, "kapija", false},
-        {"north to the courtyard", Act::Sever, "", true},
-        {"west to the graveyard", Act::Zapad, "", true},
-        {"back east", Act::Istok, "", true},
+        {"north to the gate", Act::North, "", true},
+        {"a look around", Act::LookAround, "", false},
+        {"an examine that finds nothing", Act::Examine, "kapija", false},
+        {"north to the courtyard", Act::North, "", true},
+        {"west to the graveyard", Act::West, "", true},
+        {"back east", Act::East, "", true},
     };
     game.beginNewGame();
     for (const Case& c : cases) {
@@ -61,7 +61,7 @@ TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
     // Another picture of the same room is another room in view.
     placeIn({1, 3, 1}, nullptr);  // the dining room, the dagger on the table
     const unsigned before = game.screen().room;
-    press(Act::Uzmi, "bodez");
+    press(Act::Take, "bodez");
     EXPECT_NE(game.screen().room, before);
 }
 

@@ -12,7 +12,7 @@ class Survival : public ActionFixture {};
 
 TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) {
     placeIn({2, 2, 0}, [](GameState& s) { s.vampire = 1; });
-    press(Act::Zapad);
+    press(Act::West);
 
     EXPECT_EQ(messages(), (Strings{walk::kVampire, "Vampir te savladao i ubio..."}));
     EXPECT_TRUE(game.ended());
@@ -20,8 +20,8 @@ TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) 
     EXPECT_EQ(view.title, "Tajni prolaz");  // killed before the crypt was drawn
 
     log.clear();
-    press(Act::Istok);
-    press(Act::Ispitaj, "kovcheg");
+    press(Act::East);
+    press(Act::Examine, "kovcheg");
     EXPECT_TRUE(log.empty());
 }
 
@@ -30,9 +30,9 @@ TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
         s.vampire = 1;
         s.medallion.carried = true;
     });
-    press(Act::Zapad);
-    press(Act::PogledajOkolo);
-    press(Act::Ispitaj, "kapija");
+    press(Act::West);
+    press(Act::LookAround);
+    press(Act::Examine, "kapija");
     EXPECT_EQ(messages(), (Strings{walk::kVampire, walk::kMedallion, walk::kVampire, walk::kMedallion,
                                    "Zardjala kapija...", walk::kVampire, walk::kMedallion}));
     EXPECT_EQ(view.title, "Kripta");
@@ -42,7 +42,7 @@ TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
 
 TEST_F(Survival, OpeningTheCoffinWithoutTheMedallionIsDeath) {
     placeIn({1, 2, 0}, nullptr);
-    press(Act::Ispitaj, "kovcheg");
+    press(Act::Examine, "kovcheg");
     const Strings shown = messages();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[2], walk::kVampire);
@@ -57,15 +57,15 @@ TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
         const char* word;
         Strings before;  // what the action itself shows
     } actions[] = {
-        {"look around", Act::PogledajOkolo, "", {}},
-        {"examine, no rule", Act::Ispitaj, "knjiga", {"Nishta nisam nashao"}},
-        {"examine, cancelled", Act::Ispitaj, "", {"Nishta nisam nashao"}},
-        {"examine the wizard", Act::Ispitaj, "charobnjak", {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*"}},
-        {"take the map", Act::Uzmi, "mapa", {"Uzeo sam mapu!"}},
-        {"take nothing", Act::Uzmi, "charobnjak", {}},
-        {"use, nothing picked", Act::Upotrebi, "", {}},
-        {"use the matches", Act::Upotrebi, "shibice", {"Upalio sam shibicu,ali se ubrzo ugasila"}},
-        {"north, closed", Act::Sever, "", {}},
+        {"look around", Act::LookAround, "", {}},
+        {"examine, no rule", Act::Examine, "knjiga", {"Nishta nisam nashao"}},
+        {"examine, cancelled", Act::Examine, "", {"Nishta nisam nashao"}},
+        {"examine the wizard", Act::Examine, "charobnjak", {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*"}},
+        {"take the map", Act::Take, "mapa", {"Uzeo sam mapu!"}},
+        {"take nothing", Act::Take, "charobnjak", {}},
+        {"use, nothing picked", Act::Use, "", {}},
+        {"use the matches", Act::Use, "shibice", {"Upalio sam shibicu,ali se ubrzo ugasila"}},
+        {"north, closed", Act::North, "", {}},
     };
     for (const auto& a : actions) {
         placeIn({1, 5, 2}, [](GameState& s) { s.matches.carried = true; });
@@ -78,12 +78,12 @@ TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
 
     // Once he is dead, the library is quiet; leaving it is quiet too.
     placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
-    press(Act::Upotrebi, "bodez");
-    press(Act::PogledajOkolo);
+    press(Act::Use, "bodez");
+    press(Act::LookAround);
     EXPECT_EQ(messages(), (Strings{"Proburazio si charobnjaku creva!"}));
     EXPECT_FALSE(view.isVisible(Monster::wizard));
 
     placeIn({1, 5, 2}, nullptr);
-    press(Act::Jug);
+    press(Act::South);
     EXPECT_TRUE(messages().empty());
 }

@@ -12,10 +12,10 @@ TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
     for (const WalkStep& step : walkthrough()) {
         ++n;
         log.clear();
-        if (step.act == Act::Upotrebi) {
+        if (step.act == Act::Use) {
             ASSERT_NE(std::find(view.backpack.begin(), view.backpack.end(), step.word), view.backpack.end())
                 << "step " << n << ": no " << step.word << " in the backpack";
-        } else if (step.act < Act::Ispitaj) {
+        } else if (step.act < Act::Examine) {
             ASSERT_TRUE(view.isEnabled(static_cast<MoveButton>(static_cast<int>(step.act))))
                 << "step " << n << ": " << buttonName(step.act) << " is disabled in " << view.title;
         }
@@ -30,6 +30,6 @@ TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
     EXPECT_EQ(s.composure, 20);
     // The escape ends nothing: the boat shows the way out again.
     log.clear();
-    press(Act::Upotrebi, "chamac");
+    press(Act::Use, "chamac");
     EXPECT_EQ(messages(), (Strings{"Pobegao si!!!!"}));
 }

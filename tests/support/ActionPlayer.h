@@ -240,9 +240,9 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
     std::vector<std::uint8_t> out;
     for (const WalkStep& step : steps) {
         switch (step.act) {
-        case Act::Ispitaj:
-        case Act::Uzmi: {
-            out.push_back(step.act == Act::Ispitaj ? kIspitaj : kUzmi);
+        case Act::Examine:
+        case Act::Take: {
+            out.push_back(step.act == Act::Examine ? kIspitaj : kUzmi);
             const auto known = std::find(kVocabulary.begin(), kVocabulary.end(), step.word);
             if (known != kVocabulary.end()) {
                 out.push_back(static_cast<std::uint8_t>(known - kVocabulary.begin()));
@@ -252,7 +252,7 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
             }
             break;
         }
-        case Act::Upotrebi: {
+        case Act::Use: {
             out.push_back(kUpotrebi);
             const auto lines = backpack(GameState{});
             std::uint8_t pick = static_cast<std::uint8_t>(lines.size());
@@ -261,7 +261,7 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
             out.push_back(pick);
             break;
         }
-        case Act::PogledajOkolo: out.push_back(kPogledaj); break;
+        case Act::LookAround: out.push_back(kPogledaj); break;
         default:  // the movement acts are numbered as their buttons
             out.push_back(static_cast<std::uint8_t>(kMove0 + static_cast<int>(step.act)));
             break;

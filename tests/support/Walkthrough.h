@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-enum class Act { Sever, Zapad, Jug, Istok, PopniSe, SidjiDole, Ispitaj, Uzmi, Upotrebi, PogledajOkolo };
+enum class Act { North, West, South, East, Up, Down, Examine, Take, Use, LookAround };
 
 // The game screen's button for each act.
 inline const char* buttonName(Act act) {
@@ -25,16 +25,16 @@ inline const char* buttonName(Act act) {
 // input box, or the backpack line picked before "Upotrebi".
 inline void press(Game& game, RecordingView& view, Act act, const std::string& word = "") {
     switch (act) {
-    case Act::Sever: game.pressNorth(); break;
-    case Act::Zapad: game.pressWest(); break;
-    case Act::Jug: game.pressSouth(); break;
-    case Act::Istok: game.pressEast(); break;
-    case Act::PopniSe: game.pressUp(); break;
-    case Act::SidjiDole: game.pressDown(); break;
-    case Act::Ispitaj: view.answers = {word}; game.pressExamine(); break;
-    case Act::Uzmi: view.answers = {word}; game.pressTake(); break;
-    case Act::Upotrebi: view.selected = word; game.pressUse(); break;
-    case Act::PogledajOkolo: game.pressLookAround(); break;
+    case Act::North: game.pressNorth(); break;
+    case Act::West: game.pressWest(); break;
+    case Act::South: game.pressSouth(); break;
+    case Act::East: game.pressEast(); break;
+    case Act::Up: game.pressUp(); break;
+    case Act::Down: game.pressDown(); break;
+    case Act::Examine: view.answers = {word}; game.pressExamine(); break;
+    case Act::Take: view.answers = {word}; game.pressTake(); break;
+    case Act::Use: view.selected = word; game.pressUse(); break;
+    case Act::LookAround: game.pressLookAround(); break;
     }
 }
 
@@ -75,87 +75,87 @@ inline const std::vector<WalkStep>& walkthrough() {
     using enum Act;
     static const std::vector<WalkStep> steps = {
         // From the pier into the house; the door slams shut behind.
-        {Sever, "", {}, "Ispred kuce"},
-        {Sever, "", {}, "Dvoriste"},
-        {Sever, "", {kDoor}, "Ulazni hol"},
+        {North, "", {}, "Ispred kuce"},
+        {North, "", {}, "Dvoriste"},
+        {North, "", {kDoor}, "Ulazni hol"},
         // The dagger, and the ring from the drained tub.
-        {Zapad, "", {}, "Trpezarija"},
-        {Uzmi, "bodez", {"Uzeo sam bodez!"}, "Trpezarija"},
-        {Istok, "", {}, "Ulazni hol"},
-        {Istok, "", {}, "Kupatilo"},
-        {Uzmi, "chep", {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
+        {West, "", {}, "Trpezarija"},
+        {Take, "bodez", {"Uzeo sam bodez!"}, "Trpezarija"},
+        {East, "", {}, "Ulazni hol"},
+        {East, "", {}, "Kupatilo"},
+        {Take, "chep", {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
          "Kupatilo"},
-        {Uzmi, "prsten", {"Uzeo sam prsten."}, "Kupatilo"},
-        {Zapad, "", {}, "Ulazni hol"},
+        {Take, "prsten", {"Uzeo sam prsten."}, "Kupatilo"},
+        {West, "", {}, "Ulazni hol"},
         // Upstairs: matches, key, candlestick, the drawer unlocked.
-        {PopniSe, "", {}, "Stepenishte2"},
-        {Zapad, "", {}, "Spavaca soba"},
-        {Uzmi, "shibice", {"Uzeo sam shibice"}, "Spavaca soba"},
-        {Istok, "", {}, "Stepenishte2"},
-        {Istok, "", {}, "Soba za poslugu"},
-        {Ispitaj, "kaput", {"Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"}, "Soba za poslugu"},
-        {Sever, "", {}, "Gostinjska soba"},
-        {Uzmi, "svecnjak", {"Uzeo sam zlatni svecnjak!"}, "Gostinjska soba"},
-        {Upotrebi, "kljuc", {"Otkljucao sam fiokicu u stochicu."}, "Gostinjska soba"},
-        {Zapad, "", {}, "Hodnik"},
-        {Zapad, "", {}, "Dnevna soba"},
+        {Up, "", {}, "Stepenishte2"},
+        {West, "", {}, "Spavaca soba"},
+        {Take, "shibice", {"Uzeo sam shibice"}, "Spavaca soba"},
+        {East, "", {}, "Stepenishte2"},
+        {East, "", {}, "Soba za poslugu"},
+        {Examine, "kaput", {"Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"}, "Soba za poslugu"},
+        {North, "", {}, "Gostinjska soba"},
+        {Take, "svecnjak", {"Uzeo sam zlatni svecnjak!"}, "Gostinjska soba"},
+        {Use, "kljuc", {"Otkljucao sam fiokicu u stochicu."}, "Gostinjska soba"},
+        {West, "", {}, "Hodnik"},
+        {West, "", {}, "Dnevna soba"},
         // The wizard: his lightning, the ring, the dagger; then the scroll and the bible.
-        {Sever, "", {kLightning, kRing}, "Biblioteka"},
-        {Upotrebi, "bodez", {"Proburazio si charobnjaku creva!"}, "Biblioteka"},
-        {Ispitaj, "charobnjak", {"Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."}, "Biblioteka"},
-        {Ispitaj, "polica",
+        {North, "", {kLightning, kRing}, "Biblioteka"},
+        {Use, "bodez", {"Proburazio si charobnjaku creva!"}, "Biblioteka"},
+        {Examine, "charobnjak", {"Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."}, "Biblioteka"},
+        {Examine, "polica",
          {"Izmedju gomile stravichnih knjiga pronashao sam bilbiju...jedinu knjigu koja je odudarala od ostalih!"},
          "Biblioteka"},
-        {Upotrebi, "svecnjak", {"Upalio sam svecu!"}, "Biblioteka"},
-        {Jug, "", {}, "Dnevna soba"},
-        {Istok, "", {}, "Hodnik"},
-        {Jug, "", {}, "Stepenishte2"},
-        {SidjiDole, "", {}, "Ulazni hol"},
+        {Use, "svecnjak", {"Upalio sam svecu!"}, "Biblioteka"},
+        {South, "", {}, "Dnevna soba"},
+        {East, "", {}, "Hodnik"},
+        {South, "", {}, "Stepenishte2"},
+        {Down, "", {}, "Ulazni hol"},
         // The monk: the prayer, the axe, the rope and the medallion.
-        {Sever, "", {}, "Straznje dvoriste"},
-        {Upotrebi, "biblija",
+        {North, "", {}, "Straznje dvoriste"},
+        {Use, "biblija",
          {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},
          "Straznje dvoriste"},
-        {Zapad, "", {}, "Ivica shume"},
-        {Uzmi, "sekira", {"Uzeo sam sekiru!"}, "Ivica shume"},
-        {Istok, "", {}, "Straznje dvoriste"},
-        {Istok, "", {}, "Litica(veshala)"},
-        {Upotrebi, "sekira",
+        {West, "", {}, "Ivica shume"},
+        {Take, "sekira", {"Uzeo sam sekiru!"}, "Ivica shume"},
+        {East, "", {}, "Straznje dvoriste"},
+        {East, "", {}, "Litica(veshala)"},
+        {Use, "sekira",
          {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."},
          "Litica(veshala)"},
-        {Uzmi, "konopac", {"Uzeo sam konopac!"}, "Litica(veshala)"},
-        {Uzmi, "medaljon", {"Uzeo sam medaljon u obliku krsta"}, "Litica(veshala)"},
-        {Zapad, "", {}, "Straznje dvoriste"},
-        {Jug, "", {}, "Ulazni hol"},
+        {Take, "konopac", {"Uzeo sam konopac!"}, "Litica(veshala)"},
+        {Take, "medaljon", {"Uzeo sam medaljon u obliku krsta"}, "Litica(veshala)"},
+        {West, "", {}, "Straznje dvoriste"},
+        {South, "", {}, "Ulazni hol"},
         // Below ground: the shovel, the wall, the vampire, the incantation.
-        {SidjiDole, "", {kRope}, "Podrum"},
-        {Uzmi, "lopata", {"Uzeo sam lopatu!"}, "Podrum"},
-        {Upotrebi, "sekira", {"Razbio si zid iza koga je bio skriven tajni tunel.*"}, "Podrum"},
-        {Jug, "", {}, "Tajni prolaz"},
-        {Zapad, "", {}, "Kripta"},
-        {Ispitaj, "kovcheg",
+        {Down, "", {kRope}, "Podrum"},
+        {Take, "lopata", {"Uzeo sam lopatu!"}, "Podrum"},
+        {Use, "sekira", {"Razbio si zid iza koga je bio skriven tajni tunel.*"}, "Podrum"},
+        {South, "", {}, "Tajni prolaz"},
+        {West, "", {}, "Kripta"},
+        {Examine, "kovcheg",
          {"Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!",
           "Vampir:dobrodosao smrtniche u moj skromni dom.*", kVampire, kMedallion},
          "Kripta"},
-        {Upotrebi, "bodez", {"Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"}, "Kripta"},
-        {Upotrebi, "smotuljak", {"Procitao si magichne rechi sa papira.*"}, "Kripta"},
+        {Use, "bodez", {"Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"}, "Kripta"},
+        {Use, "smotuljak", {"Procitao si magichne rechi sa papira.*"}, "Kripta"},
         // Out through the grave, the treasure, the boat.
-        {PopniSe, "", {}, "Groblje"},
-        {Istok, "", {}, "Dvoriste"},
-        {Sever, "", {kDoor}, "Ulazni hol"},
-        {Istok, "", {}, "Kupatilo"},
-        {Upotrebi, "lopata", {"Probio si podne plochice*"}, "Kupatilo"},
-        {Zapad, "", {}, "Ulazni hol"},
-        {SidjiDole, "", {kRope}, "Podrum"},
-        {Jug, "", {}, "Tajni prolaz"},
-        {Zapad, "", {}, "Kripta"},
-        {PopniSe, "", {}, "Groblje"},
-        {Istok, "", {}, "Dvoriste"},
-        {Istok, "", {}, "Radionica"},
-        {Uzmi, "chamac", {"Uzeo sam chamac."}, "Radionica"},
-        {Zapad, "", {}, "Dvoriste"},
-        {Jug, "", {}, "Ispred kuce"},
-        {Upotrebi, "chamac", {"Pobegao si!!!!"}, "Ispred kuce"},
+        {Up, "", {}, "Groblje"},
+        {East, "", {}, "Dvoriste"},
+        {North, "", {kDoor}, "Ulazni hol"},
+        {East, "", {}, "Kupatilo"},
+        {Use, "lopata", {"Probio si podne plochice*"}, "Kupatilo"},
+        {West, "", {}, "Ulazni hol"},
+        {Down, "", {kRope}, "Podrum"},
+        {South, "", {}, "Tajni prolaz"},
+        {West, "", {}, "Kripta"},
+        {Up, "", {}, "Groblje"},
+        {East, "", {}, "Dvoriste"},
+        {East, "", {}, "Radionica"},
+        {Take, "chamac", {"Uzeo sam chamac."}, "Radionica"},
+        {West, "", {}, "Dvoriste"},
+        {South, "", {}, "Ispred kuce"},
+        {Use, "chamac", {"Pobegao si!!!!"}, "Ispred kuce"},
     };
     return steps;
 }

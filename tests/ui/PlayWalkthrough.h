@@ -24,8 +24,8 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
         const QString where = QString("step %1 (%2 %3)").arg(n).arg(buttonName(step.act), step.word.c_str());
         boxes.messages.clear();
         const QString word = QString::fromStdString(step.word);
-        if (step.act == Act::Ispitaj || step.act == Act::Uzmi) boxes.words = {word};
-        if (step.act == Act::Upotrebi) {
+        if (step.act == Act::Examine || step.act == Act::Take) boxes.words = {word};
+        if (step.act == Act::Use) {
             const QList<QListWidgetItem*> found = ranac->findItems(word, Qt::MatchExactly);
             if (found.size() != 1) return where + ": not once in the backpack";
             ranac->scrollToItem(found.first());

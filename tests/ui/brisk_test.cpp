@@ -71,8 +71,8 @@ private slots:
             const WalkStep& step = steps[next];
             if (!sent) {
                 const QString word = QString::fromStdString(step.word);
-                if (step.act == Act::Ispitaj || step.act == Act::Uzmi) boxes.words = {word};
-                if (step.act == Act::Upotrebi) {
+                if (step.act == Act::Examine || step.act == Act::Take) boxes.words = {word};
+                if (step.act == Act::Use) {
                     const QList<QListWidgetItem*> found = ranac->findItems(word, Qt::MatchExactly);
                     if (found.size() != 1) {
                         failure = QString("step %1: %2 not in the backpack").arg(next + 1).arg(word);
