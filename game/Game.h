@@ -36,19 +36,19 @@ public:
     // is lost to a scare; a press while a box is open cannot be a click and
     // is dropped. After the hero's death nothing runs.
     void beginNewGame();    // a new game
-    void pressNorth();   // "Sever"
-    void pressWest();   // "Zapad"
-    void pressSouth();   // "Jug"
-    void pressEast();   // "Istok"
-    void pressUp();   // "Popni se"
-    void pressDown();   // "Sidji dole"
-    void pressQuit();  // "KRAJ"
-    void pressExamine();   // "Ispitaj"
-    void pressTake();   // "Uzmi"
-    void pressUse();   // "Upotrebi"
-    void pressLookAround();  // "Pogledaj okolo"
-    void clickPortrait();     // the portrait
-    void tickNow();     // the ambient timer's tick, now
+    void pressNorth();      // "Sever"
+    void pressWest();       // "Zapad"
+    void pressSouth();      // "Jug"
+    void pressEast();       // "Istok"
+    void pressUp();         // "Popni se"
+    void pressDown();       // "Sidji dole"
+    void pressQuit();       // "KRAJ"
+    void pressExamine();    // "Ispitaj"
+    void pressTake();       // "Uzmi"
+    void pressUse();        // "Upotrebi"
+    void pressLookAround(); // "Pogledaj okolo"
+    void clickPortrait();   // the portrait
+    void tickNow();         // the ambient timer's tick, now
 
     // The ambient timer's cadence: a tick every 1.5 s from the first time
     // told. The front end tells the time (milliseconds from any fixed
