@@ -77,7 +77,7 @@ std::vector<Step> steps(const Lines& transcript) {
 }
 
 std::string commandFor(const WalkStep& step) {
-    static const char* verbs[] = {"north", "zapad", "jug",     "istok",    "gore",
+    static const char* verbs[] = {"sever", "zapad", "jug",     "istok",    "gore",
                                   "dole",  "ispitaj", "uzmi", "upotrebi", "pogledaj"};
     const std::string verb = verbs[static_cast<int>(step.act)];
     return step.word.empty() ? verb : verb + " " + step.word;
@@ -136,7 +136,7 @@ TEST(Transcript, KrajLeadsToANewGameWithWhatCarriesOver) {
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
     const std::string secondPier = run.out.substr(run.out.find("> start"));
-    EXPECT_NE(secondPier.find("Pristaniste\nNalazim se na pristanistu usred mocvare.\nIzlazi: north.\n"
+    EXPECT_NE(secondPier.find("Pristaniste\nNalazim se na pristanistu usred mocvare.\nIzlazi: sever.\n"
                               "Prisebnost: 18/18 [##########]\nRanac: bodez.\n"),
               std::string::npos);
     EXPECT_EQ(split(run.out).back(), "> izlaz");
@@ -307,7 +307,7 @@ TEST(Player, AScareWhileTypingLeavesThePromptAndTheTypedTextIntact) {
     // The box waits for Enter, then the room and the prompt come back.
     const std::size_t box = terminal.output().size();
     terminal.type("\r");
-    ASSERT_TRUE(terminal.waitFor("Izlazi: north.\r\n", box)) << terminal.output().substr(box);
+    ASSERT_TRUE(terminal.waitFor("Izlazi: sever.\r\n", box)) << terminal.output().substr(box);
     ASSERT_TRUE(terminal.waitFor("\r\n> ", box));
     terminal.type("\x04");
     const Finished end = terminal.finish();
@@ -322,9 +322,9 @@ TEST(Player, ALineTypedDuringASoundAnswersTheBoxAfterIt) {
     OnTerminal terminal({"--seme", "5", "--tezina", "0", "--bez-muzike"});
     ASSERT_TRUE(reachThePier(terminal));
     const std::size_t pier = terminal.output().size();
-    // At once: the third "north" slams the front door, the fourth comes while it sounds.
-    terminal.type("north\rsever\rsever\rsever\r");
-    const std::string door = "se zalupishe iza tebe!\r\n[Enter] north\r\n";
+    // At once: the third "sever" slams the front door, the fourth comes while it sounds.
+    terminal.type("sever\rsever\rsever\rsever\r");
+    const std::string door = "se zalupishe iza tebe!\r\n[Enter] sever\r\n";
     ASSERT_TRUE(terminal.waitFor(door, pier)) << terminal.output().substr(pier);
     const std::size_t box = terminal.output().find(door, pier);
     ASSERT_TRUE(terminal.waitFor("Ulazni hol\r\n", box)) << terminal.output().substr(box);

@@ -51,7 +51,7 @@ private slots:
         QTest::mouseClick(screen.findChild<QPushButton*>("Command8"), Qt::LeftButton);
         QTRY_VERIFY(!screen.game().busy());
         QCOMPARE(boxes.messages, QStringList{});
-        QCOMPARE(screen.findChild<QListWidget*>("backpack")->count(), 0);
+        QCOMPARE(screen.findChild<QListWidget*>("ranac")->count(), 0);
         QCOMPARE(title->text(), QString("Trpezarija"));
         QCOMPARE(boxes.unexpectedInputs, 0);
 

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(sound.lengthMs(), 700);
     }
 
-    void musicFollowsTheSwitchAtEachCall() {
+    void muzikaFollowsTheSwitchAtEachCall() {
         bool switchedOff = false;
         QtSound sound([&] { return switchedOff; });
         Log log;
