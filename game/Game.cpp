@@ -83,11 +83,11 @@ void Game::exclusive(Task<> handler) {
 }
 
 void Game::press(Handler self, Task<> (Game::*body)()) {
-    if (busy_ && !ended_) {
+    if (ended_) return;
+    if (busy_) {
         if (waiting_ == Waiting::Sound) held_ = self;
         return;
     }
-    if (busy_ || ended_) return;
     exclusive((this->*body)());
 }
 

@@ -104,10 +104,8 @@ void PictureLabel::mousePressEvent(QMouseEvent* event) {
 void BusyWhileWaiting::play(std::string_view relPath, SoundMode mode, std::function<void()> ended) {
     if (mode != SoundMode::Wait) return sound_.play(relPath, mode);
     screen_.setCursor(Qt::BusyCursor);
-    waiting_ = true;
     sound_.play(relPath, mode, [this, screen = QPointer<QWidget>(&screen_), ended = std::move(ended)] {
         if (!screen) return;  // the game screen went, and its game with it
-        waiting_ = false;
         screen_.unsetCursor();
         if (ended) ended();
         resumed_();
@@ -163,7 +161,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         backpack_->setPalette(p);
     }
     connect(backpack_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (sound_.waiting()) pickedDuringWait_ = qs(selectedBackpackLine());
+        if (game_->waitingOnSound()) pickedDuringWait_ = qs(selectedBackpackLine());
     });
 
     QPushButton* command10 = makeButton("Command10");

@@ -50,13 +50,11 @@ public:
         : sound_(sound), screen_(screen), resumed_(std::move(resumed)) {}
     void play(std::string_view relPath, SoundMode mode, std::function<void()> ended = {}) override;
     bool musicSwitchedOff() const override { return sound_.musicSwitchedOff(); }
-    bool waiting() const { return waiting_; }
 
 private:
     Sound& sound_;
     QWidget& screen_;
     std::function<void()> resumed_;
-    bool waiting_ = false;
 };
 
 // The game screen "Strava i uzas" (igra): the window the whole game is played on.
