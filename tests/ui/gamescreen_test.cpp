@@ -486,7 +486,7 @@ private slots:
         const struct {
             const char* what;
             bool reader;
-            bool lopataStays;
+            bool shovelStays;
             int row;
             std::string picked;
         } cases[] = {
@@ -504,7 +504,7 @@ private slots:
             list->setFocus();
             list->setCurrentRow(1);
             QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
-            f.state.shovel.carried = c.lopataStays;
+            f.state.shovel.carried = c.shovelStays;
             accessiblePress(control<QPushButton>(f.screen, "Command12"));
             QVERIFY2(list->currentRow() == c.row, c.what);
             QVERIFY2(f.screen.selectedBackpackLine() == c.picked, c.what);
@@ -517,7 +517,7 @@ private slots:
         f.state.composure = 20;
         f.screen.game().setComposureMaximum(20);
         f.screen.show();
-        auto* sever = control<QPushButton>(f.screen, "Command1");
+        auto* north = control<QPushButton>(f.screen, "Command1");
         bool pressed = false;
         Qt::CursorShape during = Qt::ArrowCursor;
         int yDuring = -1;
@@ -525,7 +525,7 @@ private slots:
         f.sound.onWait = [&](const std::string&) {
             timer->stop();  // one scare only
             during = f.screen.cursor().shape();
-            pressed = accessiblePress(sever);  // a screen reader's press: no mouse needed
+            pressed = accessiblePress(north);  // a screen reader's press: no mouse needed
             yDuring = f.state.y;
         };
         f.random.queueDraw(4, 9);
