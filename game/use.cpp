@@ -9,7 +9,7 @@
 void Game::pressUse() { press(&Game::pressUse, &Game::use); }
 
 Task<> Game::use() {
-    const std::string word = view_.selectedBackpackLine();
+    const std::string word = view_.screen().selectedLine();
     // A rule also wants its object carried; a listed line always is.
     const auto lines = backpack(s_);
     const bool carried =

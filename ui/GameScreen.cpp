@@ -161,7 +161,8 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         backpack_->setPalette(p);
     }
     connect(backpack_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (game_->waitingOnSound()) pickedDuringWait_ = qs(selectedBackpackLine());
+        const QList<QListWidgetItem*> picked = backpack_->selectedItems();
+        game_->pickBackpackLine(picked.isEmpty() ? -1 : backpack_->row(picked.first()));
     });
 
     QPushButton* command10 = makeButton("Command10");
@@ -354,21 +355,13 @@ void GameScreen::loadPortrait(std::string_view relPath) { portrait_->loadFile(me
 void GameScreen::clearBackpack() {
     reader_->remakingLines(backpack_);
     backpack_->clear();
-    // A line picked during a wait stays picked through the refresh that ends
-    // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
-    // refresh leaves no line picked.
-    repick_ = std::exchange(pickedDuringWait_, QString());
 }
 
-void GameScreen::addBackpackLine(std::string_view word) {
-    backpack_->addItem(qs(word));
-    if (!repick_.isEmpty() && backpack_->item(backpack_->count() - 1)->text() == repick_)
-        backpack_->item(backpack_->count() - 1)->setSelected(true);
-}
+void GameScreen::addBackpackLine(std::string_view word) { backpack_->addItem(qs(word)); }
 
-std::string GameScreen::selectedBackpackLine() {
-    const QList<QListWidgetItem*> selected = backpack_->selectedItems();
-    return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
+void GameScreen::selectBackpackLine(int line) {
+    if (QListWidgetItem* item = backpack_->item(line)) item->setSelected(true);
+    else backpack_->clearSelection();
 }
 
 void GameScreen::setComposure(float) {

@@ -78,7 +78,7 @@ public:
     void loadPortrait(std::string_view relPath) override;
     void clearBackpack() override;
     void addBackpackLine(std::string_view word) override;
-    std::string selectedBackpackLine() override;
+    void selectBackpackLine(int line) override;
     void setComposure(float value) override;
     void setComposureMaximum(int maximum) override;
     void enableMoveButton(MoveButton button, bool enabled) override;
@@ -113,10 +113,6 @@ private:
     BusyWhileWaiting sound_;
     std::unique_ptr<Game> game_;
     bool newGamePending_ = true;
-    // A backpack line the player picked while the game waited on a sound,
-    // and the one the refresh after that wait picks again.
-    QString pickedDuringWait_;
-    QString repick_;
 
     PictureLabel* roomPicture_;
     PictureLabel* portrait_;

@@ -192,8 +192,7 @@ private:
             const std::uint8_t pick = byte();
             const auto lines = backpack(state_);
             const std::string chosen = pick < lines.size() ? std::string(lines[pick].word) : std::string();
-            const bool listed = std::find(v.backpack.begin(), v.backpack.end(), chosen) != v.backpack.end();
-            v.selected = listed ? chosen : std::string();
+            g.pickBackpackLine(g.screen().lineOf(chosen));
             g.pressUse();
             break;
         }

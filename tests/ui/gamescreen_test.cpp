@@ -39,6 +39,14 @@ class GameScreenTest : public QObject {
         return c;
     }
 
+    // The backpack line picked, as the game has it; the list must show the same.
+    static std::string picked(Fixture& f) {
+        const QList<QListWidgetItem*> shown = control<QListWidget>(f.screen, "ranac")->selectedItems();
+        const std::string drawn = shown.isEmpty() ? std::string() : shown.first()->text().toStdString();
+        const std::string game = f.screen.game().screen().selectedLine();
+        return game == drawn ? game : "the game has '" + game + "', the list '" + drawn + "'";
+    }
+
 private slots:
     void newGameShowsThePierWithOnlySeverEnabled() {
         Fixture f;
@@ -473,7 +481,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("ranac"));
             QTest::qWait(20);
-            QCOMPARE(f.screen.selectedBackpackLine(), std::string(reader ? "bodez" : ""));
+            QCOMPARE(picked(f), std::string(reader ? "bodez" : ""));
             ScreenReader::pretendActive(false);
         }
     }
@@ -503,11 +511,11 @@ private slots:
             auto* list = control<QListWidget>(f.screen, "ranac");
             list->setFocus();
             list->setCurrentRow(1);
-            QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
+            QCOMPARE(picked(f), std::string("lopata"));
             f.state.shovel.carried = c.shovelStays;
             accessiblePress(control<QPushButton>(f.screen, "Command12"));
             QVERIFY2(list->currentRow() == c.row, c.what);
-            QVERIFY2(f.screen.selectedBackpackLine() == c.picked, c.what);
+            QVERIFY2(picked(f) == c.picked, c.what);
         }
         ScreenReader::pretendActive(false);
     }
@@ -586,7 +594,7 @@ private slots:
         f.screen.game().tickNow();
         QVERIFY(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 3000));
         QCOMPARE(boxes.messages, QStringList{"X=2 ; Y=0  1Sprat"});
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
+        QCOMPARE(picked(f), std::string());  // Use's own refresh picks nothing
     }
 
     void backpackSelectionIsReadAndClearedByARefresh() {
@@ -595,11 +603,11 @@ private slots:
         f.screen.show();
         auto* list = control<QListWidget>(f.screen, "ranac");
         QCOMPARE(list->count(), 2);
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string());
+        QCOMPARE(picked(f), std::string());
         list->item(1)->setSelected(true);
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
+        QCOMPARE(picked(f), std::string("lopata"));
         f.screen.game().runRefresh();
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string());
+        QCOMPARE(picked(f), std::string());
     }
 };
 
