@@ -227,12 +227,14 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &GameScreen::toggleFullScreen);
 
-    // The ambient timer runs from the moment the window exists.
+    // The ambient timer runs from the moment the window exists, at the
+    // game's cadence: the window only gives it the time.
     ambientTimer_ = new QTimer(this);
     ambientTimer_->setObjectName("Timer1");
-    ambientTimer_->setInterval(Game::kTickMs);
-    connect(ambientTimer_, &QTimer::timeout, this, [this] { run(&Game::tickNow); });
-    ambientTimer_->start();
+    ambientTimer_->setSingleShot(true);
+    connect(ambientTimer_, &QTimer::timeout, this, &GameScreen::giveTime);
+    clock_.start();
+    ambientTimer_->start(game_->timeIs(clock_.elapsed()));
 
     const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
         {moveButtons_[0], &Game::pressNorth}, {moveButtons_[1], &Game::pressWest},
@@ -257,6 +259,12 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 void GameScreen::run(void (Game::*handler)()) {
     (game_.get()->*handler)();
     tellIfEnded();
+}
+
+void GameScreen::giveTime() {
+    const int wait = game_->timeIs(clock_.elapsed());
+    tellIfEnded();
+    ambientTimer_->start(wait);
 }
 
 void GameScreen::tellIfEnded() {
