@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -236,14 +237,12 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     clock_.start();
     ambientTimer_->start(game_->timeIs(clock_.elapsed()));
 
-    const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
-        {moveButtons_[0], &Game::pressNorth}, {moveButtons_[1], &Game::pressWest},
-        {moveButtons_[2], &Game::pressSouth}, {moveButtons_[3], &Game::pressEast},
-        {moveButtons_[4], &Game::pressUp}, {moveButtons_[5], &Game::pressDown},
-        {command7, &Game::pressExamine},        {command8, &Game::pressTake},
-        {command9, &Game::pressUse},        {command10, &Game::pressQuit},
-        {command12, &Game::pressLookAround},
+    std::vector<std::pair<QPushButton*, void (Game::*)()>> handlers = {
+        {command7, &Game::pressExamine}, {command8, &Game::pressTake},       {command9, &Game::pressUse},
+        {command10, &Game::pressQuit},   {command12, &Game::pressLookAround},
     };
+    for (const Game::Move& move : Game::kMoves)
+        handlers.emplace_back(moveButtons_[static_cast<std::size_t>(move.button)], move.press);
     reader_ = new ScreenReader(this);
     reader_->tellLineOnFocus(backpack_);
     reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
