@@ -1,0 +1,96 @@
+// The game by keyboard alone, and the two ways the game screen holds input:
+// an open box takes no click, and a press during a waited sound is carried
+// out after it.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, open, serve, settled, start } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); });
+
+const roomTitle = (page) => page.locator('#game .Label1').textContent();
+const focused = (page) => page.evaluate(() => document.activeElement?.textContent);
+
+// Tabs (or Shift+Tabs) to the button of that caption; the design's tab order has twelve stops.
+async function tabTo(page, caption, key = 'Tab') {
+  for (let i = 0; i < 14; ++i) {
+    if (await focused(page) === caption) return;
+    await page.keyboard.press(key);
+  }
+  assert.fail(`no ${caption} within the tab order (at ${await focused(page)})`);
+}
+
+test('keyboard only: START, a move, and "Ispitaj" with its prompt and answer', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
+  assert.equal(await focused(page), 'START');
+  await page.keyboard.press('Enter');
+  for (let i = 0; i < 2; ++i) {
+    await page.getByRole('alertdialog').waitFor();
+    await page.keyboard.press('Enter');
+  }
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Pristaniste');
+
+  await tabTo(page, 'Sever');
+  await page.keyboard.press('Enter');
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Ispred kuce');
+
+  await tabTo(page, 'Ispitaj', 'Shift+Tab');
+  await page.keyboard.press('Enter');
+  const asked = page.getByRole('dialog', { name: 'Sta da ispitam?' });
+  await asked.getByRole('textbox', { name: 'Sta da ispitam?' }).waitFor();
+  await page.keyboard.type('kapija');
+  await page.keyboard.press('Enter');
+  await page.getByRole('alertdialog', { name: 'Zardjala kapija...' }).waitFor();
+  await page.keyboard.press('Enter');
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await focused(page), 'Ispitaj', 'the focus is given back');
+
+  // Escape cancels the input box: an empty word, which finds nothing.
+  await page.keyboard.press('Enter');
+  await asked.waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('alertdialog', { name: 'Nishta nisam nashao' }).waitFor();
+  await page.keyboard.press('Enter');
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await focused(page), 'Ispitaj');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
+test('an open box takes no click', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  const north = await page.getByRole('button', { name: 'Sever' }).boundingBox();
+  await page.getByRole('button', { name: 'Ispitaj' }).click();
+  await page.getByRole('dialog').waitFor();
+  await page.mouse.click(north.x + north.width / 2, north.y + north.height / 2);
+  assert.equal(await page.getByRole('dialog').count(), 1, 'the box is still open');
+  await page.getByRole('dialog').getByRole('button', { name: 'Odustani' }).click();
+  await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Pristaniste');
+  await page.context().close();
+});
+
+test('a press during a scare is carried out after it', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  for (const way of ['Sever', 'Sever']) {
+    await page.getByRole('button', { name: way }).click();
+    await settled(page);
+  }
+  assert.equal(await roomTitle(page), 'Dvoriste');
+  // The front door's slam is waited on before its box: "Zapad" pressed then waits for the hall.
+  await page.getByRole('button', { name: 'Sever' }).click();
+  await page.locator('#game[aria-busy="true"]').waitFor();
+  assert.equal(await page.locator('#box[open]').count(), 0, 'a sound, not a box, holds the game');
+  await page.getByRole('button', { name: 'Zapad' }).click();
+  await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Trpezarija');
+  await page.context().close();
+});
