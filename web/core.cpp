@@ -7,6 +7,7 @@
 #include "game/Title.h"
 #include "state/GameState.h"
 #include "state/Random.h"
+#include "world/Rooms.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -143,6 +144,24 @@ public:
         dropEndedGame();
     }
 
+    // The pictures of the rooms beyond the open exits, in every version, for
+    // the page to fetch ahead of the move.
+    val neighbourPictures() const {
+        val out = val::array();
+        if (!game_) return out;
+        const GameState& s = game_->state();
+        // Where each move button leads, in MoveButton order.
+        const Position steps[] = {{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            if (!game_->screen().open[i]) continue;
+            const Position next{s.x + steps[i].x, s.y + steps[i].y, s.floor + steps[i].floor};
+            for (const Room& room : rooms::all())
+                for (const RoomRule& rule : room)
+                    if (rule.at == next && !rule.picture.empty()) out.call<void>("push", std::string(rule.picture));
+        }
+        return out;
+    }
+
     bool playing() const { return game_ != nullptr; }
     bool busy() const { return game_ && game_->busy(); }
 
@@ -256,5 +275,6 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("soundEnded", &Core::soundEnded)
         .function("playing", &Core::playing)
         .function("busy", &Core::busy)
-        .function("screen", &Core::screen);
+        .function("screen", &Core::screen)
+        .function("neighbourPictures", &Core::neighbourPictures);
 }

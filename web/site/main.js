@@ -125,6 +125,7 @@ function draw(s) {
   if (s.roomPicture && picture.dataset.path !== s.roomPicture) {
     picture.dataset.path = s.roomPicture;
     showPicture(picture, s.roomPicture);
+    prefetch(core.neighbourPictures());
   }
   picture.alt = s.title;
   backpack.show(s.backpack);
@@ -136,6 +137,16 @@ function draw(s) {
   ['Command1', 'Command2', 'Command3', 'Command4', 'Command5', 'Command6']
     .forEach((name, i) => { game.get(name).disabled = !s.open[i]; });
   ['dooh', 'crb', 'rampir'].forEach((name, i) => { game.get(name).hidden = !s.monsters[i]; });
+}
+
+// The rooms a move can lead to, fetched ahead so the move shows its picture at once.
+const fetched = new Set();
+function prefetch(paths) {
+  for (const path of paths) {
+    if (fetched.has(path)) continue;
+    fetched.add(path);
+    showPicture(new Image(), path);
+  }
 }
 
 // Sentences run together as a reader pauses between them.
@@ -407,7 +418,10 @@ async function main() {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else document.documentElement.requestFullscreen?.().catch(() => {});
   });
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The whole game is cached for offline play once the title is up, not before.
+  const keepOffline = () => navigator.serviceWorker?.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') keepOffline();
+  else addEventListener('load', keepOffline, { once: true });
 }
 
 main();

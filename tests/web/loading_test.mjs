@@ -1,0 +1,53 @@
+// What the page fetches when: the title only what it needs, a room's
+// neighbours ahead of the move, and after one visit everything, so that the
+// game plays offline.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, open, serve, settled, start } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); });
+
+test('an offline reload plays a move', async () => {
+  const host = await serve();  // stopped halfway, as a host gone away
+  const { context, page, problems } = await open(browser, host.origin, '?seme=255&muzika=0');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  host.stop();
+  await page.reload();
+  await page.getByRole('button', { name: 'START' }).waitFor();
+  await start(page);
+  await page.getByRole('button', { name: 'Sever' }).click();
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await page.locator('#game .Label1').textContent(), 'Ispred kuce');
+  const picture = page.locator('#game img.Image1');
+  await page.waitForFunction((img) => img.complete, await picture.elementHandle());
+  assert.ok(await picture.evaluate((img) => img.naturalWidth > 0), 'the room\'s picture came from the cache');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the title fetches no room or sound before the first gesture; the rooms beyond the open exits are fetched before the move', async () => {
+  const { context, page, problems } = await open(browser, server.origin, '?seme=255&muzika=0', { serviceWorkers: 'block' });
+  const fetched = [];
+  context.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+  await page.reload();
+  await page.getByRole('button', { name: 'START' }).waitFor();
+  await page.waitForLoadState('networkidle');
+  assert.deepEqual(fetched.filter((path) => /^\/(resursi|zvuk)\/|\.mp3$/.test(path)), []);
+  assert.ok(fetched.includes('/core.wasm') && fetched.includes('/dizajn/Form1.jpg'), fetched.join(' '));
+
+  await start(page);
+  await page.waitForLoadState('networkidle');
+  assert.ok(fetched.includes('/klavir.mp3'), 'the title music starts at the first gesture');
+  const before = new Set(fetched);
+  await page.getByRole('button', { name: 'Sever' }).click();
+  assert.equal(await settled(page), 'idle');
+  const path = `/${(await page.locator('#game img.Image1').getAttribute('src'))}`;
+  assert.ok(before.has(path), `${path} was not fetched ahead`);
+  // Only the worker that this test itself blocked.
+  assert.deepEqual(problems.filter((p) => !p.includes('blocked by Playwright')), []);
+  await context.close();
+});
