@@ -94,3 +94,18 @@ test('a press during a scare is carried out after it', async () => {
   assert.equal(await roomTitle(page), 'Trpezarija');
   await page.context().close();
 });
+
+test('typed words of any length and content are only words that find nothing', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  for (const word of ['x'.repeat(100000), 'ćžš 🙂 <b>&amp;</b>', 'a\u0000b', '%s%n\\']) {
+    await page.getByRole('button', { name: 'Ispitaj' }).click();
+    await page.getByRole('dialog').getByRole('textbox').fill(word);
+    await page.getByRole('dialog').getByRole('textbox').press('Enter');
+    await page.getByRole('alertdialog', { name: 'Nishta nisam nashao' }).getByRole('button', { name: 'OK' }).click();
+    assert.equal(await settled(page), 'idle', word.slice(0, 20));
+  }
+  assert.equal(await roomTitle(page), 'Pristaniste');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
