@@ -30,8 +30,16 @@ export async function serve(dir = siteDir) {
   return { origin: `http://127.0.0.1:${port}`, stop: () => server.kill() };
 }
 
+const chromiumOptions = { executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'] };
+
 export function launch() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'] });
+  return chromium.launch(chromiumOptions);
+}
+
+// A browser with a profile of its own in `dir`, as a player's is: only
+// there does Chromium offer to install a site.
+export function launchWithProfile(dir) {
+  return chromium.launchPersistentContext(dir, chromiumOptions);
 }
 
 // Records, in the page, what a player would read in order: each message

@@ -3,7 +3,9 @@
 // game plays offline.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, open, serve, settled, start } from './harness.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { launch, launchWithProfile, open, serve, settled, start } from './harness.mjs';
 
 let server;
 let browser;
@@ -50,4 +52,19 @@ test('the title fetches no room or sound before the first gesture; the rooms bey
   // Only the worker that this test itself blocked.
   assert.deepEqual(problems.filter((p) => !p.includes('blocked by Playwright')), []);
   await context.close();
+});
+
+test('the browser offers to install the game', async () => {
+  const profile = mkdtempSync(`${tmpdir()}/mrkodol-profile-`);
+  const context = await launchWithProfile(profile);
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
 });

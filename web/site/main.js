@@ -403,7 +403,7 @@ async function main() {
   core = new module.Core(front, seed);
   buildTitle();
   showWindow(titleSection, design.titleScreen);
-  $('loading').hidden = true;
+  $('fullscreen').hidden = false;
   title.get('Command1').focus();
   core.load();
 
