@@ -109,3 +109,17 @@ test('typed words of any length and content are only words that find nothing', a
   assert.deepEqual(problems, []);
   await page.context().close();
 });
+
+test('KRAJ goes back to the title, whose START begins a new game at the pier', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  await page.getByRole('button', { name: 'Sever' }).click();
+  assert.equal(await settled(page), 'idle');
+  await page.getByRole('button', { name: 'KRAJ' }).click();
+  await page.locator('#title:not([hidden])').waitFor();
+  assert.equal(await focused(page), 'START');
+  await start(page);
+  assert.equal(await roomTitle(page), 'Pristaniste');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});

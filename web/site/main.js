@@ -86,7 +86,11 @@ const front = {
   play(path, mode, id) { sounds.play(path, mode, () => call(() => core.soundEnded(id))); },
   musicSwitchedOff() { return title.get('Check1').checked; },
   gameOpened() { openGameScreen(); },
-  backToTitle() { showWindow(titleSection, design.titleScreen); },
+  backToTitle() {
+    showWindow(titleSection, design.titleScreen);
+    returnFocus = null;
+    title.get('Command1').focus();
+  },
 };
 
 // Every call into the core, and then the screen drawn from what it left.
@@ -140,12 +144,14 @@ function draw(s) {
 }
 
 // The rooms a move can lead to, fetched ahead so the move shows its picture at once.
-const fetched = new Set();
+// Each kept, since a picture no one holds may be collected with its load cut short.
+const fetched = new Map();
 function prefetch(paths) {
   for (const path of paths) {
     if (fetched.has(path)) continue;
-    fetched.add(path);
-    showPicture(new Image(), path);
+    const img = new Image();
+    showPicture(img, path);
+    fetched.set(path, img);
   }
 }
 
