@@ -68,7 +68,8 @@ function recordMessages() {
 // A page of the game, and what went wrong in it: console errors and
 // warnings (a CSP violation is one), uncaught errors, failed requests and
 // requests to any other origin.
-export async function open(browser, origin, query = '', options = {}) {
+// `before` runs in the page ahead of its own scripts.
+export async function open(browser, origin, query = '', options = {}, before = null) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, ...options });
   const page = await context.newPage();
   const problems = [];
@@ -81,6 +82,7 @@ export async function open(browser, origin, query = '', options = {}) {
   });
   context.on('request', (r) => { if (!r.url().startsWith(`${origin}/`)) problems.push(`other origin: ${r.url()}`); });
   await page.addInitScript(recordMessages);
+  if (before) await page.addInitScript(before);
   await page.goto(`${origin}/${query}`);
   await page.getByRole('button', { name: 'START' }).waitFor();
   return { context, page, problems };

@@ -123,3 +123,30 @@ test('KRAJ goes back to the title, whose START begins a new game at the pier', a
   assert.deepEqual(problems, []);
   await page.context().close();
 });
+
+test('the query presets the difficulty and the music switch, and only with values they can take', async () => {
+  // [query, the slider, the switch "Iskljuci muziku"]
+  const cases = [['', '0', false], ['?tezina=7&muzika=0', '7', true], ['?tezina=11&muzika=1', '0', false], ['?tezina=-1&muzika=da', '0', false]];
+  for (const [query, difficulty, musicOff] of cases) {
+    const { page } = await open(browser, server.origin, query);
+    assert.equal(await page.getByRole('slider', { name: 'Tezina igre' }).inputValue(), difficulty, query);
+    assert.equal(await page.getByRole('checkbox', { name: 'Iskljuci muziku' }).isChecked(), musicOff, query);
+    await page.context().close();
+  }
+});
+
+test('without Web Audio the game goes on silently through its waited sounds', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0', {}, () => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  await start(page);
+  for (const way of ['Sever', 'Sever', 'Sever']) {
+    await page.getByRole('button', { name: way }).click();
+    if (await settled(page) === 'box') await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+    assert.equal(await settled(page), 'idle');
+  }
+  assert.equal(await roomTitle(page), 'Ulazni hol');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});

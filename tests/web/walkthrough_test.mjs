@@ -11,16 +11,17 @@ let browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.stop(); });
 
-// [transcript, query as its .args file sets the game, how it ends]
+// [transcript, query as its .args file sets the game, the composure bar's range it gives, how it ends]
 const games = [
-  ['walkthrough', '?seme=255&tezina=0&muzika=0', 'idle'],
-  ['death', '?seme=7&tezina=10&muzika=0', 'closed'],
+  ['walkthrough', '?seme=255&tezina=0&muzika=0', '20', 'idle'],
+  ['death', '?seme=7&tezina=10&muzika=0', '10', 'closed'],
 ];
 
-for (const [name, query, ending] of games) {
+for (const [name, query, composure, ending] of games) {
   test(`${name}: the transcript's messages, by clicks`, async () => {
     const { page, problems } = await open(browser, server.origin, query);
     await start(page);
+    assert.equal(await page.getByRole('progressbar', { name: 'Prisebnost' }).getAttribute('aria-valuemax'), composure);
     let state = 'idle';
     let n = 0;
     for (const { command, messages } of readTranscript(name)) {
