@@ -150,3 +150,16 @@ test('without Web Audio the game goes on silently through its waited sounds', as
   assert.deepEqual(problems, []);
   await page.context().close();
 });
+
+test('IZLAZ ends on a closing screen, from which a reload starts anew', async () => {
+  const { page, problems } = await open(browser, server.origin);
+  await page.getByRole('button', { name: 'IZLAZ' }).click();
+  const again = page.getByRole('link', { name: 'Nova igra' });
+  await again.waitFor();
+  assert.equal(await focused(page), 'Nova igra');
+  assert.equal(await page.locator('#title:not([hidden]), #game:not([hidden])').count(), 0);
+  await again.click();
+  await page.getByRole('button', { name: 'START' }).waitFor();
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
