@@ -1,8 +1,8 @@
 // The core as the browser sees it: one object that runs the title's
 // buttons and the game, and a front end (a JavaScript object) that shows
-// the boxes, plays the sounds and draws from the screen description.
+// the boxes, plays the sounds and draws from the screen description. The
+// windows' design table reaches the page as design.json (design.cpp).
 
-#include "game/Design.h"
 #include "game/Game.h"
 #include "game/Title.h"
 #include "state/GameState.h"
@@ -23,59 +23,6 @@
 using emscripten::val;
 
 namespace {
-
-const char* faceName(Face face) {
-    static const char* const names[] = {"Diediedie",   "DoktorTerror",    "BeyondWonderland", "ComicSansMS",
-                                        "BookmanOldStyle", "Modern", ""};
-    return names[static_cast<int>(face)];
-}
-
-val box(const design::Box& b) {
-    val out = val::object();
-    out.set("left", b.left);
-    out.set("top", b.top);
-    out.set("width", b.width);
-    out.set("height", b.height);
-    return out;
-}
-
-val window(const design::Window& w) {
-    val controls = val::array();
-    for (const design::Control& c : w.controls) {
-        val control = val::object();
-        control.set("name", std::string(c.name));
-        control.set("caption", std::string(c.caption));
-        control.set("box", box(c.box));
-        control.set("face", std::string(faceName(c.face)));
-        control.set("points", c.points);
-        control.set("weight", c.weight);
-        control.set("frame", std::string(c.frame));
-        controls.call<void>("push", control);
-    }
-    val tabs = val::array();
-    for (std::string_view name : w.tabOrder) tabs.call<void>("push", std::string(name));
-    val out = val::object();
-    out.set("name", std::string(w.name));
-    out.set("caption", std::string(w.caption));
-    out.set("client", box(w.client));
-    out.set("controls", controls);
-    out.set("tabOrder", tabs);
-    return out;
-}
-
-// Both windows as designed, for the front end to lay out from.
-val designTable() {
-    val out = val::object();
-    out.set("gameScreen", window(design::gameScreen));
-    out.set("titleScreen", window(design::titleScreen));
-    val texts = val::object();
-    texts.set("story", std::string(title::kStory));
-    texts.set("invitation", std::string(title::kInvitation));
-    texts.set("easiest", title::kEasiest);
-    texts.set("hardest", title::kHardest);
-    out.set("title", texts);
-    return out;
-}
 
 // The design's name of each game screen button and the press it makes.
 const std::map<std::string, void (Game::*)(), std::less<>>& presses() {
@@ -261,7 +208,6 @@ private:
 };
 
 EMSCRIPTEN_BINDINGS(mrkodol) {
-    emscripten::function("design", &designTable);
     emscripten::class_<Core>("Core")
         .constructor<val, std::string>()
         .function("load", &Core::load)

@@ -213,68 +213,12 @@ function showWindow(section, window) {
   fit(stage, shownClient);
 }
 
-function buildTitle() {
-  const story = design.title.story;
-  title = buildWindow(titleSection, design.titleScreen, (control) => {
-    switch (control.name) {
-      case 'Picture1': {
-        const frame = document.createElement('div');
-        frame.className = 'frame';
-        return frame;
-      }
-      case 'Label1':
-      case 'Label2':
-      case 'Label4': {
-        const label = document.createElement('div');
-        label.className = 'label';
-        label.textContent = control.name === 'Label1' ? story
-          : control.name === 'Label2' ? design.title.invitation : control.caption;
-        return label;
-      }
-      case 'Slider1': {
-        const slider = document.createElement('input');
-        slider.type = 'range';
-        slider.min = String(design.title.easiest);
-        slider.max = String(design.title.hardest);
-        slider.step = '1';
-        slider.value = String(presetDifficulty ?? design.title.easiest);
-        slider.setAttribute('aria-label', control.caption);
-        slider.title = control.caption;
-        return slider;
-      }
-      case 'Check1': {
-        const check = document.createElement('input');
-        check.type = 'checkbox';
-        check.id = 'Check1';
-        check.checked = presetMusicOff ?? false;
-        return check;
-      }
-      case 'Label5': {
-        const label = document.createElement('label');
-        label.htmlFor = 'Check1';
-        label.textContent = control.caption;
-        return label;
-      }
-      case 'Command1':
-      case 'Command2': {
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.textContent = control.caption;
-        return button;
-      }
-      case 'Image1': {
-        const img = document.createElement('img');
-        img.className = 'picture';
-        img.alt = 'Ukleto imanje u mochvari, nochu';
-        img.fetchPriority = 'high';
-        showPicture(img, '/dizajn/Form1.jpg');
-        return img;
-      }
-      default: return null;
-    }
-  });
-  for (const name of ['Label1', 'Label2', 'Label4', 'Label5', 'Command1', 'Command2', 'Slider1', 'Check1'])
-    title.get(name)?.classList.add('over');
+// The title as the build laid it out in the page: its controls by design
+// name, set as the query asks, and set going.
+function startTitle() {
+  title = new Map([...titleSection.querySelectorAll('[data-control]')].map((e) => [e.dataset.control, e]));
+  if (presetDifficulty !== null) title.get('Slider1').value = String(presetDifficulty);
+  if (presetMusicOff !== null) title.get('Check1').checked = presetMusicOff;
   title.get('Command1').addEventListener('click', () => call(() => core.start(Number(title.get('Slider1').value))));
   title.get('Command2').addEventListener('click', () => call(() => core.leave()));
 
@@ -404,10 +348,10 @@ function closeGame() {
 }
 
 async function main() {
-  const module = await createCore();
-  design = module.design();
+  const [module, table] = await Promise.all([createCore(), fetch('design.json').then((r) => r.json())]);
+  design = table;
   core = new module.Core(front, seed);
-  buildTitle();
+  startTitle();
   showWindow(titleSection, design.titleScreen);
   $('fullscreen').hidden = false;
   title.get('Command1').focus();
