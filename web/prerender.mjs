@@ -1,9 +1,10 @@
 // Lays the title screen out at build time from the core's design table
 // (design.json): its markup into index.html and its places into title.css,
-// so that the title paints before the game's code has loaded.
+// in shares of the window, which CSS alone scales to the browser's; so the
+// title paints before any script has run.
 //   node prerender.mjs design.json index.html SITE_DIR
 import { readFileSync, writeFileSync } from 'node:fs';
-import { place, showPicture } from './site/layout.js';
+import { showPicture } from './site/layout.js';
 
 const [designFile, templateFile, site] = process.argv.slice(2);
 const design = JSON.parse(readFileSync(designFile, 'utf8'));
@@ -36,8 +37,14 @@ function markup(control) {
   }
 }
 
+const { width, height } = window.client;
+const percent = (part, whole) => `${+(100 * part / whole).toFixed(4)}%`;
+let css = `/* The title screen's places, written by the build from the design table. */
+#title { position: fixed; inset: 0; margin: auto; width: min(100vw, calc(100vh * ${width} / ${height}));
+  height: min(100vh, calc(100vw * ${height} / ${width})); container-type: size; }
+`;
 const html = new Map();
-let css = '/* The title screen\'s controls at their designed places; written by the build from the design table. */\n';
+const byName = new Map(window.controls.map((c) => [c.name, c]));
 for (const control of window.controls) {
   const made = markup(control);
   if (!made) continue;
@@ -45,10 +52,12 @@ for (const control of window.controls) {
   const classes = ['control', control.name, pairs.class, control.face && `face-${control.face}`].filter(Boolean).join(' ');
   const open = `<${tag}${attributes({ ...pairs, class: classes, 'data-control': control.name })}>`;
   html.set(control.name, { open, text, tag, frame: control.frame, children: [] });
-  const element = { style: {} };
-  place(element, control.box);
-  const rules = Object.entries(element.style).map(([k, v]) => `${k}: ${v};`);
-  if (control.points) rules.push(`font-size: ${control.points}pt;`);
+  // Within its frame, if it has one; a face's size in shares of the window's width.
+  const outer = control.frame ? byName.get(control.frame).box : { width, height };
+  const b = control.box;
+  const rules = [`left: ${percent(b.left, outer.width)};`, `top: ${percent(b.top, outer.height)};`,
+                 `width: ${percent(b.width, outer.width)};`, `height: ${percent(b.height, outer.height)};`];
+  if (control.points) rules.push(`font-size: ${+((100 * control.points * 20) / width).toFixed(4)}cqw;`);
   if (control.weight !== 400) rules.push(`font-weight: ${control.weight};`);
   css += `#title [data-control="${control.name}"] { ${rules.join(' ')} }\n`;
 }

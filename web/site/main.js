@@ -209,6 +209,8 @@ function firstFocusable() {
 
 function showWindow(section, window) {
   for (const other of [titleSection, gameSection, $('closed')]) other.hidden = other !== section;
+  // The title scales itself (title.css); the stage holds the other two.
+  stage.hidden = section === titleSection;
   shownClient = window.client;
   fit(stage, shownClient);
 }
@@ -224,11 +226,13 @@ function startTitle() {
 
   // The story scrolls up through its frame, and round again.
   const label = title.get('Label1');
-  let top = design.titleScreen.controls.find((c) => c.name === 'Label1').box.top;
+  const controls = design.titleScreen.controls;
+  let top = controls.find((c) => c.name === 'Label1').box.top;
+  const frameHeight = controls.find((c) => c.name === 'Picture1').box.height;
   setInterval(() => {
     if (top < -8600) top = 1000;
     top -= 100;
-    label.style.top = `${Math.floor(top / 15)}px`;
+    label.style.top = `${(100 * top) / frameHeight}%`;
   }, 500);
 }
 
