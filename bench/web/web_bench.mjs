@@ -57,10 +57,21 @@ async function firstPaint(browser, url, ready) {
 async function walkthrough(browser, origin, deviceScaleFactor) {
   const context = await browser.newContext({ serviceWorkers: 'block', deviceScaleFactor, viewport: { width: 1000, height: 800 } });
   let bytes = 0;
+  let pending = 0;
+  context.on('request', () => { ++pending; });
+  context.on('requestfailed', () => { --pending; });
   context.on('requestfinished', async (r) => {
+    --pending;
     const sizes = await r.sizes();
     bytes += sizes.responseBodySize + sizes.responseHeadersSize;
   });
+  // As a player reads the room: the neighbours' pictures have arrived.
+  const quiet = async () => {
+    for (let still = 0; still < 3;) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      still = pending === 0 ? still + 1 : 0;
+    }
+  };
   const page = await context.newPage();
   await page.addInitScript(() => { window.__messages = []; });
   await page.goto(`${origin}/?seme=255&tezina=0&muzika=0`);
@@ -73,6 +84,7 @@ async function walkthrough(browser, origin, deviceScaleFactor) {
       await playCommand(page, command);
       continue;
     }
+    await quiet();
     // Armed before the click: the click's time, then the picture's change, decode and paint.
     const painted = page.evaluate(() => new Promise((resolve) => {
       const img = document.querySelector('#game img.Image1');
