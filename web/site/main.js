@@ -151,6 +151,8 @@ function prefetch(paths) {
     if (fetched.has(path)) continue;
     const img = new Image();
     showPicture(img, path);
+    // Decoded ahead too, so the move only paints.
+    img.decode().catch(() => {});
     fetched.set(path, img);
   }
 }
