@@ -163,3 +163,14 @@ test('IZLAZ ends on a closing screen, from which a reload starts anew', async ()
   assert.deepEqual(problems, []);
   await page.context().close();
 });
+
+test('without a seed the ambient timer ticks by the clock: the portrait moves on its own', async () => {
+  const { page, problems } = await open(browser, server.origin, '?muzika=0');
+  await start(page);
+  const portrait = page.locator('#game .Image2 img');
+  assert.equal(await portrait.getAttribute('src'), 'dizajn/Image2.gif');
+  await page.waitForFunction((img) => /^resursi\/(lurak\d|strah)\.gif$/.test(img.getAttribute('src')),
+    await portrait.elementHandle(), { timeout: 5000 });
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
