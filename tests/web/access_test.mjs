@@ -50,7 +50,7 @@ test('the backpack is a listbox "Ranac" whose options the arrow keys select', as
   const selected = () => ranac.getByRole('option', { selected: true }).allTextContents();
   await ranac.focus();
   assert.deepEqual(await selected(), ['bodez']);
-  for (const [key, line] of [['ArrowDown', 'prsten'], ['ArrowDown', 'prsten'], ['ArrowUp', 'bodez'], ['End', 'prsten']]) {
+  for (const [key, line] of [['ArrowDown', 'prsten'], ['ArrowDown', 'prsten'], ['ArrowUp', 'bodez'], ['ArrowUp', 'bodez'], ['End', 'prsten'], ['Home', 'bodez']]) {
     await page.keyboard.press(key);
     assert.deepEqual(await selected(), [line], key);
   }

@@ -67,12 +67,11 @@ const backpack = {
     return this.lines[this.selected] ?? '';
   },
   key(event) {
-    const moves = { ArrowDown: 1, ArrowUp: -1, Home: -Infinity, End: Infinity };
-    if (!(event.key in moves) || this.lines.length === 0) return;
+    const last = this.lines.length - 1;
+    const next = { ArrowDown: this.selected + 1, ArrowUp: this.selected < 0 ? last : this.selected - 1, Home: 0, End: last }[event.key];
+    if (next === undefined || last < 0) return;
     event.preventDefault();
-    const step = moves[event.key];
-    const from = this.selected < 0 ? (step > 0 ? -1 : this.lines.length) : this.selected;
-    this.select(Math.max(0, Math.min(this.lines.length - 1, Number.isFinite(step) ? from + step : step > 0 ? this.lines.length - 1 : 0)));
+    this.select(Math.max(0, Math.min(last, next)));
   },
 };
 
