@@ -68,3 +68,16 @@ test('the browser offers to install the game', async () => {
     rmSync(profile, { recursive: true, force: true });
   }
 });
+
+test('the page\'s Content-Security-Policy allows no inline code and no eval, only WebAssembly', async () => {
+  const { page, problems } = await open(browser, server.origin);
+  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+  const directives = new Map(policy.split(';').map((d) => d.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  assert.deepEqual(directives.get('script-src'), ["'self'", "'wasm-unsafe-eval'"]);
+  assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*|data:/);
+  // And the browser holds the page to it: an inline script is refused and reported.
+  await page.evaluate(() => { const s = document.createElement('script'); s.textContent = 'window.ran = 1'; document.head.append(s); });
+  assert.equal(await page.evaluate(() => window.ran), undefined);
+  assert.ok(problems.some((p) => p.includes('Content Security Policy')), problems.join('\n'));
+  await page.context().close();
+});
