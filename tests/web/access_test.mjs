@@ -40,6 +40,20 @@ test('a room is told once as it comes into view, again on "Pogledaj okolo", neve
   await page.context().close();
 });
 
+test('the composure is told when a scare has lowered it', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&tezina=0&muzika=0');
+  await start(page);
+  // The walkthrough's first scare of the ambient timer comes after "uzmi shibice".
+  const commands = ['sever', 'sever', 'sever', 'zapad', 'uzmi bodez', 'istok', 'istok', 'uzmi chep', 'uzmi prsten',
+                    'zapad', 'gore', 'zapad', 'uzmi shibice'];
+  for (const command of commands) await playCommand(page, command);
+  await page.waitForTimeout(100);
+  const all = await told(page);
+  // The scare's refresh leaves the hero in the room already told: only the composure is news.
+  assert.deepEqual(all.filter((t) => t.includes('Prisebnost')), ['Prisebnost 19 od 20']);
+  await page.context().close();
+});
+
 test('the backpack is a listbox "Ranac" whose options the arrow keys select', async () => {
   const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
   await start(page);

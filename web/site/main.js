@@ -103,6 +103,7 @@ function call(into) {
 let tickDue = false;
 let tickTimer = 0;
 let spokenRoom = 0;
+let spokenComposure = -1;
 let repeatRoom = false;
 let returnFocus = null;
 
@@ -162,15 +163,20 @@ function then(first, next) {
   return first + (/[.!?]$/.test(first) ? ' ' : '. ') + next;
 }
 
-// A room is told once when it comes into view, and again on "Pogledaj okolo".
+// A room is told once when it comes into view, and again on "Pogledaj
+// okolo"; the composure when it changed (its first value is the bar's own).
+// One notice: a second would cut the first short.
 function announce(s) {
   const room = then(s.title, s.description);
-  const news = room && (s.room !== spokenRoom || repeatRoom);
+  let news = room && (s.room !== spokenRoom || repeatRoom) ? room : '';
   spokenRoom = s.room;
   repeatRoom = false;
+  if (spokenComposure < 0) spokenComposure = s.composureShown;
+  if (s.composureShown !== spokenComposure) news = then(news, `Prisebnost ${s.composureShown} od ${s.composureMaximum}`);
+  spokenComposure = s.composureShown;
   if (!news) return;
   announcer.textContent = '';
-  requestAnimationFrame(() => { announcer.textContent = room; });
+  requestAnimationFrame(() => { announcer.textContent = news; });
 }
 
 function openBox(kind, text) {
@@ -328,6 +334,7 @@ function openGameScreen() {
   backpack.lines = [];
   backpack.selected = -1;
   spokenRoom = 0;
+  spokenComposure = -1;
   showWindow(gameSection, design.gameScreen);
   returnFocus = game.get('Command12');
   if (ticksFollowPresses) return;
