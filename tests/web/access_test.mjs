@@ -10,7 +10,7 @@ import { playCommand } from './transcript.mjs';
 let server;
 let browser;
 before(async () => { server = await serve(); browser = await launch(); });
-after(async () => { await browser?.close(); server?.stop(); });
+after(async () => { server?.stop(); await browser?.close(); });
 
 const told = (page) => page.evaluate(() => window.__announced.splice(0));
 

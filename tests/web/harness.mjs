@@ -17,17 +17,21 @@ export const siteDir = process.env.MRKODOL_WEB_SITE ?? `${sourceDir}/build-web/s
 export async function serve(dir = siteDir) {
   const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
     { stdio: ['ignore', 'pipe', 'ignore'] });
+  // Gone with this process however it ends, even cut off by a closed pipe.
+  const stop = () => server.kill();
+  process.on('exit', stop);
+  // A loaded machine may take its time to start python.
   const port = await new Promise((resolve, reject) => {
     let text = '';
-    const timer = setTimeout(() => reject(new Error('the server did not start')), 10000);
+    const timer = setTimeout(() => { stop(); reject(new Error('the server did not start within 60 s')); }, 60000);
     server.stdout.on('data', (chunk) => {
       text += chunk;
       const found = /port (\d+)/.exec(text);
       if (found) { clearTimeout(timer); resolve(Number(found[1])); }
     });
-    server.on('exit', (code) => reject(new Error(`the server ended: ${code}`)));
+    server.on('exit', (code) => { clearTimeout(timer); reject(new Error(`the server ended: ${code}`)); });
   });
-  return { origin: `http://127.0.0.1:${port}`, stop: () => server.kill() };
+  return { origin: `http://127.0.0.1:${port}`, stop };
 }
 
 const chromiumOptions = { executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'] };

@@ -8,7 +8,7 @@ import { launch, open, serve, settled, start } from './harness.mjs';
 let server;
 let browser;
 before(async () => { server = await serve(); browser = await launch(); });
-after(async () => { await browser?.close(); server?.stop(); });
+after(async () => { server?.stop(); await browser?.close(); });
 
 const roomTitle = (page) => page.locator('#game .Label1').textContent();
 const focused = (page) => page.evaluate(() => document.activeElement?.textContent);

@@ -10,7 +10,7 @@ import { launch, launchWithProfile, open, serve, settled, start } from './harnes
 let server;
 let browser;
 before(async () => { server = await serve(); browser = await launch(); });
-after(async () => { await browser?.close(); server?.stop(); });
+after(async () => { server?.stop(); await browser?.close(); });
 
 test('an offline reload plays a move', async () => {
   const host = await serve();  // stopped halfway, as a host gone away

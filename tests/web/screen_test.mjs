@@ -8,7 +8,7 @@ import { launch, open, serve, siteDir, start } from './harness.mjs';
 let server;
 let browser;
 before(async () => { server = await serve(); browser = await launch(); });
-after(async () => { await browser?.close(); server?.stop(); });
+after(async () => { server?.stop(); await browser?.close(); });
 
 const design = JSON.parse(readFileSync(`${siteDir}/design.json`, 'utf8'));
 

@@ -9,7 +9,7 @@ import { playCommand, readTranscript } from './transcript.mjs';
 let server;
 let browser;
 before(async () => { server = await serve(); browser = await launch(); });
-after(async () => { await browser?.close(); server?.stop(); });
+after(async () => { server?.stop(); await browser?.close(); });
 
 // [transcript, query as its .args file sets the game, the composure bar's range it gives, how it ends]
 const games = [
