@@ -9,7 +9,9 @@ set(allowed_game "state;world;actions")
 set(allowed_sound "state")
 set(allowed_ui "state;game;sound")
 set(allowed_terminal "state;game;sound")
-set(folders state world actions game sound ui terminal)
+# The site reads the room catalogue to fetch the pictures beyond the open exits ahead.
+set(allowed_web "state;world;game")
+set(folders state world actions game sound ui terminal web)
 
 set(broken "")
 foreach(folder IN LISTS folders)

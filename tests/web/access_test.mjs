@@ -1,0 +1,90 @@
+// What a screen reader's user meets: the rooms told in the live region by
+// the same rule as with Orca, the backpack as a listbox moved by the arrow
+// keys, and no serious or critical finding of axe-core on the title, the
+// game screen and an open box.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { axeSource, launch, open, serve, start } from './harness.mjs';
+import { playCommand } from './transcript.mjs';
+
+let server;
+let browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { server?.stop(); await browser?.close(); });
+
+const told = (page) => page.evaluate(() => window.__announced.splice(0));
+
+test('a room is told once as it comes into view, again on "Pogledaj okolo", never for a refresh that changes nothing', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  await page.waitForFunction(() => window.__announced.length > 0);
+  const pier = await told(page);
+  assert.equal(pier.length, 1);
+  assert.match(pier[0], /^Pristaniste\. Nalazim se na pristanistu/);
+
+  // [the command, what is told after it]
+  const cases = [
+    ['ispitaj kapija', []],
+    ['uzmi nishta', []],
+    ['pogledaj', pier],
+    ['sever', ['Ispred kuce. Naisao sam na nekakvo imanje.*']],
+    ['jug', pier],
+  ];
+  for (const [command, expected] of cases) {
+    await playCommand(page, command);
+    await page.waitForTimeout(100);  // past the frame the region is refilled in
+    const now = await told(page);
+    assert.equal(now.length, expected.length, `${command}: ${now.join(' | ')}`);
+    expected.forEach((text, i) => assert.ok(text.endsWith('*') ? now[i].startsWith(text.slice(0, -1)) : now[i] === text, `${command}: ${now[i]}`));
+  }
+  await page.context().close();
+});
+
+test('the composure is told when a scare has lowered it', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&tezina=0&muzika=0');
+  await start(page);
+  // The walkthrough's first scare of the ambient timer comes after "uzmi shibice".
+  const commands = ['sever', 'sever', 'sever', 'zapad', 'uzmi bodez', 'istok', 'istok', 'uzmi chep', 'uzmi prsten',
+                    'zapad', 'gore', 'zapad', 'uzmi shibice'];
+  for (const command of commands) await playCommand(page, command);
+  await page.waitForTimeout(100);
+  const all = await told(page);
+  // The scare's refresh leaves the hero in the room already told: only the composure is news.
+  assert.deepEqual(all.filter((t) => t.includes('Prisebnost')), ['Prisebnost 19 od 20']);
+  await page.context().close();
+});
+
+test('the backpack is a listbox "Ranac" whose options the arrow keys select', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  for (const command of ['sever', 'sever', 'sever', 'zapad', 'uzmi bodez', 'istok', 'istok', 'uzmi chep', 'uzmi prsten'])
+    assert.equal(await playCommand(page, command), 'idle', command);
+  const ranac = page.getByRole('listbox', { name: 'Ranac' });
+  assert.deepEqual(await ranac.getByRole('option').allTextContents(), ['bodez', 'prsten']);
+  const selected = () => ranac.getByRole('option', { selected: true }).allTextContents();
+  await ranac.focus();
+  assert.deepEqual(await selected(), ['bodez']);
+  for (const [key, line] of [['ArrowDown', 'prsten'], ['ArrowDown', 'prsten'], ['ArrowUp', 'bodez'], ['ArrowUp', 'bodez'], ['End', 'prsten'], ['Home', 'bodez']]) {
+    await page.keyboard.press(key);
+    assert.deepEqual(await selected(), [line], key);
+  }
+  await page.context().close();
+});
+
+test('axe-core finds nothing serious on the title, the game screen and an open box', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0', { bypassCSP: true });
+  await page.addScriptTag({ content: axeSource });
+  const scan = async (where) => {
+    const { violations } = await page.evaluate(() => window.axe.run(document));
+    const serious = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    assert.deepEqual(serious, [], where);
+  };
+  await scan('the title');
+  await start(page);
+  await scan('the game screen');
+  await page.getByRole('button', { name: 'Ispitaj' }).click();
+  await page.getByRole('dialog').waitFor();
+  await scan('the input box');
+  await page.context().close();
+});

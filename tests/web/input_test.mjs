@@ -1,0 +1,176 @@
+// The game by keyboard alone, and the two ways the game screen holds input:
+// an open box takes no click, and a press during a waited sound is carried
+// out after it.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, open, serve, settled, start } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { server?.stop(); await browser?.close(); });
+
+const roomTitle = (page) => page.locator('#game .Label1').textContent();
+const focused = (page) => page.evaluate(() => document.activeElement?.textContent);
+
+// Tabs (or Shift+Tabs) to the button of that caption; the design's tab order has twelve stops.
+async function tabTo(page, caption, key = 'Tab') {
+  for (let i = 0; i < 14; ++i) {
+    if (await focused(page) === caption) return;
+    await page.keyboard.press(key);
+  }
+  assert.fail(`no ${caption} within the tab order (at ${await focused(page)})`);
+}
+
+test('keyboard only: START, a move, and "Ispitaj" with its prompt and answer', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
+  assert.equal(await focused(page), 'START');
+  await page.keyboard.press('Enter');
+  for (let i = 0; i < 2; ++i) {
+    await page.getByRole('alertdialog').waitFor();
+    await page.keyboard.press('Enter');
+  }
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Pristaniste');
+
+  await tabTo(page, 'Sever');
+  await page.keyboard.press('Enter');
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Ispred kuce');
+
+  await tabTo(page, 'Ispitaj', 'Shift+Tab');
+  await page.keyboard.press('Enter');
+  const asked = page.getByRole('dialog', { name: 'Sta da ispitam?' });
+  await asked.getByRole('textbox', { name: 'Sta da ispitam?' }).waitFor();
+  await page.keyboard.type('kapija');
+  await page.keyboard.press('Enter');
+  await page.getByRole('alertdialog', { name: 'Zardjala kapija...' }).waitFor();
+  await page.keyboard.press('Enter');
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await focused(page), 'Ispitaj', 'the focus is given back');
+
+  // Escape cancels the input box: an empty word, which finds nothing.
+  await page.keyboard.press('Enter');
+  await asked.waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('alertdialog', { name: 'Nishta nisam nashao' }).waitFor();
+  await page.keyboard.press('Enter');
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await focused(page), 'Ispitaj');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
+test('an open box takes no click', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  const north = await page.getByRole('button', { name: 'Sever' }).boundingBox();
+  await page.getByRole('button', { name: 'Ispitaj' }).click();
+  await page.getByRole('dialog').waitFor();
+  await page.mouse.click(north.x + north.width / 2, north.y + north.height / 2);
+  assert.equal(await page.getByRole('dialog').count(), 1, 'the box is still open');
+  await page.getByRole('dialog').getByRole('button', { name: 'Odustani' }).click();
+  await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Pristaniste');
+  await page.context().close();
+});
+
+test('a press during a scare is carried out after it', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  for (const way of ['Sever', 'Sever']) {
+    await page.getByRole('button', { name: way }).click();
+    await settled(page);
+  }
+  assert.equal(await roomTitle(page), 'Dvoriste');
+  // The front door's slam is waited on before its box: "Zapad" pressed then waits for the hall.
+  await page.getByRole('button', { name: 'Sever' }).click();
+  await page.locator('#game[aria-busy="true"]').waitFor();
+  assert.equal(await page.locator('#box[open]').count(), 0, 'a sound, not a box, holds the game');
+  await page.getByRole('button', { name: 'Zapad' }).click();
+  await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Trpezarija');
+  await page.context().close();
+});
+
+test('typed words of any length and content are only words that find nothing', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  for (const word of ['x'.repeat(100000), 'ćžš 🙂 <b>&amp;</b>', 'a\u0000b', '%s%n\\']) {
+    await page.getByRole('button', { name: 'Ispitaj' }).click();
+    await page.getByRole('dialog').getByRole('textbox').fill(word);
+    await page.getByRole('dialog').getByRole('textbox').press('Enter');
+    await page.getByRole('alertdialog', { name: 'Nishta nisam nashao' }).getByRole('button', { name: 'OK' }).click();
+    assert.equal(await settled(page), 'idle', word.slice(0, 20));
+  }
+  assert.equal(await roomTitle(page), 'Pristaniste');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
+test('KRAJ goes back to the title, whose START begins a new game at the pier', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  await page.getByRole('button', { name: 'Sever' }).click();
+  assert.equal(await settled(page), 'idle');
+  await page.getByRole('button', { name: 'KRAJ' }).click();
+  await page.locator('#title:not([hidden])').waitFor();
+  assert.equal(await focused(page), 'START');
+  await start(page);
+  assert.equal(await roomTitle(page), 'Pristaniste');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
+test('the query presets the difficulty and the music switch, and only with values they can take', async () => {
+  // [query, the slider, the switch "Iskljuci muziku"]
+  const cases = [['', '0', false], ['?tezina=7&muzika=0', '7', true], ['?tezina=11&muzika=1', '0', false], ['?tezina=-1&muzika=da', '0', false]];
+  for (const [query, difficulty, musicOff] of cases) {
+    const { page } = await open(browser, server.origin, query);
+    assert.equal(await page.getByRole('slider', { name: 'Tezina igre' }).inputValue(), difficulty, query);
+    assert.equal(await page.getByRole('checkbox', { name: 'Iskljuci muziku' }).isChecked(), musicOff, query);
+    await page.context().close();
+  }
+});
+
+test('without Web Audio the game goes on silently through its waited sounds', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0', {}, () => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  await start(page);
+  for (const way of ['Sever', 'Sever', 'Sever']) {
+    await page.getByRole('button', { name: way }).click();
+    if (await settled(page) === 'box') await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+    assert.equal(await settled(page), 'idle');
+  }
+  assert.equal(await roomTitle(page), 'Ulazni hol');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
+test('IZLAZ ends on a closing screen, from which a reload starts anew', async () => {
+  const { page, problems } = await open(browser, server.origin);
+  await page.getByRole('button', { name: 'IZLAZ' }).click();
+  const again = page.getByRole('link', { name: 'Nova igra' });
+  await again.waitFor();
+  assert.equal(await focused(page), 'Nova igra');
+  assert.equal(await page.locator('#title:not([hidden]), #game:not([hidden])').count(), 0);
+  await again.click();
+  await page.getByRole('button', { name: 'START' }).waitFor();
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
+test('without a seed the ambient timer ticks by the clock: the portrait moves on its own', async () => {
+  const { page, problems } = await open(browser, server.origin, '?muzika=0');
+  await start(page);
+  const portrait = page.locator('#game .Image2 img');
+  assert.equal(await portrait.getAttribute('src'), 'dizajn/Image2.gif');
+  await page.waitForFunction((img) => /^resursi\/(lurak\d|strah)\.gif$/.test(img.getAttribute('src')),
+    await portrait.elementHandle(), { timeout: 5000 });
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});

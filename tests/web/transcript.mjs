@@ -1,0 +1,42 @@
+// Reads a terminal transcript (tests/terminal/games/*.transcript) as the
+// commands typed in the game and, for each, the messages that followed:
+// every paragraph that is not a room (a room's paragraph tells its exits).
+import { readFileSync } from 'node:fs';
+import { settled, sourceDir } from './harness.mjs';
+
+export function readTranscript(name) {
+  const text = readFileSync(`${sourceDir}/tests/terminal/games/${name}.transcript`, 'utf8');
+  const [, game] = text.split('Upishi pomoc za spisak komandi.\n');
+  return game.split(/^> /m).slice(1).map((segment) => {
+    const [command, ...rest] = segment.split('\n');
+    const messages = rest.join('\n').split(/\n\n+/)
+      .filter((paragraph) => paragraph.trim() && !/^Izlazi: /m.test(paragraph))
+      .flatMap((paragraph) => paragraph.split('\n').filter(Boolean));
+    return { command, messages };
+  });
+}
+
+// The game screen's button for each verb of mrkodol-tekst.
+const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', gore: 'Popni se', dole: 'Sidji dole',
+                  ispitaj: 'Ispitaj', uzmi: 'Uzmi', upotrebi: 'Upotrebi', pogledaj: 'Pogledaj okolo' };
+
+// Does a command by clicks, as a player would: the backpack's line picked
+// before "Upotrebi", the word typed into the box that asks for it, every
+// message box read and closed. Answers the messages shown on the way, and
+// whether the game went on ("idle") or closed ("closed").
+export async function playCommand(page, command) {
+  const [verb, word] = command.split(' ');
+  if (verb === 'upotrebi') await page.getByRole('listbox', { name: 'Ranac' }).getByRole('option', { name: word, exact: true }).click();
+  await page.getByRole('button', { name: buttons[verb], exact: true }).click();
+  for (;;) {
+    const now = await settled(page);
+    if (now !== 'box') return now;
+    const input = page.getByRole('dialog');
+    if (await input.count()) {
+      await input.getByRole('textbox').fill(word ?? '');
+      await input.getByRole('textbox').press('Enter');
+    } else {
+      await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+    }
+  }
+}

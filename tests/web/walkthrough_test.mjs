@@ -1,0 +1,42 @@
+// The whole game in the browser by clicks, seeded as the terminal's
+// transcripts are: the same messages, command by command, from the pier to
+// the escape, and a death in the crypt that closes the game.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, open, serve, start, takeMessages } from './harness.mjs';
+import { playCommand, readTranscript } from './transcript.mjs';
+
+let server;
+let browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { server?.stop(); await browser?.close(); });
+
+// [transcript, query as its .args file sets the game, the composure bar's range it gives, how it ends]
+const games = [
+  ['walkthrough', '?seme=255&tezina=0&muzika=0', '20', 'idle'],
+  ['death', '?seme=7&tezina=10&muzika=0', '10', 'closed'],
+];
+
+for (const [name, query, composure, ending] of games) {
+  test(`${name}: the transcript's messages, by clicks`, async () => {
+    const { page, problems } = await open(browser, server.origin, query);
+    await start(page);
+    assert.equal(await page.getByRole('progressbar', { name: 'Prisebnost' }).getAttribute('aria-valuemax'), composure);
+    let state = 'idle';
+    let n = 0;
+    for (const { command, messages } of readTranscript(name)) {
+      if (state === 'closed') break;
+      ++n;
+      state = await playCommand(page, command);
+      assert.deepEqual(await takeMessages(page), messages, `command ${n}: ${command}`);
+    }
+    assert.equal(state, ending);
+    assert.ok(n > 40, `only ${n} commands played`);
+    if (ending === 'closed') {
+      await page.getByRole('link', { name: 'Nova igra' }).waitFor();
+      assert.deepEqual(await page.locator('#title, #game').evaluateAll((s) => s.map((e) => e.hidden)), [true, true]);
+    }
+    assert.deepEqual(problems, []);
+    await page.context().close();
+  });
+}

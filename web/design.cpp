@@ -1,0 +1,61 @@
+// Prints both windows' design table and the title's texts as JSON, for the
+// site to lay its windows out from: run by node at build time.
+#include "game/Design.h"
+#include "game/Title.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+const char* faceName(Face face) {
+    static const char* const names[] = {"Diediedie",       "DoktorTerror", "BeyondWonderland", "ComicSansMS",
+                                        "BookmanOldStyle", "Modern",       ""};
+    return names[static_cast<int>(face)];
+}
+
+std::string box(const design::Box& b) {
+    return "{\"left\":" + std::to_string(b.left) + ",\"top\":" + std::to_string(b.top) +
+           ",\"width\":" + std::to_string(b.width) + ",\"height\":" + std::to_string(b.height) + "}";
+}
+
+std::string window(const design::Window& w) {
+    std::string controls;
+    for (const design::Control& c : w.controls) {
+        if (!controls.empty()) controls += ",\n    ";
+        controls += "{\"name\":" + quoted(c.name) + ",\"caption\":" + quoted(c.caption) + ",\"box\":" + box(c.box) +
+                    ",\"face\":" + quoted(faceName(c.face)) + ",\"points\":" + std::to_string(c.points) +
+                    ",\"weight\":" + std::to_string(c.weight) + ",\"frame\":" + quoted(c.frame) + "}";
+    }
+    std::string tabs;
+    for (std::string_view name : w.tabOrder) tabs += (tabs.empty() ? "" : ",") + quoted(name);
+    return "{\"name\":" + quoted(w.name) + ",\"caption\":" + quoted(w.caption) + ",\"client\":" + box(w.client) +
+           ",\n   \"controls\":[\n    " + controls + "],\n   \"tabOrder\":[" + tabs + "]}";
+}
+
+}  // namespace
+
+int main() {
+    std::printf("{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
+                "\"easiest\":%d,\"hardest\":%d}}\n",
+                window(design::gameScreen).c_str(), window(design::titleScreen).c_str(),
+                quoted(title::kStory).c_str(), quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest);
+}

@@ -1,0 +1,82 @@
+// Lays the title screen out at build time from the core's design table
+// (design.json): its markup into index.html and its places into title.css,
+// in shares of the window, which CSS alone scales to the browser's; so the
+// title paints before any script has run.
+//   node prerender.mjs design.json index.html SITE_DIR
+import { readFileSync, writeFileSync } from 'node:fs';
+import { showPicture } from './site/layout.js';
+
+const [designFile, templateFile, site] = process.argv.slice(2);
+const design = JSON.parse(readFileSync(designFile, 'utf8'));
+const window = design.titleScreen;
+
+const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+const attributes = (pairs) => Object.entries(pairs).map(([k, v]) => (v === true ? ` ${k}` : ` ${k}="${escaped(v)}"`)).join('');
+
+// Each control as the title shows it: [tag, attributes, text], or null for those that show nothing.
+function markup(control) {
+  const caption = control.caption;
+  switch (control.name) {
+    case 'Picture1': return ['div', { class: 'frame' }, ''];
+    case 'Label1': return ['div', { class: 'label over' }, design.title.story];
+    case 'Label2': return ['div', { class: 'label over' }, design.title.invitation];
+    case 'Label4': return ['div', { class: 'label over' }, caption];
+    case 'Label5': return ['label', { class: 'over', for: 'Check1' }, caption];
+    case 'Slider1':
+      return ['input', { class: 'over', type: 'range', min: design.title.easiest, max: design.title.hardest, step: 1,
+                         value: design.title.easiest, 'aria-label': caption, title: caption }, null];
+    case 'Check1': return ['input', { class: 'over', type: 'checkbox', id: 'Check1' }, null];
+    case 'Command1':
+    case 'Command2': return ['button', { class: 'over', type: 'button' }, caption];
+    case 'Image1': {
+      const img = {};
+      showPicture(img, '/dizajn/Form1.jpg');
+      return ['img', { class: 'picture', alt: 'Ukleto imanje u mochvari, nochu', fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
+    }
+    default: return null;
+  }
+}
+
+const { width, height } = window.client;
+const percent = (part, whole) => `${+(100 * part / whole).toFixed(4)}%`;
+let css = `/* The title screen's places, written by the build from the design table. */
+#title { position: fixed; inset: 0; margin: auto; width: min(100vw, calc(100vh * ${width} / ${height}));
+  height: min(100vh, calc(100vw * ${height} / ${width})); container-type: size; }
+`;
+const html = new Map();
+const byName = new Map(window.controls.map((c) => [c.name, c]));
+for (const control of window.controls) {
+  const made = markup(control);
+  if (!made) continue;
+  const [tag, pairs, text] = made;
+  const classes = ['control', control.name, pairs.class, control.face && `face-${control.face}`].filter(Boolean).join(' ');
+  const open = `<${tag}${attributes({ ...pairs, class: classes, 'data-control': control.name })}>`;
+  html.set(control.name, { open, text, tag, frame: control.frame, children: [] });
+  // Within its frame, if it has one; a face's size in shares of the window's width.
+  const outer = control.frame ? byName.get(control.frame).box : { width, height };
+  const b = control.box;
+  const rules = [`left: ${percent(b.left, outer.width)};`, `top: ${percent(b.top, outer.height)};`,
+                 `width: ${percent(b.width, outer.width)};`, `height: ${percent(b.height, outer.height)};`];
+  if (control.points) rules.push(`font-size: ${+((100 * control.points * 20) / width).toFixed(4)}cqw;`);
+  if (control.weight !== 400) rules.push(`font-weight: ${control.weight};`);
+  css += `#title [data-control="${control.name}"] { ${rules.join(' ')} }\n`;
+}
+// Framed controls inside their frame; those that take focus last, in the tab order.
+const focusable = new Set(window.tabOrder);
+const top = [];
+for (const [name, item] of html) {
+  if (focusable.has(name)) continue;
+  if (item.frame && html.has(item.frame)) html.get(item.frame).children.push(item);
+  else top.push(item);
+}
+for (const name of window.tabOrder) if (html.has(name)) top.push(html.get(name));
+const render = (item) => item.text === null ? item.open
+  : `${item.open}${escaped(item.text)}${item.children.map(render).join('')}</${item.tag}>`;
+
+const section = `<section id="title" class="window" aria-label="Mrkodol" data-width="${window.client.width}" data-height="${window.client.height}">\n` +
+  top.map((item) => `  ${render(item)}\n`).join('') + '</section>';
+const template = readFileSync(templateFile, 'utf8');
+const marker = /<section id="title"[^>]*><\/section>/;
+if (!marker.test(template)) throw new Error(`${templateFile} has no empty title section`);
+writeFileSync(`${site}/index.html`, template.replace(marker, section));
+writeFileSync(`${site}/title.css`, css);

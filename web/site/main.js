@@ -1,0 +1,389 @@
+// Mrkodol in the browser: the core (WebAssembly) runs the game; this page
+// shows its boxes, plays its sounds, draws its screen description and
+// forwards the player's presses.
+import createCore from './core.js';
+import { buildWindow, fit, showPicture } from './layout.js';
+import { Sounds } from './sound.js';
+
+const $ = (id) => document.getElementById(id);
+const stage = $('stage');
+const titleSection = $('title');
+const gameSection = $('game');
+const box = $('box');
+const announcer = $('announcer');
+
+// ?seme=N&tezina=N&muzika=0|1, as mrkodol-tekst's --seme, --tezina and --bez-muzike.
+const query = new URLSearchParams(location.search);
+const seed = query.get('seme') ?? '';
+const presetDifficulty = /^(10|[0-9])$/.test(query.get('tezina') ?? '') ? Number(query.get('tezina')) : null;
+const presetMusicOff = query.get('muzika') === '0' ? true : query.get('muzika') === '1' ? false : null;
+// With a fixed seed the ambient timer ticks once after each press, as in a
+// transcript, so the same presses give the same game.
+const ticksFollowPresses = seed !== '';
+
+const sounds = new Sounds();
+let core = null;
+let design = null;
+let title = null;  // the title screen's controls by design name
+let game = null;   // the game screen's controls by design name
+let shownClient = null;
+let closed = false;
+
+// The backpack's selected line: the one piece of the screen the page owns.
+const backpack = {
+  lines: [],
+  selected: -1,
+  list: null,
+  show(lines) {
+    const keep = this.lines[this.selected];
+    if (lines.join('\n') === this.lines.join('\n')) return;
+    this.lines = lines;
+    this.selected = lines.indexOf(keep);
+    this.list.replaceChildren(...lines.map((line, i) => {
+      const option = document.createElement('li');
+      option.role = 'option';
+      option.id = `ranac-${i}`;
+      option.textContent = line;
+      option.addEventListener('click', () => this.select(i));
+      return option;
+    }));
+    this.mark();
+  },
+  select(i) {
+    if (i < 0 || i >= this.lines.length) return;
+    this.selected = i;
+    this.mark();
+  },
+  mark() {
+    [...this.list.children].forEach((option, i) => option.setAttribute('aria-selected', String(i === this.selected)));
+    if (this.selected >= 0) {
+      this.list.setAttribute('aria-activedescendant', `ranac-${this.selected}`);
+      this.list.children[this.selected].scrollIntoView({ block: 'nearest' });
+    } else {
+      this.list.removeAttribute('aria-activedescendant');
+    }
+  },
+  line() {
+    return this.lines[this.selected] ?? '';
+  },
+  key(event) {
+    const last = this.lines.length - 1;
+    const next = { ArrowDown: this.selected + 1, ArrowUp: this.selected < 0 ? last : this.selected - 1, Home: 0, End: last }[event.key];
+    if (next === undefined || last < 0) return;
+    event.preventDefault();
+    this.select(Math.max(0, Math.min(last, next)));
+  },
+};
+
+// What the core calls on the page, from inside its own calls.
+const front = {
+  portrait(path) { if (game) showPicture(game.get('Image2').firstChild, path); },
+  selectedBackpackLine() { return backpack.line(); },
+  message(text) { openBox('message', text); },
+  input(prompt) { openBox('input', prompt); },
+  endProgram() { closeGame(); },
+  play(path, mode, id) { sounds.play(path, mode, () => call(() => core.soundEnded(id))); },
+  musicSwitchedOff() { return title.get('Check1').checked; },
+  gameOpened() { openGameScreen(); },
+  backToTitle() {
+    showWindow(titleSection, design.titleScreen);
+    returnFocus = null;
+    title.get('Command1').focus();
+  },
+};
+
+// Every call into the core, and then the screen drawn from what it left.
+function call(into) {
+  if (closed) return undefined;
+  const result = into();
+  settle();
+  return result;
+}
+
+let tickDue = false;
+let tickTimer = 0;
+let spokenRoom = 0;
+let spokenComposure = -1;
+let repeatRoom = false;
+let returnFocus = null;
+
+function settle() {
+  if (closed || !core.playing()) return;
+  const s = core.screen();
+  draw(s);
+  const busy = core.busy();
+  gameSection.setAttribute('aria-busy', String(busy));
+  if (busy) return;
+  announce(s);
+  if (!box.open) giveFocusBack();
+  if (ticksFollowPresses && tickDue) {
+    tickDue = false;
+    call(() => core.tickNow());
+  }
+}
+
+function draw(s) {
+  game.get('Label1').textContent = s.title;
+  game.get('Label2').textContent = s.description;
+  const picture = game.get('Image1');
+  if (s.roomPicture && picture.dataset.path !== s.roomPicture) {
+    picture.dataset.path = s.roomPicture;
+    showPicture(picture, s.roomPicture);
+    prefetch(core.neighbourPictures());
+  }
+  picture.alt = s.title;
+  backpack.show(s.backpack);
+  const bar = game.get('sc');
+  const maximum = Math.max(s.composureMaximum, 1);
+  bar.firstChild.style.width = `${(100 * s.composureShown) / maximum}%`;
+  bar.setAttribute('aria-valuemax', String(s.composureMaximum));
+  bar.setAttribute('aria-valuenow', String(s.composureShown));
+  ['Command1', 'Command2', 'Command3', 'Command4', 'Command5', 'Command6']
+    .forEach((name, i) => { game.get(name).disabled = !s.open[i]; });
+  ['dooh', 'crb', 'rampir'].forEach((name, i) => { game.get(name).hidden = !s.monsters[i]; });
+}
+
+// The rooms a move can lead to, fetched ahead so the move shows its picture at once.
+// Each kept, since a picture no one holds may be collected with its load cut short.
+const fetched = new Map();
+function prefetch(paths) {
+  for (const path of paths) {
+    if (fetched.has(path)) continue;
+    const img = new Image();
+    showPicture(img, path);
+    // Decoded ahead too, so the move only paints.
+    img.decode().catch(() => {});
+    fetched.set(path, img);
+  }
+}
+
+// Sentences run together as a reader pauses between them.
+function then(first, next) {
+  if (!first || !next) return first + next;
+  return first + (/[.!?]$/.test(first) ? ' ' : '. ') + next;
+}
+
+// A room is told once when it comes into view, and again on "Pogledaj
+// okolo"; the composure when it changed (its first value is the bar's own).
+// One notice: a second would cut the first short.
+function announce(s) {
+  const room = then(s.title, s.description);
+  let news = room && (s.room !== spokenRoom || repeatRoom) ? room : '';
+  spokenRoom = s.room;
+  repeatRoom = false;
+  if (spokenComposure < 0) spokenComposure = s.composureShown;
+  if (s.composureShown !== spokenComposure) news = then(news, `Prisebnost ${s.composureShown} od ${s.composureMaximum}`);
+  spokenComposure = s.composureShown;
+  if (!news) return;
+  announcer.textContent = '';
+  requestAnimationFrame(() => { announcer.textContent = news; });
+}
+
+function openBox(kind, text) {
+  if (!box.open && !box.contains(document.activeElement)) returnFocus = document.activeElement;
+  box.className = kind;
+  box.setAttribute('role', kind === 'message' ? 'alertdialog' : 'dialog');
+  const words = $(kind === 'message' ? 'box-text' : 'box-prompt');
+  words.textContent = text;
+  box.setAttribute('aria-labelledby', words.id);
+  $('box-input').value = '';
+  if (!box.open) box.showModal();
+  (kind === 'message' ? $('box-ok') : $('box-input')).focus();
+}
+
+function answerBox(ok) {
+  if (!box.open) return;
+  const kind = box.className;
+  const word = $('box-input').value;
+  box.close();
+  if (kind === 'message') call(() => core.closeBox());
+  else call(() => core.answerBox(ok ? word : ''));
+}
+
+function giveFocusBack() {
+  const back = returnFocus;
+  returnFocus = null;
+  if (!back) return;
+  const usable = back.isConnected && !back.disabled && !back.closest('[hidden]');
+  if (usable) back.focus();
+  else firstFocusable()?.focus();
+}
+
+function firstFocusable() {
+  const section = gameSection.hidden ? titleSection : gameSection;
+  return [...section.querySelectorAll('button, input, [tabindex="0"]')].find((e) => !e.disabled);
+}
+
+function showWindow(section, window) {
+  for (const other of [titleSection, gameSection, $('closed')]) other.hidden = other !== section;
+  // The title scales itself (title.css); the stage holds the other two.
+  stage.hidden = section === titleSection;
+  shownClient = window.client;
+  fit(stage, shownClient);
+}
+
+// The title as the build laid it out in the page: its controls by design
+// name, set as the query asks, and set going.
+function startTitle() {
+  title = new Map([...titleSection.querySelectorAll('[data-control]')].map((e) => [e.dataset.control, e]));
+  if (presetDifficulty !== null) title.get('Slider1').value = String(presetDifficulty);
+  if (presetMusicOff !== null) title.get('Check1').checked = presetMusicOff;
+  title.get('Command1').addEventListener('click', () => call(() => core.start(Number(title.get('Slider1').value))));
+  title.get('Command2').addEventListener('click', () => call(() => core.leave()));
+
+  // The story scrolls up through its frame, and round again.
+  const label = title.get('Label1');
+  const controls = design.titleScreen.controls;
+  let top = controls.find((c) => c.name === 'Label1').box.top;
+  const frameHeight = controls.find((c) => c.name === 'Picture1').box.height;
+  setInterval(() => {
+    if (top < -8600) top = 1000;
+    top -= 100;
+    label.style.top = `${(100 * top) / frameHeight}%`;
+  }, 500);
+}
+
+function buildGame() {
+  game = buildWindow(gameSection, design.gameScreen, (control) => {
+    const name = control.name;
+    if (/^Command\d+$/.test(name)) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = control.caption;
+      button.classList.add('over');
+      button.addEventListener('click', () => press(name));
+      return button;
+    }
+    switch (name) {
+      case 'Picture1': {
+        const frame = document.createElement('div');
+        frame.className = 'frame over';
+        return frame;
+      }
+      case 'Image2': {
+        // The portrait answers a click; the design gives it no place in the tab order.
+        const portrait = document.createElement('div');
+        portrait.className = 'portrait';
+        const img = document.createElement('img');
+        img.alt = 'Portret';
+        showPicture(img, '/dizajn/Image2.gif');
+        portrait.append(img);
+        portrait.addEventListener('click', () => press('Image2'));
+        return portrait;
+      }
+      case 'sc': {
+        const bar = document.createElement('div');
+        bar.className = 'bar over';
+        bar.role = 'progressbar';
+        bar.setAttribute('aria-label', 'Prisebnost');
+        bar.setAttribute('aria-valuemin', '0');
+        bar.append(document.createElement('div'));
+        return bar;
+      }
+      case 'ranac': {
+        const list = document.createElement('ul');
+        list.className = 'listbox over';
+        list.role = 'listbox';
+        list.tabIndex = 0;
+        list.setAttribute('aria-label', 'Ranac');
+        list.addEventListener('keydown', (event) => backpack.key(event));
+        list.addEventListener('focus', () => { if (backpack.selected < 0) backpack.select(0); });
+        backpack.list = list;
+        return list;
+      }
+      case 'Label1':
+      case 'Label2':
+      case 'Label4': {
+        const label = document.createElement('div');
+        label.className = 'label over';
+        label.textContent = control.caption;
+        if (name === 'Label1') label.setAttribute('aria-live', 'off');
+        return label;
+      }
+      case 'dooh':
+      case 'crb':
+      case 'rampir': {
+        const img = document.createElement('img');
+        img.className = 'monster';
+        img.alt = control.caption;
+        img.hidden = true;
+        showPicture(img, `/dizajn/${name}.gif`);
+        return img;
+      }
+      case 'Image1': {
+        const img = document.createElement('img');
+        img.className = 'picture';
+        img.alt = '';
+        showPicture(img, '/dizajn/Image1.jpg');
+        return img;
+      }
+      default: return null;
+    }
+  });
+}
+
+function press(name) {
+  if (!core.playing()) return;
+  tickDue = true;
+  if (name === 'Command12') repeatRoom = true;
+  call(() => core.press(name));
+}
+
+function openGameScreen() {
+  if (!game) buildGame();
+  backpack.lines = [];
+  backpack.selected = -1;
+  spokenRoom = 0;
+  spokenComposure = -1;
+  showWindow(gameSection, design.gameScreen);
+  returnFocus = game.get('Command12');
+  if (ticksFollowPresses) return;
+  // The game keeps the cadence; the page only wakes it when it says.
+  clearTimeout(tickTimer);
+  const wake = () => {
+    if (closed || !core.playing()) return;
+    const next = call(() => core.timeIs(performance.now()));
+    tickTimer = setTimeout(wake, next);
+  };
+  // Told the time first once the new game has begun, never from inside START.
+  tickTimer = setTimeout(wake, 0);
+}
+
+// IZLAZ or the vampire's kill: the game is over; a reload starts anew.
+function closeGame() {
+  closed = true;
+  clearTimeout(tickTimer);
+  sounds.silence();
+  if (box.open) box.close();
+  showWindow($('closed'), design.titleScreen);
+  $('closed').querySelector('a').focus();
+}
+
+async function main() {
+  const [module, table] = await Promise.all([createCore(), fetch('design.json').then((r) => r.json())]);
+  design = table;
+  core = new module.Core(front, seed);
+  startTitle();
+  showWindow(titleSection, design.titleScreen);
+  $('fullscreen').hidden = false;
+  title.get('Command1').focus();
+  core.load();
+
+  addEventListener('resize', () => fit(stage, shownClient));
+  // Browsers allow sound from the first gesture on: the title music starts then.
+  for (const kind of ['pointerdown', 'keydown'])
+    addEventListener(kind, () => sounds.unlock(), { capture: true });
+  $('box-form').addEventListener('submit', (event) => { event.preventDefault(); answerBox(true); });
+  $('box-cancel').addEventListener('click', () => answerBox(false));
+  box.addEventListener('cancel', (event) => { event.preventDefault(); answerBox(false); });
+  $('fullscreen').addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else document.documentElement.requestFullscreen?.().catch(() => {});
+  });
+  // The whole game is cached for offline play once the title is up, not before.
+  const keepOffline = () => navigator.serviceWorker?.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') keepOffline();
+  else addEventListener('load', keepOffline, { once: true });
+}
+
+main();

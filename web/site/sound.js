@@ -1,0 +1,109 @@
+// The game's sounds through Web Audio, one at a time, in the core's three
+// modes. A browser allows sound only after the player's first gesture, and
+// may have no device at all: a waited sound that cannot play ends at once,
+// and one that plays ends by its own length even if the browser never says.
+export const Mode = { Wait: 0, Once: 1, Loop: 9 };
+
+// "/zvuk/vrata.wav" as the site serves it.
+export function soundFile(path) {
+  return path.replace(/^\//, '').replace(/\.wav$/, '.mp3');
+}
+
+export class Sounds {
+  constructor() {
+    this.context = null;
+    this.buffers = new Map();
+    this.playing = null;  // { source, ended, timer }
+    this.pendingLoop = null;  // a loop asked for before sound was allowed
+    this.silenced = false;
+  }
+
+  // The first gesture: sound is allowed from now on.
+  unlock() {
+    if (this.silenced) return;
+    if (!this.context) {
+      const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+      if (!Context) return;
+      try {
+        this.context = new Context();
+      } catch {
+        return;
+      }
+    }
+    const resumed = this.context.state === 'running' ? Promise.resolve() : this.context.resume();
+    resumed.then(() => {
+      const loop = this.pendingLoop;
+      this.pendingLoop = null;
+      if (loop && !this.playing && !this.silenced) this.play(loop, Mode.Loop);
+    }, () => {});
+  }
+
+  get running() {
+    return this.context !== null && this.context.state === 'running';
+  }
+
+  // Starting a sound stops the one playing, music included; a waited one
+  // cut short counts as ended.
+  play(path, mode, ended = () => {}) {
+    this.stop();
+    // The music asked for before the first gesture starts at it, unless another sound came since.
+    this.pendingLoop = mode === Mode.Loop && !this.running ? path : null;
+    if (!this.running || this.silenced) {
+      if (mode === Mode.Wait) setTimeout(ended, 0);
+      return;
+    }
+    const now = { source: null, ended: mode === Mode.Wait ? ended : null, timer: 0 };
+    this.playing = now;
+    this.buffer(path).then((buffer) => {
+      if (this.playing !== now) return;
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = mode === Mode.Loop;
+      source.connect(this.context.destination);
+      source.onended = () => this.finish(now);
+      now.source = source;
+      source.start();
+      if (mode === Mode.Wait) now.timer = setTimeout(() => this.finish(now), buffer.duration * 1000 + 500);
+    }).catch(() => this.finish(now));
+  }
+
+  // After the game's end nothing sounds again.
+  silence() {
+    this.silenced = true;
+    this.pendingLoop = null;
+    this.stop();
+  }
+
+  stop() {
+    const was = this.playing;
+    if (!was) return;
+    if (was.source) {
+      was.source.onended = null;
+      try { was.source.stop(); } catch { /* never started */ }
+    }
+    this.finish(was);
+  }
+
+  finish(sound) {
+    if (this.playing === sound) this.playing = null;
+    clearTimeout(sound.timer);
+    const ended = sound.ended;
+    sound.ended = null;
+    if (ended) setTimeout(ended, 0);
+  }
+
+  buffer(path) {
+    let kept = this.buffers.get(path);
+    if (!kept) {
+      kept = fetch(soundFile(path))
+        .then((response) => {
+          if (!response.ok) throw new Error(`${path}: ${response.status}`);
+          return response.arrayBuffer();
+        })
+        .then((bytes) => this.context.decodeAudioData(bytes));
+      kept.catch(() => this.buffers.delete(path));
+      this.buffers.set(path, kept);
+    }
+    return kept;
+  }
+}
