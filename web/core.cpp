@@ -63,6 +63,15 @@ public:
         if (game_ && found != presses().end()) (game_.get()->*found->second)();
         dropEndedGame();
     }
+    // The player picks a backpack line, -1 for none.
+    void pick(int line) {
+        if (game_) game_->pickBackpackLine(line);
+    }
+    // Timer1 on the title: the story's next place, in twips within its frame.
+    int scrollStory() {
+        story_.step();
+        return story_.top();
+    }
     void tickNow() {
         if (game_) game_->tickNow();
         dropEndedGame();
@@ -123,6 +132,7 @@ public:
         val lines = val::array();
         for (const std::string& line : s.backpack) lines.call<void>("push", line);
         out.set("backpack", lines);
+        out.set("selected", s.selected);
         out.set("composureShown", s.composureShown());
         out.set("composureMaximum", s.composureMaximum);
         val open = val::array();
@@ -145,7 +155,7 @@ private:
     void loadPortrait(std::string_view relPath) override { front_.call<void>("portrait", std::string(relPath)); }
     void clearBackpack() override {}
     void addBackpackLine(std::string_view) override {}
-    std::string selectedBackpackLine() override { return front_.call<std::string>("selectedBackpackLine"); }
+    void selectBackpackLine(int) override {}
     void setComposure(float) override {}
     void setComposureMaximum(int) override {}
     void enableMoveButton(MoveButton, bool) override {}
@@ -199,6 +209,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<Game> game_;
     title::Buttons buttons_{static_cast<Sound&>(*this), static_cast<title::Buttons::Front&>(*this)};
+    title::StoryScroll story_;
     int difficulty_ = 0;
     bool gameOver_ = false;
     std::function<void()> closed_;
@@ -214,6 +225,8 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("start", &Core::start)
         .function("leave", &Core::leave)
         .function("press", &Core::press)
+        .function("pick", &Core::pick)
+        .function("scrollStory", &Core::scrollStory)
         .function("tickNow", &Core::tickNow)
         .function("timeIs", &Core::timeIs)
         .function("closeBox", &Core::closeBox)

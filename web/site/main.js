@@ -29,16 +29,21 @@ let game = null;   // the game screen's controls by design name
 let shownClient = null;
 let closed = false;
 
-// The backpack's selected line: the one piece of the screen the page owns.
+// The backpack's lines and the one picked, as the game has them; a pick
+// goes to the game, which keeps it.
 const backpack = {
   lines: [],
   selected: -1,
   list: null,
-  show(lines) {
-    const keep = this.lines[this.selected];
-    if (lines.join('\n') === this.lines.join('\n')) return;
+  show(lines, selected) {
+    const same = lines.join('\n') === this.lines.join('\n');
+    if (same && selected === this.selected) return;
+    this.selected = selected;
+    if (same) {
+      this.mark();
+      return;
+    }
     this.lines = lines;
-    this.selected = lines.indexOf(keep);
     this.list.replaceChildren(...lines.map((line, i) => {
       const option = document.createElement('li');
       option.role = 'option';
@@ -51,8 +56,7 @@ const backpack = {
   },
   select(i) {
     if (i < 0 || i >= this.lines.length) return;
-    this.selected = i;
-    this.mark();
+    call(() => core.pick(i));
   },
   mark() {
     [...this.list.children].forEach((option, i) => option.setAttribute('aria-selected', String(i === this.selected)));
@@ -62,9 +66,6 @@ const backpack = {
     } else {
       this.list.removeAttribute('aria-activedescendant');
     }
-  },
-  line() {
-    return this.lines[this.selected] ?? '';
   },
   key(event) {
     const last = this.lines.length - 1;
@@ -78,7 +79,6 @@ const backpack = {
 // What the core calls on the page, from inside its own calls.
 const front = {
   portrait(path) { if (game) showPicture(game.get('Image2').firstChild, path); },
-  selectedBackpackLine() { return backpack.line(); },
   message(text) { openBox('message', text); },
   input(prompt) { openBox('input', prompt); },
   endProgram() { closeGame(); },
@@ -132,7 +132,7 @@ function draw(s) {
     prefetch(core.neighbourPictures());
   }
   picture.alt = s.title;
-  backpack.show(s.backpack);
+  backpack.show(s.backpack, s.selected);
   const bar = game.get('sc');
   const maximum = Math.max(s.composureMaximum, 1);
   bar.firstChild.style.width = `${(100 * s.composureShown) / maximum}%`;
@@ -231,15 +231,11 @@ function startTitle() {
   title.get('Command1').addEventListener('click', () => call(() => core.start(Number(title.get('Slider1').value))));
   title.get('Command2').addEventListener('click', () => call(() => core.leave()));
 
-  // The story scrolls up through its frame, and round again.
+  // The story scrolls up through its frame, and round again, as the game says.
   const label = title.get('Label1');
-  const controls = design.titleScreen.controls;
-  let top = controls.find((c) => c.name === 'Label1').box.top;
-  const frameHeight = controls.find((c) => c.name === 'Picture1').box.height;
+  const frameHeight = design.titleScreen.controls.find((c) => c.name === 'Picture1').box.height;
   setInterval(() => {
-    if (top < -8600) top = 1000;
-    top -= 100;
-    label.style.top = `${(100 * top) / frameHeight}%`;
+    label.style.top = `${(100 * core.scrollStory()) / frameHeight}%`;
   }, 500);
 }
 
@@ -287,7 +283,11 @@ function buildGame() {
         list.tabIndex = 0;
         list.setAttribute('aria-label', 'Ranac');
         list.addEventListener('keydown', (event) => backpack.key(event));
-        list.addEventListener('focus', () => { if (backpack.selected < 0) backpack.select(0); });
+        // Tabbed into, the list starts on its first line, so the line heard is
+        // the line used; a click picks its own line.
+        list.addEventListener('focus', () => {
+          if (backpack.selected < 0 && list.matches(':focus-visible')) backpack.select(0);
+        });
         backpack.list = list;
         return list;
       }
