@@ -1,9 +1,9 @@
 # Extracts every player-visible text of the sources into OUTPUT (a .pot) with
 # xgettext. Called with XGETTEXT, MSGCAT, SOURCE_DIR, OUTPUT. Plain texts are
-# found by text::tr, text::mark and the rule books' say; the words a player
-# types by text::word (context "typed"); the terminal's commands by
-# text::command (context "command"). xgettext has no keyword with a fixed
-# context, so those two passes get theirs added here.
+# found by text::tr, text::mark, the rule books' say and ui's translated; the
+# words a player types by text::word (context "typed"); the terminal's
+# commands by text::command (context "command"). xgettext has no keyword with
+# a fixed context, so those two passes get theirs added here.
 set(folders state world actions game ui terminal)
 set(sources "")
 foreach(folder IN LISTS folders)
@@ -23,7 +23,7 @@ function(run)
   endif()
 endfunction()
 
-run("${XGETTEXT}" ${common} -k -ktr:1,1t -ktr:1c,2,2t -kmark:1 -ksay:1 -o "${work}/plain.pot" ${sources})
+run("${XGETTEXT}" ${common} -k -ktr:1,1t -ktr:1c,2,2t -kmark:1 -ksay:1 -ktranslated:1 -o "${work}/plain.pot" ${sources})
 set(parts "${work}/plain.pot")
 foreach(pass "word;typed" "command;command")
   list(GET pass 0 keyword)
