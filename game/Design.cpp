@@ -114,7 +114,7 @@ const Control& Window::control(std::string_view controlName) const {
 }
 
 const Window gameScreen{"igra", text::mark("Strava i uzas"), {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};
-const Window titleScreen{"Form1", "Form1", {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
+const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
 const std::span<const Procedure> procedures = kProcedures;
 
 }  // namespace design

@@ -2,8 +2,9 @@
 # xgettext. Called with XGETTEXT, MSGCAT, SOURCE_DIR, OUTPUT. Plain texts are
 # found by text::tr, text::mark, the rule books' say and ui's translated; the
 # words a player types by text::word (context "typed"); the terminal's
-# commands by text::command (context "command"). xgettext has no keyword with
-# a fixed context, so those two passes get theirs added here.
+# commands and answers by text::command and text::answer (contexts "command"
+# and "answer"). xgettext has no keyword with a fixed context, so those
+# passes get theirs added here.
 set(folders state world actions game ui terminal)
 set(sources "")
 foreach(folder IN LISTS folders)
@@ -25,7 +26,7 @@ endfunction()
 
 run("${XGETTEXT}" ${common} -k -ktr:1,1t -ktr:1c,2,2t -kmark:1 -ksay:1 -ktranslated:1 -o "${work}/plain.pot" ${sources})
 set(parts "${work}/plain.pot")
-foreach(pass "word;typed" "command;command")
+foreach(pass "word;typed" "command;command" "answer;answer")
   list(GET pass 0 keyword)
   list(GET pass 1 context)
   run("${XGETTEXT}" ${common} --omit-header -k -k${keyword}:1 -o "${work}/${context}.pot" ${sources})

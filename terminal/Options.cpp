@@ -60,7 +60,7 @@ ParsedOptions parseOptions(const QStringList& arguments) {
     ParsedOptions out;
     const auto mistake = [&](const std::string& what) {
         out.exitStatus = 2;
-        out.text = "mrkodol-tekst: " + what + "\n" + std::string(text::tr("Pogledajte: mrkodol-tekst --help")) + "\n";
+        out.text = "mrkodol-tekst: " + what + std::string(text::tr("\nPogledajte: mrkodol-tekst --help\n"));
         return out;
     };
 

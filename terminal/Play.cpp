@@ -46,11 +46,10 @@ void Play::line(std::string text) {
     case Asked::Music: {
         const std::string answer = lower(trimmed(text));
         if (answer.empty()) return buttons_.start();
-        // "da" or "ne", or their first letters, as the language writes them.
-        const std::string_view yes = text::tr(text::kCommand, text::command("da"));
-        const std::string_view no = text::tr(text::kCommand, text::command("ne"));
-        if (answer == yes || answer == no || answer == yes.substr(0, 1) || answer == no.substr(0, 1)) {
-            settings_.musicOff = answer.front() == yes.front();
+        const auto is = [&](std::string_view id) { return answer == text::tr(text::kAnswer, id); };
+        const bool yes = is(text::answer("da")) || is(text::answer("d"));
+        if (yes || is(text::answer("ne")) || is(text::answer("n"))) {
+            settings_.musicOff = yes;
             return buttons_.start();
         }
         terminal_.print(text::tr("Odgovorite sa da ili ne."));
@@ -58,9 +57,8 @@ void Play::line(std::string text) {
     }
     case Asked::StartOrExit: {
         const std::string answer = lower(trimmed(text));
-        // The buttons' captions, in small letters.
-        if (answer == lower(text::tr("START"))) return askDifficulty();
-        if (answer == lower(text::tr("IZLAZ"))) return buttons_.leave();
+        if (answer == text::tr(text::kAnswer, text::answer("start"))) return askDifficulty();
+        if (answer == text::tr(text::kAnswer, text::answer("izlaz"))) return buttons_.leave();
         terminal_.print(text::tr("Upishite START ili IZLAZ."));
         return askStartOrExit();
     }
@@ -122,7 +120,7 @@ void Play::askMusic() {
         return buttons_.start();
     }
     terminal_.print(std::string(text::tr("Iskljuci muziku? da ili ne [")) +
-                    std::string(text::tr(text::kCommand, settings_.musicOff ? "da" : "ne")) + "]:");
+                    std::string(text::tr(text::kAnswer, settings_.musicOff ? "da" : "ne")) + "]:");
     ask(Asked::Music);
 }
 

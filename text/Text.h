@@ -18,9 +18,12 @@ constexpr std::string_view mark(std::string_view msgid) { return msgid; }
 constexpr std::string_view word(std::string_view msgid) { return msgid; }
 // A terminal command, looked up under the context "command".
 constexpr std::string_view command(std::string_view msgid) { return msgid; }
+// An answer typed to the terminal's title questions, under the context "answer".
+constexpr std::string_view answer(std::string_view msgid) { return msgid; }
 
 inline constexpr std::string_view kTyped = "typed";
 inline constexpr std::string_view kCommand = "command";
+inline constexpr std::string_view kAnswer = "answer";
 inline constexpr std::string_view kSource = "sr";
 
 // The text in the current language; the msgid itself when it has no entry.

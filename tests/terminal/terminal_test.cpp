@@ -2,6 +2,7 @@
 // its input from a file or on a pseudo-terminal.
 #include "Program.h"
 #include "support/Walkthrough.h"
+#include "text/Text.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -113,6 +114,38 @@ TEST(Transcript, TheWalkthroughIsTheWindowedGamesStepByStep) {
     // strike and the ring and the medallion hold, and the walk goes on.
     EXPECT_NE(run.out.find(kScare + "\nZli charobnjak shalje munje na tebe!!!\n"), std::string::npos);
     EXPECT_NE(run.out.find(kScare + "\nVampir te napada!\n"), std::string::npos);
+}
+
+// The same walk in English: every command is the Serbian one as the English
+// catalogue writes it, every room the same room in English, and the end is
+// the escape in English.
+TEST(Transcript, TheEnglishWalkthroughIsTheSameWalkInEnglish) {
+    const Recorded game{"walkthrough-en"};
+    ASSERT_TRUE(text::use("en"));
+    struct Serbian {
+        ~Serbian() { text::use(text::kSource); }
+    } afterwards;
+    Lines expectedCommands;
+    for (const WalkStep& step : walkthrough()) {
+        const std::string serbian = commandFor(step);
+        const std::string verb = serbian.substr(0, serbian.find(' '));
+        std::string english(text::tr(text::kCommand, verb));
+        if (!step.word.empty()) english += " " + std::string(text::tr(text::kTyped, step.word));
+        expectedCommands.push_back(english);
+    }
+    ASSERT_EQ(split(game.commands()), expectedCommands) << "the commands have left the walkthrough";
+
+    const Finished run = play(game);
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+
+    const std::vector<Step> shown = steps(split(run.out));
+    ASSERT_EQ(shown.size(), walkthrough().size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].room, text::tr(walkthrough()[i].room)) << "step " << i + 1;
+    const std::string escaped(text::tr("Pobegao si!!!!"));
+    EXPECT_NE(escaped, "Pobegao si!!!!");
+    EXPECT_EQ(shown.back().messages, Lines{escaped});
 }
 
 TEST(Transcript, TheVampireWithoutTheMedallionEndsTheProgram) {
