@@ -77,31 +77,38 @@ std::vector<Step> steps(const Lines& transcript) {
     return out;
 }
 
+// The step's command as the current language writes it.
 std::string commandFor(const WalkStep& step) {
     static const char* verbs[] = {"sever", "zapad", "jug",     "istok",    "gore",
                                   "dole",  "ispitaj", "uzmi", "upotrebi", "pogledaj"};
-    const std::string verb = verbs[static_cast<int>(step.act)];
-    return step.word.empty() ? verb : verb + " " + step.word;
+    const std::string verb(text::tr(text::kCommand, verbs[static_cast<int>(step.act)]));
+    return step.word.empty() ? verb : verb + " " + std::string(text::tr(text::kTyped, step.word));
 }
 
 Finished play(const Recorded& game) { return runProgram(game.args(), game.commands()); }
+
+// A walkthrough's game in the current language: its commands are the
+// walkthrough's, and it plays as committed. What it printed.
+std::string walked(const Recorded& game) {
+    Lines expectedCommands;
+    for (const WalkStep& step : walkthrough()) expectedCommands.push_back(commandFor(step));
+    EXPECT_EQ(split(game.commands()), expectedCommands) << "the commands have left the walkthrough";
+    const Finished run = play(game);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+    return run.out;
+}
 
 }  // namespace
 
 // The same seed and commands give the committed text; when the game changes
 // on purpose, `cmake --build build --target transcripts` writes it anew.
 TEST(Transcript, TheWalkthroughIsTheWindowedGamesStepByStep) {
-    const Recorded game{"walkthrough"};
-    Lines expectedCommands;
-    for (const WalkStep& step : walkthrough()) expectedCommands.push_back(commandFor(step));
-    ASSERT_EQ(split(game.commands()), expectedCommands) << "the commands have left the walkthrough";
-
-    const Finished run = play(game);
-    EXPECT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+    const std::string out = walked({"walkthrough"});
+    ASSERT_FALSE(HasFailure());
 
     // The pier comes first: START's boxes and the questions are no command.
-    const std::vector<Step> shown = steps(split(run.out));
+    const std::vector<Step> shown = steps(split(out));
     ASSERT_EQ(shown.size(), walkthrough().size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const WalkStep& step = walkthrough()[i];
@@ -112,34 +119,22 @@ TEST(Transcript, TheWalkthroughIsTheWindowedGamesStepByStep) {
     EXPECT_EQ(shown.back().messages, Lines{"Pobegao si!!!!"});
     // The seed brings scares into the library and the crypt: the monsters
     // strike and the ring and the medallion hold, and the walk goes on.
-    EXPECT_NE(run.out.find(kScare + "\nZli charobnjak shalje munje na tebe!!!\n"), std::string::npos);
-    EXPECT_NE(run.out.find(kScare + "\nVampir te napada!\n"), std::string::npos);
+    EXPECT_NE(out.find(kScare + "\nZli charobnjak shalje munje na tebe!!!\n"), std::string::npos);
+    EXPECT_NE(out.find(kScare + "\nVampir te napada!\n"), std::string::npos);
 }
 
 // The same walk in English: every command is the Serbian one as the English
 // catalogue writes it, every room the same room in English, and the end is
 // the escape in English.
 TEST(Transcript, TheEnglishWalkthroughIsTheSameWalkInEnglish) {
-    const Recorded game{"walkthrough-en"};
     ASSERT_TRUE(text::use("en"));
     struct Serbian {
         ~Serbian() { text::use(text::kSource); }
     } afterwards;
-    Lines expectedCommands;
-    for (const WalkStep& step : walkthrough()) {
-        const std::string serbian = commandFor(step);
-        const std::string verb = serbian.substr(0, serbian.find(' '));
-        std::string english(text::tr(text::kCommand, verb));
-        if (!step.word.empty()) english += " " + std::string(text::tr(text::kTyped, step.word));
-        expectedCommands.push_back(english);
-    }
-    ASSERT_EQ(split(game.commands()), expectedCommands) << "the commands have left the walkthrough";
+    const std::string out = walked({"walkthrough-en"});
+    ASSERT_FALSE(HasFailure());
 
-    const Finished run = play(game);
-    EXPECT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
-
-    const std::vector<Step> shown = steps(split(run.out));
+    const std::vector<Step> shown = steps(split(out));
     ASSERT_EQ(shown.size(), walkthrough().size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].room, text::tr(walkthrough()[i].room)) << "step " << i + 1;
