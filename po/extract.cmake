@@ -1,10 +1,11 @@
-# Extracts every player-visible text of the sources into OUTPUT (a .pot) with
-# xgettext. Called with XGETTEXT, MSGCAT, SOURCE_DIR, OUTPUT. Plain texts are
-# found by text::tr, text::mark, the rule books' say and ui's translated; the
-# words a player types by text::word (context "typed"); the terminal's
-# commands and answers by text::command and text::answer (contexts "command"
-# and "answer"). xgettext has no keyword with a fixed context, so those
-# passes get theirs added here.
+# Extracts every player-visible text of the sources (the programs, the
+# launcher and the metainfo) into OUTPUT (a .pot) with xgettext. Called with
+# XGETTEXT, MSGCAT, SOURCE_DIR, OUTPUT. Plain texts are found by text::tr,
+# text::mark, the rule books' say and ui's translated; the words a player
+# types by text::word (context "typed"); the terminal's commands and answers
+# by text::command and text::answer (contexts "command" and "answer").
+# xgettext has no keyword with a fixed context, so those passes get theirs
+# added here.
 set(folders state world actions game ui terminal)
 set(sources "")
 foreach(folder IN LISTS folders)
@@ -35,6 +36,10 @@ foreach(pass "word;typed" "command;command" "answer;answer")
   file(WRITE "${work}/${context}.pot" "${pot}")
   list(APPEND parts "${work}/${context}.pot")
 endforeach()
+# The launcher and the AppStream metainfo, by xgettext's own rules for them.
+run("${XGETTEXT}" --add-location=file --omit-header -o "${work}/packaging.pot"
+    packaging/io.github.mrkodol.Mrkodol.desktop.in packaging/io.github.mrkodol.Mrkodol.metainfo.xml.in)
+list(APPEND parts "${work}/packaging.pot")
 run("${MSGCAT}" --use-first --add-location=file -o "${work}/all.pot" ${parts})
 
 # The creation date would change the file at every extraction.
