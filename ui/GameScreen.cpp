@@ -296,6 +296,12 @@ void GameScreen::layOut() {
         if (d.points > 0) {
             QFont font = control->font();
             font.setPointSizeF(d.points * scale);
+            // A caption wider than its button (a longer language's) shrinks
+            // its face rather than being cut.
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                while (QFontMetrics(font).horizontalAdvance(button->text()) + 4 > button->width() &&
+                       font.pointSizeF() > 2)
+                    font.setPointSizeF(font.pointSizeF() - 0.25);
             control->setFont(font);
         }
     }

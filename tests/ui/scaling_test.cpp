@@ -5,6 +5,7 @@
 #include "support/Recording.h"
 #include "ui/GameScreen.h"
 #include "ui/TitleScreen.h"
+#include "text/Text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -151,6 +152,47 @@ private slots:
         QTRY_COMPARE(f.screen.size(), QSize(950, 768));
         QVERIFY(boxes(f.screen) == design().boxes);
         checkLayout(f.screen);
+    }
+
+    // At the design size every button's caption shows whole, in each language:
+    // where one is too wide for its face, the face shrinks; it is never cut.
+    void everyCaptionFitsInEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const std::string_view l : text::languages())
+            QTest::newRow(std::string(l).c_str()) << QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size()));
+    }
+
+    void everyCaptionFitsInEachLanguage() {
+        QFETCH(QString, language);
+        QVERIFY(text::use(language.toStdString()));
+        struct Serbian {
+            ~Serbian() { text::use(text::kSource); }
+        } afterwards;
+        Fixture f;
+        TitleScreen title;
+        for (QWidget* window : {static_cast<QWidget*>(&f.screen), static_cast<QWidget*>(&title)}) {
+            const auto buttons = window->findChildren<QPushButton*>();
+            QVERIFY(buttons.size() >= 2);
+            for (QPushButton* button : buttons)
+                QVERIFY2(captionFits(button), qPrintable(button->objectName() + ": " + button->text() + " at " +
+                                                         QString::number(button->font().pointSizeF())));
+        }
+    }
+
+    // A caption too long for its button at any size shrinks the face to fit.
+    void aLongCaptionShrinksItsFace() {
+        Fixture f;
+        auto* look = qobject_cast<QPushButton*>(control(f.screen, "Command12"));
+        look->setText("Look around the room once more");
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
+        for (const QSize size : {QSize(950, 768), QSize(1600, 900), QSize(475, 384)}) {
+            f.screen.resize(size);
+            QTRY_COMPARE(f.screen.size(), size);
+            QVERIFY2(captionFits(look), qPrintable(QString::number(look->font().pointSizeF())));
+            const double scale = std::min(size.width() / 950.0, size.height() / 768.0);
+            QVERIFY(look->font().pointSizeF() < 9.75 * scale);
+        }
     }
 
     // The title screen keeps its design size; at a screen scale above 100% its
