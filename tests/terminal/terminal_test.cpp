@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -277,6 +278,8 @@ TEST(Options, MistakesAreToldAndHelpAndVersionAnswer) {
         {{"igra.txt"}, 2, "ne znam shta je \"igra.txt\""},
         {{"--help"}, 0, "Upotreba: mrkodol-tekst [opcije]"},
         {{"--version"}, 0, "mrkodol-tekst 0.1\n"},
+        {{"--jezik", "de"}, 2, "mrkodol-tekst: jezik je jedan od sr, en, a ne \"de\""},
+        {{"--jezik"}, 2, "opciji nedostaje vrednost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -287,6 +290,36 @@ TEST(Options, MistakesAreToldAndHelpAndVersionAnswer) {
             EXPECT_EQ(run.out, "");
         }
     }
+}
+
+// The program speaks what the locale chooses (the test's own is C.UTF-8, see
+// CMakeLists.txt), and --jezik overrides it, wherever it stands.
+TEST(Options, TheLocaleChoosesTheLanguageAndJezikOverridesIt) {
+    struct Case {
+        const char* lang;
+        std::vector<std::string> args;
+        std::string opens;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", {"--help"}, "Upotreba: mrkodol-tekst [opcije]\n"},
+        {"en_US.UTF-8", {"--help"}, "Usage: mrkodol-tekst [options]\n"},
+        {"de_DE.UTF-8", {"--help"}, "Upotreba: mrkodol-tekst [opcije]\n"},
+        {"C.UTF-8", {"--help", "--jezik", "en"}, "Usage: mrkodol-tekst [options]\n"},
+        {"en_US.UTF-8", {"--jezik", "sr", "--help"}, "Upotreba: mrkodol-tekst [opcije]\n"},
+    };
+    const char* const was = std::getenv("LANG");
+    const std::string saved = was ? was : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.args.front());
+        setenv("LANG", c.lang, 1);
+        const Finished run = runProgram(c.args, "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind(c.opens, 0), 0u) << run.out;
+    }
+    if (was)
+        setenv("LANG", saved.c_str(), 1);
+    else
+        unsetenv("LANG");
 }
 
 namespace {
