@@ -71,7 +71,7 @@ std::vector<Step> steps(const Lines& transcript) {
         Step step;
         std::size_t j = i + 1;
         for (; j < transcript.size() && !transcript[j].empty(); ++j)
-            if (transcript[j] != kScare) step.messages.push_back(transcript[j]);
+            if (transcript[j] != text::tr(kScare)) step.messages.push_back(transcript[j]);
         if (j + 1 < transcript.size()) step.room = transcript[j + 1];
         out.push_back(step);
     }
