@@ -16,7 +16,7 @@ if(NOT list)
   set(all "")
   set(result "{}")
 endif()
-file(WRITE "${OUTPUT}.new" "// Generated from po/*.po by text/embed.cmake; do not edit.
+file(WRITE "${OUTPUT}" "// Generated from po/*.po by text/embed.cmake; do not edit.
 #include \"text/Catalogues.h\"
 
 namespace text::detail {
@@ -29,5 +29,3 @@ std::span<const Catalogue> catalogues() { return ${result}; }
 
 }  // namespace text::detail
 ")
-file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
-file(REMOVE "${OUTPUT}.new")
