@@ -63,7 +63,7 @@ const Procedure kProcedures[] = {
     {"Form_Load", "title::load, App::load"},
     {"Form1.Command1_Click (START)", "App::start, Play::nextStartBox, title::setComposure"},
     {"Form1.Command2_Click (IZLAZ)", "App::leave, title::leave"},
-    {"Form1.Timer1_Timer", "TitleScreen::scrollStory"},
+    {"Form1.Timer1_Timer", "title::StoryScroll::step, TitleScreen::scrollStory"},
     // The game screen (igra).
     {"Form_Activate", "Game::beginNewGame"},
     {"Command1_Click", "Game::pressNorth, Game::north"},

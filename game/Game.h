@@ -49,6 +49,9 @@ public:
     void pressUse();        // "Upotrebi"
     void pressLookAround(); // "Pogledaj okolo"
     void clickPortrait();   // the portrait
+    // The player picks a backpack line (from 0, as the screen lists them;
+    // -1 or a line not listed picks none). No handler runs: "Upotrebi" uses it.
+    void pickBackpackLine(int line) { view_.pick(line); }
     void tickNow();         // the ambient timer's tick, now
 
     // The ambient timer's cadence: a tick every 1.5 s from the first time

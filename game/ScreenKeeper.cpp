@@ -1,5 +1,7 @@
 #include "ScreenKeeper.h"
 
+#include <utility>
+
 void ScreenKeeper::setTitle(std::string_view text) {
     screen_.title = text;
     view_.setTitle(text);
@@ -22,12 +24,33 @@ void ScreenKeeper::loadPortrait(std::string_view relPath) {
 
 void ScreenKeeper::clearBackpack() {
     screen_.backpack.clear();
+    screen_.selected = -1;
+    // A line picked during a wait stays picked through the refresh that ends
+    // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
+    // refresh leaves no line picked.
+    repick_ = std::exchange(pickedDuringWait_, std::string());
     view_.clearBackpack();
 }
 
 void ScreenKeeper::addBackpackLine(std::string_view word) {
     screen_.backpack.emplace_back(word);
     view_.addBackpackLine(word);
+    if (!repick_.empty() && word == repick_) {
+        repick_.clear();
+        selectBackpackLine(static_cast<int>(screen_.backpack.size()) - 1);
+    }
+}
+
+void ScreenKeeper::selectBackpackLine(int line) {
+    screen_.selected = line;
+    view_.selectBackpackLine(line);
+}
+
+void ScreenKeeper::pick(int line) {
+    if (line < 0 || static_cast<std::size_t>(line) >= screen_.backpack.size()) line = -1;
+    if (line == screen_.selected) return;
+    screen_.selected = line;
+    if (screen_.waitingOnSound) pickedDuringWait_ = screen_.selectedLine();
 }
 
 void ScreenKeeper::setComposure(float value) {

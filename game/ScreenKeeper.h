@@ -17,7 +17,7 @@ public:
     void loadPortrait(std::string_view relPath) override;
     void clearBackpack() override;
     void addBackpackLine(std::string_view word) override;
-    std::string selectedBackpackLine() override { return view_.selectedBackpackLine(); }
+    void selectBackpackLine(int line) override;
     void setComposure(float value) override;
     void setComposureMaximum(int maximum) override;
     void enableMoveButton(MoveButton button, bool enabled) override;
@@ -30,6 +30,8 @@ public:
     // The box was answered, or the waited sound began or ended.
     void boxClosed() { screen_.box = {}; }
     void waitingOnSound(bool waiting) { screen_.waitingOnSound = waiting; }
+    // The player picks a backpack line, -1 for none.
+    void pick(int line);
     // A refresh begins, or has drawn its room.
     void refreshing();
     void refreshed();
@@ -39,4 +41,7 @@ private:
     Screen screen_;
     // The room as the last refresh left it.
     std::string lastTitle_, lastDescription_, lastPicture_;
+    // A line picked while a sound was waited for, and that line again while
+    // the refresh that ends the wait lists the lines.
+    std::string pickedDuringWait_, repick_;
 };

@@ -4,6 +4,11 @@
 
 namespace title {
 
+void StoryScroll::step() {
+    if (top_ < -8600) top_ = 1000;
+    top_ -= 100;
+}
+
 void load(GameState& s, Sound& sound) {
     s.composure = 5;
     sound.play("/klavir.wav", SoundMode::Loop);

@@ -39,6 +39,19 @@ inline constexpr std::array<std::string_view, 2> kStartMessages = {
     text::mark("TORNAVIK:`uh,jebem ti kineske chamce`"),
 };
 
+// Timer1: the story rises through its frame, 100 twips every half second,
+// and once it has gone out at the top it comes up again from below.
+class StoryScroll {
+public:
+    static constexpr int kIntervalMs = 500;
+    // The story's top in twips within its frame, as drawn now.
+    int top() const { return top_; }
+    void step();
+
+private:
+    int top_ = 1560;
+};
+
 // The difficulty slider's range.
 inline constexpr int kEasiest = 0;
 inline constexpr int kHardest = 10;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the game screen shows now, as the game keeps it: every front end and
@@ -13,6 +14,11 @@ struct Screen {
     std::string roomPicture;  // Image1
     std::string portrait;     // Image2; empty before the first tick
     std::vector<std::string> backpack;  // ranac's lines, in order
+    int selected = -1;                  // the line the player picked; -1 for none
+    // The picked line's word, or empty: what "Upotrebi" uses.
+    std::string selectedLine() const;
+    // The line listing `word`, or -1.
+    int lineOf(std::string_view word) const;
 
     // sc: composure can fall below zero, the bar cannot.
     float composure = 0;

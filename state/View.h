@@ -22,7 +22,8 @@ public:
 
     virtual void clearBackpack() = 0;
     virtual void addBackpackLine(std::string_view word) = 0;
-    virtual std::string selectedBackpackLine() = 0;  // empty when nothing is selected
+    // The game picks a line (or none, -1): after a refresh, or as the player picked it.
+    virtual void selectBackpackLine(int line) = 0;
 
     virtual void setComposure(float value) = 0;  // sc
     virtual void setComposureMaximum(int maximum) = 0;

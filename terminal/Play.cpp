@@ -70,7 +70,7 @@ void Play::line(std::string text) {
         command(text);
         return settle();
     case Asked::UseWhat:
-        view_.select(game_->screen(), text);
+        game_->pickBackpackLine(game_->screen().lineOf(text));
         press(&Game::pressUse);
         return settle();
     case Asked::Message:
@@ -176,7 +176,8 @@ void Play::command(const std::string& line) {
     case Verb::Take: return press(&Game::pressTake, c.word);
     case Verb::Use:
         if (c.word) {
-            view_.select(game_->screen(), *c.word);
+            // As if the line had been picked; a word not listed picks none.
+            game_->pickBackpackLine(game_->screen().lineOf(*c.word));
             return press(&Game::pressUse);
         }
         // The windows take the picked backpack line; here the game asks.

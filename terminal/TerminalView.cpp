@@ -41,11 +41,6 @@ void TerminalView::newGame() {
     answered_ = {};
 }
 
-void TerminalView::select(const Screen& screen, const std::string& word) {
-    const auto& lines = screen.backpack;
-    selected_ = std::find(lines.begin(), lines.end(), word) != lines.end() ? word : std::string();
-}
-
 void TerminalView::loadPortrait(std::string_view relPath) {
     // The ambient timer's frames change nothing worth a line.
     if (relPath == "/resursi/strah.gif")

@@ -23,9 +23,6 @@ public:
     // The next input box is answered with this word without asking: the
     // command line already gave it. Nothing: the box asks again.
     void answerNextInput(std::optional<std::string> word) { answer_ = std::move(word); }
-    // What "Upotrebi" reads: the word when the backpack lists it, as if its
-    // line had been picked; any other word is no selection.
-    void select(const Screen& screen, const std::string& word);
 
     bool leftForTitle() const { return leftForTitle_; }
     bool dead() const { return dead_; }
@@ -35,15 +32,14 @@ public:
     void showBackpack(const Screen& screen, bool evenIfUnchanged);
 
     // What is on screen is read from the game's description when it is
-    // shown; of the display operations only the portrait's scare and the
-    // refresh's clearing of the picked line are news here.
+    // shown; of the display operations only the portrait's scare is news here.
     void setTitle(std::string_view) override {}
     void setDescription(std::string_view) override {}
     void loadRoomPicture(std::string_view) override {}
     void loadPortrait(std::string_view relPath) override;
-    void clearBackpack() override { selected_.clear(); }
+    void clearBackpack() override {}
     void addBackpackLine(std::string_view) override {}
-    std::string selectedBackpackLine() override { return selected_; }
+    void selectBackpackLine(int) override {}
     void setComposure(float) override {}
     void setComposureMaximum(int) override {}
     void enableMoveButton(MoveButton, bool) override {}
@@ -63,7 +59,6 @@ public:
 private:
     Terminal& terminal_;
     std::optional<std::vector<std::string>> backpackShown_;
-    std::string selected_;
     std::optional<std::string> answer_;
     std::function<void()> closed_;
     std::function<void(std::string)> answered_;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -158,7 +159,8 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
         backpack_->setPalette(p);
     }
     connect(backpack_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (game_->waitingOnSound()) pickedDuringWait_ = qs(selectedBackpackLine());
+        const QList<QListWidgetItem*> picked = backpack_->selectedItems();
+        game_->pickBackpackLine(picked.isEmpty() ? -1 : backpack_->row(picked.first()));
     });
 
     QPushButton* command10 = makeButton("Command10");
@@ -223,21 +225,21 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &GameScreen::toggleFullScreen);
 
-    // The ambient timer runs from the moment the window exists.
+    // The ambient timer runs from the moment the window exists, at the
+    // game's cadence: the window only gives it the time.
     ambientTimer_ = new QTimer(this);
     ambientTimer_->setObjectName("Timer1");
-    ambientTimer_->setInterval(Game::kTickMs);
-    connect(ambientTimer_, &QTimer::timeout, this, [this] { run(&Game::tickNow); });
-    ambientTimer_->start();
+    ambientTimer_->setSingleShot(true);
+    connect(ambientTimer_, &QTimer::timeout, this, &GameScreen::giveTime);
+    clock_.start();
+    ambientTimer_->start(game_->timeIs(clock_.elapsed()));
 
-    const std::pair<QPushButton*, void (Game::*)()> handlers[] = {
-        {moveButtons_[0], &Game::pressNorth}, {moveButtons_[1], &Game::pressWest},
-        {moveButtons_[2], &Game::pressSouth}, {moveButtons_[3], &Game::pressEast},
-        {moveButtons_[4], &Game::pressUp}, {moveButtons_[5], &Game::pressDown},
-        {command7, &Game::pressExamine},        {command8, &Game::pressTake},
-        {command9, &Game::pressUse},        {command10, &Game::pressQuit},
-        {command12, &Game::pressLookAround},
+    std::vector<std::pair<QPushButton*, void (Game::*)()>> handlers = {
+        {command7, &Game::pressExamine}, {command8, &Game::pressTake},       {command9, &Game::pressUse},
+        {command10, &Game::pressQuit},   {command12, &Game::pressLookAround},
     };
+    for (const Game::Move& move : Game::kMoves)
+        handlers.emplace_back(moveButtons_[static_cast<std::size_t>(move.button)], move.press);
     reader_ = new ScreenReader(this);
     reader_->tellLineOnFocus(backpack_);
     reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
@@ -253,6 +255,12 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
 void GameScreen::run(void (Game::*handler)()) {
     (game_.get()->*handler)();
     tellIfEnded();
+}
+
+void GameScreen::giveTime() {
+    const int wait = game_->timeIs(clock_.elapsed());
+    tellIfEnded();
+    ambientTimer_->start(wait);
 }
 
 void GameScreen::tellIfEnded() {
@@ -357,21 +365,13 @@ void GameScreen::loadPortrait(std::string_view relPath) { portrait_->loadFile(me
 void GameScreen::clearBackpack() {
     reader_->remakingLines(backpack_);
     backpack_->clear();
-    // A line picked during a wait stays picked through the refresh that ends
-    // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
-    // refresh leaves no line picked.
-    repick_ = std::exchange(pickedDuringWait_, QString());
 }
 
-void GameScreen::addBackpackLine(std::string_view word) {
-    backpack_->addItem(qs(word));
-    if (!repick_.isEmpty() && backpack_->item(backpack_->count() - 1)->text() == repick_)
-        backpack_->item(backpack_->count() - 1)->setSelected(true);
-}
+void GameScreen::addBackpackLine(std::string_view word) { backpack_->addItem(qs(word)); }
 
-std::string GameScreen::selectedBackpackLine() {
-    const QList<QListWidgetItem*> selected = backpack_->selectedItems();
-    return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
+void GameScreen::selectBackpackLine(int line) {
+    if (QListWidgetItem* item = backpack_->item(line)) item->setSelected(true);
+    else backpack_->clearSelection();
 }
 
 void GameScreen::setComposure(float) {

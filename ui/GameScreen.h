@@ -3,6 +3,7 @@
 #include "state/View.h"
 #include "game/Game.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QWidget>
 
@@ -71,6 +72,10 @@ public:
     // event loop.
     void unload();
 
+    // The ambient timer's tick now, as Timer1 runs it when the game says one
+    // is due: a screen reader hears what it changed.
+    void tick() { run(&Game::tickNow); }
+
     // View
     void setTitle(std::string_view text) override;
     void setDescription(std::string_view text) override;
@@ -78,7 +83,7 @@ public:
     void loadPortrait(std::string_view relPath) override;
     void clearBackpack() override;
     void addBackpackLine(std::string_view word) override;
-    std::string selectedBackpackLine() override;
+    void selectBackpackLine(int line) override;
     void setComposure(float value) override;
     void setComposureMaximum(int maximum) override;
     void enableMoveButton(MoveButton button, bool enabled) override;
@@ -103,6 +108,8 @@ private:
     // design as it stands at 950 by 768, scaled up or down otherwise.
     void layOut();
     void toggleFullScreen();  // F11
+    // Timer1: tells the game the time and sleeps until it says.
+    void giveTime();
     // Runs one of the game's handlers; when it is done, a screen reader hears what changed.
     void run(void (Game::*handler)());
     // After anything that may have ended the game's handler (a press, the
@@ -113,10 +120,6 @@ private:
     BusyWhileWaiting sound_;
     std::unique_ptr<Game> game_;
     bool newGamePending_ = true;
-    // A backpack line the player picked while the game waited on a sound,
-    // and the one the refresh after that wait picks again.
-    QString pickedDuringWait_;
-    QString repick_;
 
     PictureLabel* roomPicture_;
     PictureLabel* portrait_;
@@ -125,6 +128,7 @@ private:
     QListWidget* backpack_;
     QProgressBar* composureBar_;
     QTimer* ambientTimer_;
+    QElapsedTimer clock_;
     QPushButton* moveButtons_[6];
     PictureLabel* monsters_[3];
     ScreenReader* reader_;

@@ -137,7 +137,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     scrolling_ = new QTimer(this);
     scrolling_->setObjectName("Timer1");
-    scrolling_->setInterval(500);
+    scrolling_->setInterval(title::StoryScroll::kIntervalMs);
     connect(scrolling_, &QTimer::timeout, this, &TitleScreen::scrollStory);
     scrolling_->start();
 
@@ -198,9 +198,8 @@ int TitleScreen::difficulty() const { return difficulty_->value(); }
 bool TitleScreen::musicSwitchedOff() const { return musicOff_->isChecked(); }
 
 void TitleScreen::scrollStory() {
-    if (storyTop_ < -8600) storyTop_ = 1000;
-    storyTop_ -= 100;
-    story_->move(story_->x(), pixels(storyTop_));
+    storyScroll_.step();
+    story_->move(story_->x(), pixels(storyScroll_.top()));
 }
 
 void TitleScreen::stopScrolling() { scrolling_->stop(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Title.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -22,7 +24,7 @@ public:
     void scrollStory();
     // Top of the story inside its frame, in twips: the arithmetic is done in
     // twips and only the drawing is rounded to pixels.
-    int storyTop() const { return storyTop_; }
+    int storyTop() const { return storyScroll_.top(); }
     void stopScrolling();
 
 signals:
@@ -38,5 +40,5 @@ private:
     QSlider* difficulty_;
     QCheckBox* musicOff_;
     QTimer* scrolling_;
-    int storyTop_ = 1560;
+    title::StoryScroll storyScroll_;
 };

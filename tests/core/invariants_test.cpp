@@ -114,7 +114,7 @@ TEST(FuzzCorpus, EverySeedPlaysWithEveryInvariantHolding) {
 TEST(FuzzCorpus, PlayerFollowsTheTitleScreen) {
     using namespace fuzzing;
     // North twice, KRAJ, a click on the dead screen, START at difficulty 7 with the music off.
-    const std::uint8_t run[] = {0, 0, kKraj, kPogledaj, kStart, 0x80 | 7, 0};
+    const std::uint8_t run[] = {0, 0, kQuit, kLookAround, kStart, 0x80 | 7, 0};
     ActionPlayer player;
     EXPECT_EQ(player.play(run, sizeof run), std::nullopt);
     ASSERT_NE(player.view(), nullptr);

@@ -185,6 +185,42 @@ TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
     }
 }
 
+// The scare's refresh clears the backpack's pick, save one made during its
+// wait: a held "Upotrebi" uses that line.
+TEST_F(Tick, OnlyALinePickedDuringAWaitedSoundOutlivesTheRefreshThatEndsIt) {
+    const struct {
+        const char* what;
+        bool pickBefore, pickDuring, useDuring;
+        std::vector<std::string> messages;
+        std::string pickedAfter;
+    } cases[] = {
+        {"picked and used during the wait", false, true, true, {"X=2 ; Y=0  1Sprat"}, ""},
+        {"picked during the wait, kept", false, true, false, {}, "kompas"},
+        {"picked before the wait, cleared", true, false, true, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        placeHero(2, 0, 1);
+        s.compass.carried = s.dagger.carried = true;
+        game.pressLookAround();
+        const int line = game.screen().lineOf("kompas");
+        ASSERT_GE(line, 0);
+        if (c.pickBefore) game.pickBackpackLine(line);
+        sound.onWait = [&](const std::string&) {
+            if (c.pickDuring) game.pickBackpackLine(line);
+            if (c.useDuring) game.pressUse();
+        };
+        log.clear();
+        queueTick(4, 1, 1);
+        game.tickNow();
+        sound.onWait = nullptr;
+
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(game.screen().selectedLine(), c.pickedAfter);
+        EXPECT_EQ(view.selected, game.screen().selected) << "the front end is told the game's pick";
+    }
+}
+
 TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
     // A scare in the crypt with the vampire loose and no medallion kills.
     placeHero(1, 2, 0);

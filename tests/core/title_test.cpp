@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class Front : public title::Buttons::Front {
@@ -45,4 +48,22 @@ TEST(TitleButtons, StartReadsItsBoxesInTurnThenOpensTheGameAndDropsPressesMeanwh
     log.clear();
     buttons.leave();
     EXPECT_EQ(log, (Log{"play /nista.wav mode 1", "end"}));
+}
+
+// Timer1 on the title: from its place in the frame the story wraps once it
+// is below -8600 twips, first after 102 steps and then every 97.
+TEST(TitleStory, WrapsFirstAfter102StepsThenEvery97) {
+    title::StoryScroll story;
+    EXPECT_EQ(story.top(), 1560);
+    std::vector<int> tops;
+    for (int i = 0; i < 103 + 2 * 97; ++i) {
+        story.step();
+        tops.push_back(story.top());
+    }
+    EXPECT_EQ(tops[100], -8540);
+    EXPECT_EQ(tops[101], -8640);  // step 102: below the mark, wraps at the next
+    EXPECT_EQ(tops[102], 900);
+    for (size_t i = 102 + 97; i < tops.size(); ++i) ASSERT_EQ(tops[i], tops[i - 97]) << i;
+    EXPECT_EQ(*std::min_element(tops.begin() + 102, tops.end()), -8700);  // -8600 is not yet below
+    EXPECT_EQ(*std::max_element(tops.begin() + 102, tops.end()), 900);
 }

@@ -40,13 +40,13 @@ namespace fuzzing {
 
 enum Op : std::uint8_t {
     kMove0 = 0,
-    kIspitaj = 6,
-    kUzmi = 7,
-    kUpotrebi = 8,
-    kPogledaj = 9,
+    kExamine = 6,
+    kTake = 7,
+    kUse = 8,
+    kLookAround = 9,
     kPortrait = 10,
     kTick = 11,
-    kKraj = 12,
+    kQuit = 12,
     kStart = 13,
     kInsideNextBox = 14,
     kDraw = 15,
@@ -174,8 +174,8 @@ private:
             return;
         }
         if (!screen_) {
-            if (op == kIspitaj || op == kUzmi) word();
-            if (op == kUpotrebi) byte();
+            if (op == kExamine || op == kTake) word();
+            if (op == kUse) byte();
             if (op == kTick) pos_ = std::min(pos_ + 3, size_);
             return;
         }
@@ -186,18 +186,17 @@ private:
         Game& g = screen_->game;
         BoxView& v = screen_->view;
         switch (op) {
-        case kIspitaj: v.answers = {word()}; g.pressExamine(); v.answers.clear(); break;
-        case kUzmi: v.answers = {word()}; g.pressTake(); v.answers.clear(); break;
-        case kUpotrebi: {
+        case kExamine: v.answers = {word()}; g.pressExamine(); v.answers.clear(); break;
+        case kTake: v.answers = {word()}; g.pressTake(); v.answers.clear(); break;
+        case kUse: {
             const std::uint8_t pick = byte();
             const auto lines = backpack(state_);
             const std::string chosen = pick < lines.size() ? std::string(lines[pick].word) : std::string();
-            const bool listed = std::find(v.backpack.begin(), v.backpack.end(), chosen) != v.backpack.end();
-            v.selected = listed ? chosen : std::string();
+            g.pickBackpackLine(g.screen().lineOf(chosen));
             g.pressUse();
             break;
         }
-        case kPogledaj: g.pressLookAround(); break;
+        case kLookAround: g.pressLookAround(); break;
         case kPortrait: g.clickPortrait(); break;
         case kTick:
         {
@@ -206,7 +205,7 @@ private:
             g.tickNow();
             break;
         }
-        case kKraj: g.pressQuit(); break;
+        case kQuit: g.pressQuit(); break;
         default: move(static_cast<MoveButton>(op - kMove0)); break;
         }
     }
@@ -242,7 +241,7 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
         switch (step.act) {
         case Act::Examine:
         case Act::Take: {
-            out.push_back(step.act == Act::Examine ? kIspitaj : kUzmi);
+            out.push_back(step.act == Act::Examine ? kExamine : kTake);
             const auto known = std::find(kVocabulary.begin(), kVocabulary.end(), step.word);
             if (known != kVocabulary.end()) {
                 out.push_back(static_cast<std::uint8_t>(known - kVocabulary.begin()));
@@ -253,7 +252,7 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
             break;
         }
         case Act::Use: {
-            out.push_back(kUpotrebi);
+            out.push_back(kUse);
             const auto lines = backpack(GameState{});
             std::uint8_t pick = static_cast<std::uint8_t>(lines.size());
             for (std::size_t i = 0; i < lines.size(); ++i)
@@ -261,7 +260,7 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
             out.push_back(pick);
             break;
         }
-        case Act::LookAround: out.push_back(kPogledaj); break;
+        case Act::LookAround: out.push_back(kLookAround); break;
         default:  // the movement acts are numbered as their buttons
             out.push_back(static_cast<std::uint8_t>(kMove0 + static_cast<int>(step.act)));
             break;

@@ -33,7 +33,7 @@ public:
     // What the screen shows now.
     std::string title, description, roomPicture, portrait;
     std::vector<std::string> backpack;
-    std::string selected;  // the line the player picked; a refresh clears it
+    int selected = -1;  // the line the game picked; a refresh clears it
     float composure = 0;
     int composureMaximum = 5;
     std::array<bool, 6> enabled{};
@@ -59,9 +59,9 @@ public:
     void setDescription(std::string_view t) override { description = t; log("description: " + description); }
     void loadRoomPicture(std::string_view p) override { roomPicture = p; log("room picture: " + roomPicture); }
     void loadPortrait(std::string_view p) override { portrait = p; log("portrait: " + portrait); }
-    void clearBackpack() override { backpack.clear(); selected.clear(); log("backpack cleared"); }
+    void clearBackpack() override { backpack.clear(); selected = -1; log("backpack cleared"); }
     void addBackpackLine(std::string_view w) override { backpack.emplace_back(w); log("backpack: " + std::string(w)); }
-    std::string selectedBackpackLine() override { return selected; }
+    void selectBackpackLine(int line) override { selected = line; }
     void setComposure(float v) override { composure = v; log("composure: " + std::to_string(static_cast<int>(v))); }
     void setComposureMaximum(int m) override { composureMaximum = m; log("composure maximum: " + std::to_string(m)); }
     void enableMoveButton(MoveButton b, bool on) override {

@@ -33,7 +33,7 @@ inline void press(Game& game, RecordingView& view, Act act, const std::string& w
     case Act::Down: game.pressDown(); break;
     case Act::Examine: view.answers = {word}; game.pressExamine(); break;
     case Act::Take: view.answers = {word}; game.pressTake(); break;
-    case Act::Use: view.selected = word; game.pressUse(); break;
+    case Act::Use: game.pickBackpackLine(game.screen().lineOf(word)); game.pressUse(); break;
     case Act::LookAround: game.pressLookAround(); break;
     }
 }

@@ -16,8 +16,8 @@
 // otherwise, in words, or an empty text when every step went as written.
 inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
     auto* title = screen.findChild<QLabel*>("Label1");
-    auto* ranac = screen.findChild<QListWidget*>("ranac");
-    if (!title || !ranac) return "the game screen lacks Label1 or ranac";
+    auto* backpack = screen.findChild<QListWidget*>("ranac");
+    if (!title || !backpack) return "the game screen lacks Label1 or ranac";
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
         ++n;
@@ -26,10 +26,10 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
         const QString word = QString::fromStdString(step.word);
         if (step.act == Act::Examine || step.act == Act::Take) boxes.words = {word};
         if (step.act == Act::Use) {
-            const QList<QListWidgetItem*> found = ranac->findItems(word, Qt::MatchExactly);
+            const QList<QListWidgetItem*> found = backpack->findItems(word, Qt::MatchExactly);
             if (found.size() != 1) return where + ": not once in the backpack";
-            ranac->scrollToItem(found.first());
-            QTest::mouseClick(ranac->viewport(), Qt::LeftButton, {}, ranac->visualItemRect(found.first()).center());
+            backpack->scrollToItem(found.first());
+            QTest::mouseClick(backpack->viewport(), Qt::LeftButton, {}, backpack->visualItemRect(found.first()).center());
             if (!found.first()->isSelected()) return where + ": the click selected nothing";
         }
 

@@ -160,7 +160,8 @@ private slots:
         QVERIFY(!r.app.gameScreen());
     }
 
-    void storyWrapsFirstAfter102TicksThenEvery97() {
+    // The scrolling's rule is the game's; the window draws where it says, through a wrap.
+    void theStoryIsDrawnWhereItsScrollSays() {
         Run r;
         TitleScreen& t = r.app.title();
         auto* timer = r.title<QTimer>("Timer1");
@@ -168,18 +169,14 @@ private slots:
         QVERIFY(timer->isActive());
 
         auto* label = r.title("Label1");
-        std::vector<int> tops;
-        for (int i = 0; i < 103 + 2 * 97; ++i) {
+        title::StoryScroll expected;
+        for (int i = 0; i < 103; ++i) {
             t.scrollStory();
-            tops.push_back(t.storyTop());
-            QCOMPARE(label->y(), static_cast<int>(std::floor(t.storyTop() / 15.0)));
+            expected.step();
+            QCOMPARE(t.storyTop(), expected.top());
+            QCOMPARE(label->y(), static_cast<int>(std::floor(expected.top() / 15.0)));
         }
-        QCOMPARE(tops[100], -8540);
-        QCOMPARE(tops[101], -8640);  // tick 102: below the mark, wraps at the next
-        QCOMPARE(tops[102], 900);
-        for (size_t i = 102 + 97; i < tops.size(); ++i) QCOMPARE(tops[i], tops[i - 97]);
-        QCOMPARE(*std::min_element(tops.begin() + 102, tops.end()), -8700);  // -8600 is not yet below
-        QCOMPARE(*std::max_element(tops.begin() + 102, tops.end()), 900);
+        QCOMPARE(t.storyTop(), 900);  // wrapped
     }
 
     void startSetsComposureFromTheSliderAndSwapsTheWindows() {

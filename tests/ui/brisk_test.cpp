@@ -52,7 +52,7 @@ private slots:
         QTRY_VERIFY(app.gameScreen());
         GameScreen* screen = app.gameScreen();
         auto* title = screen->findChild<QLabel*>("Label1");
-        auto* ranac = screen->findChild<QListWidget*>("ranac");
+        auto* backpack = screen->findChild<QListWidget*>("ranac");
 
         const std::vector<WalkStep>& steps = walkthrough();
         size_t next = 0;
@@ -73,13 +73,13 @@ private slots:
                 const QString word = QString::fromStdString(step.word);
                 if (step.act == Act::Examine || step.act == Act::Take) boxes.words = {word};
                 if (step.act == Act::Use) {
-                    const QList<QListWidgetItem*> found = ranac->findItems(word, Qt::MatchExactly);
+                    const QList<QListWidgetItem*> found = backpack->findItems(word, Qt::MatchExactly);
                     if (found.size() != 1) {
                         failure = QString("step %1: %2 not in the backpack").arg(next + 1).arg(word);
                         return;
                     }
-                    QTest::mouseClick(ranac->viewport(), Qt::LeftButton, {},
-                                      ranac->visualItemRect(found.first()).center());
+                    QTest::mouseClick(backpack->viewport(), Qt::LeftButton, {},
+                                      backpack->visualItemRect(found.first()).center());
                 }
                 auto* button = screen->findChild<QPushButton*>(buttonName(step.act));
                 if (!button->isEnabled()) {

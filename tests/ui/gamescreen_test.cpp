@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,14 @@ class GameScreenTest : public QObject {
         T* c = screen.findChild<T*>(name);
         if (!c) qFatal("no control %s", name);
         return c;
+    }
+
+    // The backpack line picked, as the game has it; the list must show the same.
+    static std::string picked(Fixture& f) {
+        const QList<QListWidgetItem*> shown = control<QListWidget>(f.screen, "ranac")->selectedItems();
+        const std::string drawn = shown.isEmpty() ? std::string() : shown.first()->text().toStdString();
+        const std::string game = f.screen.game().screen().selectedLine();
+        return game == drawn ? game : "the game has '" + game + "', the list '" + drawn + "'";
     }
 
 private slots:
@@ -267,6 +276,22 @@ private slots:
         QCOMPARE(faced.count(), 1);
     }
 
+    // Timer1 keeps no cadence of its own: it sleeps as long as the game says
+    // and then tells it the time, and the game ticks.
+    void theAmbientTimerWakesTheGameWhenItsTickIsDue() {
+        Fixture f;
+        auto* timer = control<QTimer>(f.screen, "Timer1");
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), Game::kTickMs);
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(QTest::qWaitFor([&] { return f.screen.game().portraitFrame() != 0; }, 3 * Game::kTickMs));
+        QVERIFY2(waited.elapsed() >= Game::kTickMs / 2, "ticked before the game's time");
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->interval() <= Game::kTickMs);
+    }
+
     void ticksAndScreenReaderPressesWhileABoxIsOpenStartNothing() {
         Fixture f;
         f.screen.show();
@@ -279,19 +304,20 @@ private slots:
             f.random.queueDraw(1, 5);
             f.random.queueDraw(1, 20);
         }
-        auto* timer = control<QTimer>(f.screen, "Timer1");
-        QCOMPARE(timer->interval(), 1500);
-        QVERIFY(timer->isActive());
+        control<QTimer>(f.screen, "Timer1")->stop();  // ticks come faster below
 
         BoxAnswerer boxes;
         int ticks = 0;
         bool pressed = false;
         boxes.whileOpen = [&] {
-            QSignalSpy ticked(timer, &QTimer::timeout);
-            timer->setInterval(1);
+            QTimer fast;
+            connect(&fast, &QTimer::timeout, [&] {
+                ++ticks;
+                f.screen.tick();
+            });
+            fast.start(1);
             pressed = accessiblePress(control<QPushButton>(f.screen, "Command12"));
-            if (QTest::qWaitFor([&] { return f.random.values.empty(); }, 3000)) ticks = static_cast<int>(ticked.count());
-            timer->stop();
+            if (!QTest::qWaitFor([&] { return f.random.values.empty(); }, 3000)) ticks = 0;
         };
         const size_t before = f.log.size();
         QTest::mouseClick(control<QPushButton>(f.screen, "Command12"), Qt::LeftButton);
@@ -359,11 +385,7 @@ private slots:
              }, "Command8", {"Trpezarija. *"}},
             {"a scare", [](Fixture& f) {
                  for (int n : {9, 5, 20}) f.random.queueDraw(1, n);
-                 auto* timer = control<QTimer>(f.screen, "Timer1");
-                 QSignalSpy ticked(timer, &QTimer::timeout);
-                 timer->start(1);
-                 QVERIFY(ticked.wait(1000));
-                 timer->stop();
+                 f.screen.tick();
              }, "Command8", {"Prisebnost 19 od 20"}},
         };
 
@@ -473,7 +495,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("ranac"));
             QTest::qWait(20);
-            QCOMPARE(f.screen.selectedBackpackLine(), std::string(reader ? "bodez" : ""));
+            QCOMPARE(picked(f), std::string(reader ? "bodez" : ""));
             ScreenReader::pretendActive(false);
         }
     }
@@ -486,7 +508,7 @@ private slots:
         const struct {
             const char* what;
             bool reader;
-            bool lopataStays;
+            bool shovelStays;
             int row;
             std::string picked;
         } cases[] = {
@@ -503,11 +525,11 @@ private slots:
             auto* list = control<QListWidget>(f.screen, "ranac");
             list->setFocus();
             list->setCurrentRow(1);
-            QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
-            f.state.shovel.carried = c.lopataStays;
+            QCOMPARE(picked(f), std::string("lopata"));
+            f.state.shovel.carried = c.shovelStays;
             accessiblePress(control<QPushButton>(f.screen, "Command12"));
             QVERIFY2(list->currentRow() == c.row, c.what);
-            QVERIFY2(f.screen.selectedBackpackLine() == c.picked, c.what);
+            QVERIFY2(picked(f) == c.picked, c.what);
         }
         ScreenReader::pretendActive(false);
     }
@@ -517,21 +539,20 @@ private slots:
         f.state.composure = 20;
         f.screen.game().setComposureMaximum(20);
         f.screen.show();
-        auto* sever = control<QPushButton>(f.screen, "Command1");
+        auto* north = control<QPushButton>(f.screen, "Command1");
         bool pressed = false;
         Qt::CursorShape during = Qt::ArrowCursor;
         int yDuring = -1;
-        auto* timer = control<QTimer>(f.screen, "Timer1");
+        control<QTimer>(f.screen, "Timer1")->stop();  // one scare only
         f.sound.onWait = [&](const std::string&) {
-            timer->stop();  // one scare only
             during = f.screen.cursor().shape();
-            pressed = accessiblePress(sever);  // a screen reader's press: no mouse needed
+            pressed = accessiblePress(north);  // a screen reader's press: no mouse needed
             yDuring = f.state.y;
         };
         f.random.queueDraw(4, 9);
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);
-        timer->setInterval(1);
+        QTimer::singleShot(1, &f.screen, [&] { f.screen.tick(); });
         QVERIFY(QTest::qWaitFor([&] { return f.state.y == 1; }, 3000));
 
         QVERIFY(pressed);
@@ -551,7 +572,10 @@ private slots:
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);  // then zeros: frame 1, and scares the box holds back
         int frameInBox = 0;
-        auto* timer = control<QTimer>(f.screen, "Timer1");
+        control<QTimer>(f.screen, "Timer1")->stop();  // ticks come faster below
+        QTimer ticking;
+        connect(&ticking, &QTimer::timeout, [&] { f.screen.tick(); });
+        auto* timer = &ticking;
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
@@ -563,7 +587,7 @@ private slots:
             dialog->reject();
         });
         answer.start(5);
-        timer->setInterval(5);
+        ticking.start(5);
         QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().busy(); }, 5000));
         timer->stop();
         QCOMPARE(frameInBox, 1);
@@ -586,7 +610,7 @@ private slots:
         f.screen.game().tickNow();
         QVERIFY(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 3000));
         QCOMPARE(boxes.messages, QStringList{"X=2 ; Y=0  1Sprat"});
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string());  // Use's own refresh picks nothing
+        QCOMPARE(picked(f), std::string());  // Use's own refresh picks nothing
     }
 
     void backpackSelectionIsReadAndClearedByARefresh() {
@@ -595,11 +619,11 @@ private slots:
         f.screen.show();
         auto* list = control<QListWidget>(f.screen, "ranac");
         QCOMPARE(list->count(), 2);
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string());
+        QCOMPARE(picked(f), std::string());
         list->item(1)->setSelected(true);
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string("lopata"));
+        QCOMPARE(picked(f), std::string("lopata"));
         f.screen.game().runRefresh();
-        QCOMPARE(f.screen.selectedBackpackLine(), std::string());
+        QCOMPARE(picked(f), std::string());
     }
 };
 

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(sound.lengthMs(), 700);
     }
 
-    void muzikaFollowsTheSwitchAtEachCall() {
+    void musicFollowsTheSwitchAtEachCall() {
         bool switchedOff = false;
         QtSound sound([&] { return switchedOff; });
         Log log;

@@ -38,11 +38,11 @@ private slots:
         QVERIFY2(wentAstray.isEmpty(), qPrintable(wentAstray));
 
         auto* title = control<QLabel>(screen, "Label1");
-        auto* ranac = control<QListWidget>(screen, "ranac");
+        auto* backpack = control<QListWidget>(screen, "ranac");
         QCOMPARE(boxes.messages, QStringList{"Pobegao si!!!!"});
         QCOMPARE(title->text(), QString("Ispred kuce"));
         QStringList listed;
-        for (int i = 0; i < ranac->count(); ++i) listed << ranac->item(i)->text();
+        for (int i = 0; i < backpack->count(); ++i) listed << backpack->item(i)->text();
         QStringList expected;
         for (const std::string& w : kEscapeBackpack) expected << QString::fromStdString(w);
         QCOMPARE(listed, expected);
