@@ -96,6 +96,9 @@ TEST(TypedWords, EveryEnglishWordLeadsToItsIdAlone) {
         EXPECT_EQ(text::typedId(word), id) << word;
         EXPECT_EQ(text::typedId(std::string(word) + " "), "") << "blanks count, as in Serbian";
     }
-    for (const std::string_view id : typedIds())
-        if (!words.count(id)) EXPECT_EQ(text::typedId(id), "") << id;
+    for (const std::string_view id : typedIds()) {
+        if (!words.count(id)) {
+            EXPECT_EQ(text::typedId(id), "") << id;
+        }
+    }
 }
