@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/GameState.h"
+#include "text/Text.h"
 
 #include <span>
 #include <string>
@@ -56,6 +57,8 @@ inline const Step callMusic{Step::Kind::Music, {}};
 inline const Step showVampire{Step::Kind::ShowVampire, {}};
 
 struct ActionRule {
+    // The object's id: its Serbian word, whose "typed" entry in the catalogue
+    // is what a player of another language types (text::typedId).
     std::string_view word;
     Place place;
     StateTest when;  // nullptr: no guard beyond the place

@@ -6,33 +6,33 @@ namespace {
 using S = const GameState&;
 
 const ActionRule kTake[] = {
-    {"prsten", anyFloor(3, 3), [](S s) { return s.tub.state == 2; },
+    {text::word("prsten"), anyFloor(3, 3), [](S s) { return s.tub.state == 2; },
      {say("Uzeo sam prsten."), set([](GameState& s) {
           s.ring.carried = true;
           s.tub.state = 3;
           describeTub(s);
       })}},
-    {"chep", anyFloor(3, 3), [](S s) { return s.tub.state == 1; },
+    {text::word("chep"), anyFloor(3, 3), [](S s) { return s.tub.state == 1; },
      {say("Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."),
       set([](GameState& s) {
           s.tub.state = 2;
           describeTub(s);
       })}},
-    {"bodez", anyFloor(1, 3), lacks<&GameState::dagger>, {say("Uzeo sam bodez!"), set(pack<&GameState::dagger>)}},
-    {"pehar", anyFloor(1, 3), lacks<&GameState::goblet>, {say("Uzeo sam pehar"), set(pack<&GameState::goblet>)}},
-    {"sekira", in(1, 4, 1), lacks<&GameState::axe>, {say("Uzeo sam sekiru!"), set(pack<&GameState::axe>)}},
-    {"medaljon", in(3, 4, 1), [](S s) { return s.gallows.state == 2 && !s.medallion.carried; },
+    {text::word("bodez"), anyFloor(1, 3), lacks<&GameState::dagger>, {say("Uzeo sam bodez!"), set(pack<&GameState::dagger>)}},
+    {text::word("pehar"), anyFloor(1, 3), lacks<&GameState::goblet>, {say("Uzeo sam pehar"), set(pack<&GameState::goblet>)}},
+    {text::word("sekira"), in(1, 4, 1), lacks<&GameState::axe>, {say("Uzeo sam sekiru!"), set(pack<&GameState::axe>)}},
+    {text::word("medaljon"), in(3, 4, 1), [](S s) { return s.gallows.state == 2 && !s.medallion.carried; },
      {say("Uzeo sam medaljon u obliku krsta"), set(pack<&GameState::medallion>)}},
-    {"konopac", in(3, 4, 1), [](S s) { return !s.rope.carried && s.gallows.state == 2; },
+    {text::word("konopac"), in(3, 4, 1), [](S s) { return !s.rope.carried && s.gallows.state == 2; },
      {say("Uzeo sam konopac!"), set(pack<&GameState::rope>)}},
-    {"shibice", in(1, 3, 2), lacks<&GameState::matches>, {say("Uzeo sam shibice"), set(pack<&GameState::matches>)}},
-    {"mapa", in(1, 5, 2), lacks<&GameState::map>, {say("Uzeo sam mapu!"), set(pack<&GameState::map>)}},
-    {"slika", in(2, 5, 2), lacks<&GameState::painting>, {say("Uzeo sam sliku!"), set(pack<&GameState::painting>)}},
-    {"svecnjak", in(3, 4, 2), lacks<&GameState::candlestick>,
+    {text::word("shibice"), in(1, 3, 2), lacks<&GameState::matches>, {say("Uzeo sam shibice"), set(pack<&GameState::matches>)}},
+    {text::word("mapa"), in(1, 5, 2), lacks<&GameState::map>, {say("Uzeo sam mapu!"), set(pack<&GameState::map>)}},
+    {text::word("slika"), in(2, 5, 2), lacks<&GameState::painting>, {say("Uzeo sam sliku!"), set(pack<&GameState::painting>)}},
+    {text::word("svecnjak"), in(3, 4, 2), lacks<&GameState::candlestick>,
      {say("Uzeo sam zlatni svecnjak!"), set(pack<&GameState::candlestick>)}},
-    {"kljuc", in(3, 3, 2), lacks<&GameState::key>, {say("Uzeo sam kljuc!"), set(pack<&GameState::key>)}},
-    {"lopata", in(2, 3, 0), lacks<&GameState::shovel>, {say("Uzeo sam lopatu!"), set(pack<&GameState::shovel>)}},
-    {"chamac", in(3, 2, 1), lacks<&GameState::boat>, {say("Uzeo sam chamac."), set(pack<&GameState::boat>)}},
+    {text::word("kljuc"), in(3, 3, 2), lacks<&GameState::key>, {say("Uzeo sam kljuc!"), set(pack<&GameState::key>)}},
+    {text::word("lopata"), in(2, 3, 0), lacks<&GameState::shovel>, {say("Uzeo sam lopatu!"), set(pack<&GameState::shovel>)}},
+    {text::word("chamac"), in(3, 2, 1), lacks<&GameState::boat>, {say("Uzeo sam chamac."), set(pack<&GameState::boat>)}},
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace {
 using S = const GameState&;
 
 std::string compassReading(S s) {
-    return "X=" + std::to_string(s.x) + " ; Y=" + std::to_string(s.y) + "  " + std::to_string(s.floor) + "Sprat";
+    return "X=" + std::to_string(s.x) + " ; Y=" + std::to_string(s.y) + "  " + std::to_string(s.floor) +
+           std::string(text::tr("Sprat"));
 }
 
 bool wizardLives(S s) { return s.wizardDead == 0; }
@@ -16,63 +17,63 @@ void wizardDies(GameState& s) { s.wizardDead = 1; }
 
 const ActionRule kUse[] = {
     // The shovel.
-    {"lopata", in(3, 3, 1), lacks<&GameState::treasure>,
+    {text::word("lopata"), in(3, 3, 1), lacks<&GameState::treasure>,
      {say("Probio si podne plochice.Posle dugog kopanja u kupatilu pronashao si kovcheg pun blaga!"),
       set(pack<&GameState::treasure>)}},
-    {"lopata", in(3, 3, 1), has<&GameState::treasure>,
+    {text::word("lopata"), in(3, 3, 1), has<&GameState::treasure>,
      {say("Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega osim nesto kostiju i kamenja.")}},
-    {"lopata", anyFloor(1, 5), wizardLives, {say("Odvalio si lopatom charobnjaku glavu!"), set(wizardDies)}},
-    {"lopata", in(1, 2, 0), vampireLoose, {say("Jaki udarci lopatom ne ostecuju vampira nadljudske snage!")}},
-    {"lopata", anywhere, nullptr, {say("Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega.")}},
+    {text::word("lopata"), anyFloor(1, 5), wizardLives, {say("Odvalio si lopatom charobnjaku glavu!"), set(wizardDies)}},
+    {text::word("lopata"), in(1, 2, 0), vampireLoose, {say("Jaki udarci lopatom ne ostecuju vampira nadljudske snage!")}},
+    {text::word("lopata"), anywhere, nullptr, {say("Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega.")}},
 
     // The axe.
-    {"sekira", anyFloor(3, 4), [](S s) { return s.gallows.state == 1; },
+    {text::word("sekira"), anyFloor(3, 4), [](S s) { return s.gallows.state == 1; },
      {say("Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."),
       set([](GameState& s) { s.gallows.state = 2; })}},
-    {"sekira", anyFloor(1, 5), wizardLives, {say("Zasekao si charobnjaka i ubio ga na mestu"), set(wizardDies)}},
-    {"sekira", in(1, 2, 0), vampireLoose, {say("Odsekao si vampiru ruku,ali se ona opet pripojila telu!")}},
-    {"sekira", in(2, 3, 0), [](S s) { return s.wallBroken == 0; },
+    {text::word("sekira"), anyFloor(1, 5), wizardLives, {say("Zasekao si charobnjaka i ubio ga na mestu"), set(wizardDies)}},
+    {text::word("sekira"), in(1, 2, 0), vampireLoose, {say("Odsekao si vampiru ruku,ali se ona opet pripojila telu!")}},
+    {text::word("sekira"), in(2, 3, 0), [](S s) { return s.wallBroken == 0; },
      {play("/zvuk/aha.wav"),
       say("Razbio si zid iza koga je bio skriven tajni tunel.Iz tunela dopire hladan,ustajao vazduh i smrad "
           "strvine i osushene krvi."),
       set([](GameState& s) { s.wallBroken = 1; }), callMusic}},
-    {"sekira", anywhere, nullptr, {say("Nakon manijachnog vitlanja sekirom zastao si da se iskulirash!")}},
+    {text::word("sekira"), anywhere, nullptr, {say("Nakon manijachnog vitlanja sekirom zastao si da se iskulirash!")}},
 
     // The silver dagger.
-    {"bodez", anyFloor(1, 5), wizardLives, {say("Proburazio si charobnjaku creva!"), set(wizardDies)}},
-    {"bodez", in(1, 2, 0), vampireLoose,
+    {text::word("bodez"), anyFloor(1, 5), wizardLives, {say("Proburazio si charobnjaku creva!"), set(wizardDies)}},
+    {text::word("bodez"), in(1, 2, 0), vampireLoose,
      {say("Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"),
       set([](GameState& s) { s.vampire = 2; })}},
 
     // The bible: the prayer for the monk.
-    {"biblija", in(2, 4, 1), [](S s) { return s.monkAtRest == 0; },
+    {text::word("biblija"), in(2, 4, 1), [](S s) { return s.monkAtRest == 0; },
      {say("Prochitao si molitvu i monahova dusha se upokojila."),
       say("Monah:Hvala ti dobri choveche.Neka te na tvom putu prate srecha i vera.Bezi iz ove proklete kuce "
           "shto pre mozesh!"),
       set([](GameState& s) { s.monkAtRest = 1; })}},
 
     // The scroll's incantation opens the grave above the crypt.
-    {"smotuljak", in(1, 2, 0), [](S s) { return s.slabMoved == 0; },
+    {text::word("smotuljak"), in(1, 2, 0), [](S s) { return s.slabMoved == 0; },
      {say("Procitao si magichne rechi sa papira.Iznad tebe se zachulo struganje i kamena ploca se "
           "pomerila...Da li je to izlaz?"),
       set([](GameState& s) { s.slabMoved = 1; })}},
 
     // The boat: the escape, and the game goes on.
-    {"chamac", anyFloor(2, 1), nullptr, {say("Pobegao si!!!!")}},
+    {text::word("chamac"), anyFloor(2, 1), nullptr, {say("Pobegao si!!!!")}},
 
     // The candlestick: lit wherever the hero stands, once he has matches.
-    {"svecnjak", anywhere, has<&GameState::matches>,
+    {text::word("svecnjak"), anywhere, has<&GameState::matches>,
      {say("Upalio sam svecu!"), set([](GameState& s) { s.candlestick.lit = true; })}},
-    {"svecnjak", anywhere, lacks<&GameState::matches>, {say("Chime da upalim svecu?")}},
+    {text::word("svecnjak"), anywhere, lacks<&GameState::matches>, {say("Chime da upalim svecu?")}},
 
-    {"shibice", anywhere, nullptr, {say("Upalio sam shibicu,ali se ubrzo ugasila")}},
+    {text::word("shibice"), anywhere, nullptr, {say("Upalio sam shibicu,ali se ubrzo ugasila")}},
 
     // The key fits the drawer of the small table in the guest room (and, the
     // floor not being tested, works from the gallows below it too).
-    {"kljuc", anyFloor(3, 4), nullptr,
+    {text::word("kljuc"), anyFloor(3, 4), nullptr,
      {say("Otkljucao sam fiokicu u stochicu."), set([](GameState& s) { s.drawerUnlocked = 1; })}},
 
-    {"kompas", anywhere, nullptr, {say(compassReading)}},
+    {text::word("kompas"), anywhere, nullptr, {say(compassReading)}},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Design.h"
 
+#include "text/Text.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,23 +14,23 @@ const Control kGameScreen[] = {
     {"Image2", "the hero's portrait (Game::Image2_Click)", "", {0, 0, 1335, 1695}, Face::None, 0, 400, "Picture1"},
     {"sc", "the composure bar (Screen::composure)", "", {5760, 9360, 1335, 255}},
     {"ranac", "the backpack (Screen::backpack)", "", {11760, 3120, 2055, 1620}, Face::Diediedie, 12},
-    {"Command10", "KRAJ: back to the title (Game::quit)", "KRAJ", {12120, 5280, 1215, 495}, Face::Diediedie, 8.25},
-    {"Command1", "north (Game::north)", "Sever", {8520, 9840, 735, 615}, Face::Diediedie, 11.25},
-    {"Command2", "west (Game::west)", "Zapad", {7680, 10440, 855, 615}, Face::Diediedie, 11.25},
-    {"Command3", "south (Game::south)", "Jug", {8520, 10440, 735, 615}, Face::Diediedie, 11.25},
-    {"Command4", "east (Game::east)", "Istok", {9240, 10440, 855, 615}, Face::Diediedie, 11.25},
-    {"Command5", "up (Game::up)", "Popni se", {9240, 9840, 855, 615}, Face::Diediedie, 11.25},
-    {"Command6", "down (Game::down)", "Sidji dole", {7680, 9840, 855, 615}, Face::Diediedie, 11.25},
-    {"Command7", "examine (Game::examine)", "Ispitaj", {12120, 5880, 1215, 495}, Face::Diediedie, 11.25},
-    {"Command8", "take (Game::take)", "Uzmi", {12120, 6360, 1215, 495}, Face::Diediedie, 11.25},
-    {"Command9", "use the backpack's line (Game::use)", "Upotrebi", {12120, 6840, 1215, 495}, Face::Diediedie,
+    {"Command10", "KRAJ: back to the title (Game::quit)", text::mark("KRAJ"), {12120, 5280, 1215, 495}, Face::Diediedie, 8.25},
+    {"Command1", "north (Game::north)", text::mark("Sever"), {8520, 9840, 735, 615}, Face::Diediedie, 11.25},
+    {"Command2", "west (Game::west)", text::mark("Zapad"), {7680, 10440, 855, 615}, Face::Diediedie, 11.25},
+    {"Command3", "south (Game::south)", text::mark("Jug"), {8520, 10440, 735, 615}, Face::Diediedie, 11.25},
+    {"Command4", "east (Game::east)", text::mark("Istok"), {9240, 10440, 855, 615}, Face::Diediedie, 11.25},
+    {"Command5", "up (Game::up)", text::mark("Popni se"), {9240, 9840, 855, 615}, Face::Diediedie, 11.25},
+    {"Command6", "down (Game::down)", text::mark("Sidji dole"), {7680, 9840, 855, 615}, Face::Diediedie, 11.25},
+    {"Command7", "examine (Game::examine)", text::mark("Ispitaj"), {12120, 5880, 1215, 495}, Face::Diediedie, 11.25},
+    {"Command8", "take (Game::take)", text::mark("Uzmi"), {12120, 6360, 1215, 495}, Face::Diediedie, 11.25},
+    {"Command9", "use the backpack's line (Game::use)", text::mark("Upotrebi"), {12120, 6840, 1215, 495}, Face::Diediedie,
      11.25},
-    {"Command12", "look around (Game::refresh)", "Pogledaj okolo", {12120, 7320, 1215, 495}, Face::Diediedie,
+    {"Command12", "look around (Game::refresh)", text::mark("Pogledaj okolo"), {12120, 7320, 1215, 495}, Face::Diediedie,
      9.75},
-    {"Label4", "the game's name", "Mrkodol", {12000, 240, 1575, 2175}, Face::DoktorTerror, 36, 700},
-    {"dooh", "the monk's ghost", "Duh", {3480, 1800, 5460, 6225}},
-    {"crb", "the wizard", "Charobnjak", {4800, 4560, 1575, 3015}},
-    {"rampir", "the vampire", "Vampir", {4800, 2760, 2535, 5655}},
+    {"Label4", "the game's name", text::mark("Mrkodol"), {12000, 240, 1575, 2175}, Face::DoktorTerror, 36, 700},
+    {"dooh", "the monk's ghost", text::mark("Duh"), {3480, 1800, 5460, 6225}},
+    {"crb", "the wizard", text::mark("Charobnjak"), {4800, 4560, 1575, 3015}},
+    {"rampir", "the vampire", text::mark("Vampir"), {4800, 2760, 2535, 5655}},
     {"Image1", "the room's picture (Screen::roomPicture)", "", {480, 120, 11175, 9135}},
     {"Label1", "the room's title (Screen::title)", "", {480, 9240, 3975, 375}, Face::BeyondWonderland, 15.75},
     {"Label2", "the room's description (Screen::description)", "", {600, 9600, 5055, 1695}, Face::ComicSansMS,
@@ -44,13 +46,13 @@ const Control kTitleScreen[] = {
     {"Picture1", "the story's frame", "", {1440, 8280, 3495, 2655}},
     {"Label1", "the story, scrolling", "", {120, 1560, 3255, 8535}, Face::Modern, 14.25, 400, "Picture1"},
     {"Timer1", "the story's scrolling", "", {}},
-    {"Slider1", "the difficulty", "Tezina igre", {12240, 8040, 375, 1575}},
-    {"Check1", "the music switch", "Iskljuci muziku", {11640, 9720, 255, 255}},
-    {"Label5", "the music switch's caption", "Iskljuci muziku", {10320, 9720, 1335, 375}, Face::None, 8.25},
-    {"Command1", "START", "START", {10080, 8160, 2055, 735}, Face::Diediedie, 14.25, 700},
-    {"Command2", "IZLAZ", "IZLAZ", {10080, 8880, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Slider1", "the difficulty", text::mark("Tezina igre"), {12240, 8040, 375, 1575}},
+    {"Check1", "the music switch", text::mark("Iskljuci muziku"), {11640, 9720, 255, 255}},
+    {"Label5", "the music switch's caption", text::mark("Iskljuci muziku"), {10320, 9720, 1335, 375}, Face::None, 8.25},
+    {"Command1", "START", text::mark("START"), {10080, 8160, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Command2", "IZLAZ", text::mark("IZLAZ"), {10080, 8880, 2055, 735}, Face::Diediedie, 14.25, 700},
     {"Image1", "the estate by night", "", {1560, 120, 11055, 7815}},
-    {"Label4", "the game's name", "Mrkodol", {3840, 1200, 4095, 3615}, Face::DoktorTerror, 48, 700},
+    {"Label4", "the game's name", text::mark("Mrkodol"), {3840, 1200, 4095, 3615}, Face::DoktorTerror, 48, 700},
     {"Label2", "the invitation", "", {5040, 8040, 5055, 2055}, Face::BookmanOldStyle, 12, 600},
 };
 
@@ -111,8 +113,8 @@ const Control& Window::control(std::string_view controlName) const {
     return *found;
 }
 
-const Window gameScreen{"igra", "Strava i uzas", {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};
-const Window titleScreen{"Form1", "Form1", {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
+const Window gameScreen{"igra", text::mark("Strava i uzas"), {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};
+const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
 const std::span<const Procedure> procedures = kProcedures;
 
 }  // namespace design

@@ -24,7 +24,7 @@ struct Box {
 struct Control {
     std::string_view name;     // the design's name: the Qt object name
     std::string_view role;     // what it is in this code
-    std::string_view caption;  // its text as the player reads it; empty where none
+    std::string_view caption;  // its text as the player reads it (a catalogue id); empty where none
     Box box;
     Face face = Face::None;    // None: the window's own
     double points = 0;         // the face's size; 0 where it has no face of its own

@@ -5,8 +5,8 @@
 namespace {
 
 constexpr std::string_view kGraveText =
-    "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
-    "Grobnica je isuvishe velika za obichnog smrtnika.";
+    text::mark("Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
+               "Grobnica je isuvishe velika za obichnog smrtnika.");
 
 }  // namespace
 

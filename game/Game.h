@@ -6,6 +6,7 @@
 #include "state/Sound.h"
 #include "state/Task.h"
 #include "state/View.h"
+#include "text/Text.h"
 
 #include <array>
 #include <functional>

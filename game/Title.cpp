@@ -35,7 +35,7 @@ void Buttons::nextBox() {
         return front_.openGame();
     }
     const std::size_t shown = ++next_;
-    front_.message(kStartMessages[shown - 1], [this, shown] {
+    front_.message(text::tr(kStartMessages[shown - 1]), [this, shown] {
         if (next_ == shown) nextBox();  // a second answer to one box moves nothing
     });
 }

@@ -4,6 +4,7 @@
 #include "state/GameState.h"
 #include "state/Sound.h"
 #include "state/View.h"
+#include "text/Text.h"
 
 #include <array>
 #include <cstddef>
@@ -15,27 +16,27 @@
 // end's own.
 namespace title {
 
-// Label1: the story.
-inline constexpr std::string_view kStory =
+// Label1: the story. These texts are catalogue ids: shown through text::tr.
+inline constexpr std::string_view kStory = text::mark(
     "Za vreme boravka u novoformiranoj Alexandrijskoj biblioteci,TORNAVIK je u starim knjigama i pozutelim "
     "rukopisima pronashao neshto shto mu nije davalo mira.Pre sedamdeset godina jedan bogatash je nestao bez "
     "traga,a sa njim i njegovo neopisivo blago.Godinama su ga progonili neprijatelji i on je pobegao od njih "
     "svih,a niko nikada nije saznao kuda.Ali stare knjige kazu istinu:sakrio se na jednom ukletom imanju usred "
     "mochvare,gde od davnina obitavaju nechiste sile.Njima je platio svojim bogatstvom da mu pruze "
     "utochishte...i ko zna shta josh.Da li che TORNAVIK posle sedamdeset godina uspeti da udje u trag tom "
-    "chudnom choveku?";
+    "chudnom choveku?");
 
 // Label2: the invitation.
-inline constexpr std::string_view kInvitation =
+inline constexpr std::string_view kInvitation = text::mark(
     "Da li zelite da krenete na put pun opasnosti,koji vas moze koshtati zivota,a mozda i dushe?Da li se "
     "usudjujete da potrazite blago i reshite misteriju chuvenog bogatasha?Dobro razmislite...i kliknite na "
-    "START tek kada budete sigurni!";
+    "START tek kada budete sigurni!");
 
 // START's two message boxes, in order.
 inline constexpr std::array<std::string_view, 2> kStartMessages = {
-    "Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,tvoj "
-    "izubijani chamac je potonuo.",
-    "TORNAVIK:`uh,jebem ti kineske chamce`",
+    text::mark("Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,tvoj "
+               "izubijani chamac je potonuo."),
+    text::mark("TORNAVIK:`uh,jebem ti kineske chamce`"),
 };
 
 // Timer1: the story rises through its frame, 100 twips every half second,

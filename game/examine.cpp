@@ -7,12 +7,13 @@
 void Game::pressExamine() { press(&Game::pressExamine, &Game::examine); }
 
 Task<> Game::examine() {
-    const std::string word = co_await askFor("Sta da ispitam?");
+    const std::string typed = co_await askFor(text::tr("Sta da ispitam?"));
+    const std::string_view word = text::typedId(typed);
     const auto book = examineBook();
     const auto rule = std::find_if(book.begin(), book.end(), [&](const ActionRule& r) { return r.fires(word, s_); });
     if (rule != book.end())
         co_await perform(*rule);
     else
-        co_await showMessage("Nishta nisam nashao");
+        co_await showMessage(text::tr("Nishta nisam nashao"));
     co_await refresh();
 }

@@ -13,7 +13,7 @@ Task<> Game::north() {
         // The front door slams behind the hero at every try, not just the first.
         co_await waitForSound("/zvuk/vrata.wav");
         showFear();
-        co_await showMessage("Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!");
+        co_await showMessage(text::tr("Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!"));
         co_await waitForSound("/zvuk/poz.wav");
         music();
     }
@@ -43,7 +43,7 @@ Task<> Game::east() {
 }
 
 Task<> Game::up() {
-    if (at(2, 3, 0) && s_.rope.carried) co_await showMessage("Hitro kao machka si se uspuzao uz konpac");
+    if (at(2, 3, 0) && s_.rope.carried) co_await showMessage(text::tr("Hitro kao machka si se uspuzao uz konpac"));
     if (s_.up != 1) co_return;
     ++s_.floor;
     co_await refresh();
@@ -53,14 +53,14 @@ Task<> Game::up() {
 Task<> Game::down() {
     if (at(2, 3, 1)) {
         if (!s_.rope.carried) {
-            co_await showMessage("Stepenishte je oshteceno i ne moze se njime sici do dole");
+            co_await showMessage(text::tr("Stepenishte je oshteceno i ne moze se njime sici do dole"));
             co_await refresh();
             co_return;
         }
-        co_await showMessage("Oprezno iz uz puno napora si se spustio konopcem na dole...");
+        co_await showMessage(text::tr("Oprezno iz uz puno napora si se spustio konopcem na dole..."));
         if (!s_.candlestick.lit) {
-            co_await showMessage("Isuvishe je mrachno tamo dole...bojim se!");
-            co_await showMessage("Vratio si se gore.");
+            co_await showMessage(text::tr("Isuvishe je mrachno tamo dole...bojim se!"));
+            co_await showMessage(text::tr("Vratio si se gore."));
             co_await refresh();
             co_return;
         }
@@ -78,6 +78,6 @@ Task<> Game::quit() {
 Task<bool> Game::ghostBars() {
     if (s_.monkAtRest != 0 || !at(2, 4, 1)) co_return false;
     // The ghost only speaks: the hero, the screen and the portrait stay as they are.
-    co_await showMessage("Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto.");
+    co_await showMessage(text::tr("Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto."));
     co_return true;
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::string_view kRopeSentence = "Odseceni konopac je oko svestenikovog vrata.";
-constexpr std::string_view kShovelSentence = "U gomili krsha vidim zardjalu lopatu.";
+constexpr std::string_view kRopeSentence = text::mark("Odseceni konopac je oko svestenikovog vrata.");
+constexpr std::string_view kShovelSentence = text::mark("U gomili krsha vidim zardjalu lopatu.");
 
 // Applies every rule of the given rooms that holds for the hero, in order.
 class RuleApplier {
@@ -27,8 +27,11 @@ public:
 
 private:
     void applyRule(const RoomRule& rule) {
-        view_.setTitle(rule.title);
-        view_.setDescription(rule.description + std::string(appended(rule.appended)));
+        view_.setTitle(text::tr(rule.title));
+        std::string description;
+        for (const std::string_view part : rule.description) description += text::tr(part);
+        description += text::tr(appended(rule.appended));
+        view_.setDescription(description);
         static_cast<Exits&>(s_) = rule.exits;
         view_.loadRoomPicture(rule.picture);
     }
@@ -64,7 +67,7 @@ Task<> Game::refresh() {
 
     view_.clearBackpack();
     for (const BackpackLine& line : backpack(s_))
-        if (line.carried) view_.addBackpackLine(line.word);
+        if (line.carried) view_.addBackpackLine(text::tr(text::kTyped, line.word));
 
     rules.apply({gate, graveyard, courtyard, workshop, hall, diningRoom, bathroom});
 

@@ -5,7 +5,8 @@
 void Game::pressTake() { press(&Game::pressTake, &Game::take); }
 
 Task<> Game::take() {
-    const std::string word = co_await askFor("Sta da uzmem");
+    const std::string typed = co_await askFor(text::tr("Sta da uzmem"));
+    const std::string_view word = text::typedId(typed);
     for (const ActionRule& rule : takeBook())
         if (rule.fires(word, s_)) co_await perform(rule);
     co_await refresh();

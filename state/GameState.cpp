@@ -1,18 +1,20 @@
 #include "GameState.h"
 
+#include "text/Text.h"
+
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kTubFull =
-    "U kadi punoj krvave vode se nalazi mrtva zena.Ochigledno je sama sebi presekla vene."
-    "Prizor je stravichan.Chep na dnu kade ne da vodi da otekne.";
+    text::mark("U kadi punoj krvave vode se nalazi mrtva zena.Ochigledno je sama sebi presekla vene."
+    "Prizor je stravichan.Chep na dnu kade ne da vodi da otekne.");
 
 constexpr std::string_view kTubDrained =
-    "Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za sobom.";
+    text::mark("Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za sobom.");
 
 constexpr std::string_view kTubWithoutRing =
-    "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.";
+    text::mark("U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.");
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Text.h"
+#include "text/Text.h"
 
 #include <array>
 
@@ -11,21 +12,22 @@ struct Name {
     Verb verb;
 };
 
-// Moves have one-letter forms; the buttons' own captions work too.
+// Moves have one-letter forms; the buttons' own captions work too. Each is
+// matched as the current language writes it.
 constexpr std::array kPlain = {
-    Name{"sever", Verb::North},     Name{"s", Verb::North},          Name{"jug", Verb::South},
-    Name{"j", Verb::South},           Name{"istok", Verb::East},      Name{"i", Verb::East},
-    Name{"zapad", Verb::West},     Name{"z", Verb::West},          Name{"gore", Verb::Up},
-    Name{"g", Verb::Up},          Name{"popni se", Verb::Up},    Name{"dole", Verb::Down},
-    Name{"d", Verb::Down},          Name{"sidji dole", Verb::Down},  Name{"pogledaj", Verb::Look},
-    Name{"pogledaj okolo", Verb::Look}, Name{"ranac", Verb::Backpack}, Name{"lice", Verb::Face},
-    Name{"kraj", Verb::Quit},       Name{"pomoc", Verb::Help},      Name{"?", Verb::Help},
+    Name{text::command("sever"), Verb::North},     Name{text::command("s"), Verb::North},          Name{text::command("jug"), Verb::South},
+    Name{text::command("j"), Verb::South},           Name{text::command("istok"), Verb::East},      Name{text::command("i"), Verb::East},
+    Name{text::command("zapad"), Verb::West},     Name{text::command("z"), Verb::West},          Name{text::command("gore"), Verb::Up},
+    Name{text::command("g"), Verb::Up},          Name{text::command("popni se"), Verb::Up},    Name{text::command("dole"), Verb::Down},
+    Name{text::command("d"), Verb::Down},          Name{text::command("sidji dole"), Verb::Down},  Name{text::command("pogledaj"), Verb::Look},
+    Name{text::command("pogledaj okolo"), Verb::Look}, Name{text::command("ranac"), Verb::Backpack}, Name{text::command("lice"), Verb::Face},
+    Name{text::command("kraj"), Verb::Quit},       Name{text::command("pomoc"), Verb::Help},      Name{text::command("?"), Verb::Help},
 };
 
 constexpr std::array kWithWord = {
-    Name{"ispitaj", Verb::Examine},
-    Name{"uzmi", Verb::Take},
-    Name{"upotrebi", Verb::Use},
+    Name{text::command("ispitaj"), Verb::Examine},
+    Name{text::command("uzmi"), Verb::Take},
+    Name{text::command("upotrebi"), Verb::Use},
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -38,12 +40,12 @@ Command parseCommand(std::string_view line) {
 
     const std::string whole = lower(trimmed(line));
     for (const Name& n : kPlain)
-        if (whole == n.name) return {n.verb, {}};
+        if (whole == text::tr(text::kCommand, n.name)) return {n.verb, {}};
 
     const std::size_t space = line.find(' ');
     const std::string verb = lower(line.substr(0, space));
     for (const Name& n : kWithWord) {
-        if (verb != n.name) continue;
+        if (verb != text::tr(text::kCommand, n.name)) continue;
         // "ispitaj " asks as "ispitaj" does: an empty word could match nothing.
         if (space == std::string_view::npos || space + 1 == line.size()) return {n.verb, {}};
         return {n.verb, std::string(line.substr(space + 1))};
@@ -52,13 +54,13 @@ Command parseCommand(std::string_view line) {
 }
 
 namespace {
-constexpr std::string_view kNames[] = {"sever", "jug",   "istok", "zapad", "gore", "dole",  "ispitaj",
-                                       "uzmi",  "upotrebi", "pogledaj", "ranac", "lice", "kraj", "pomoc"};
+constexpr std::string_view kNames[] = {text::command("sever"), text::command("jug"),   text::command("istok"), text::command("zapad"), text::command("gore"), text::command("dole"),  text::command("ispitaj"),
+                                       text::command("uzmi"),  text::command("upotrebi"), text::command("pogledaj"), text::command("ranac"), text::command("lice"), text::command("kraj"), text::command("pomoc")};
 }  // namespace
 
 const std::span<const std::string_view> kCommandNames = kNames;
 
-const std::string_view kHelp =
+const std::string_view kHelp = text::mark(
     "Komande:\n"
     "  sever (s), jug (j), istok (i), zapad (z), gore (g), dole (d): kretanje\n"
     "  ispitaj [rec]   ispitaj neshto u sobi\n"
@@ -69,4 +71,4 @@ const std::string_view kHelp =
     "  lice            pogledaj svoj portret\n"
     "  kraj            nazad na pochetak\n"
     "  pomoc           ovaj spisak\n"
-    "Rec se pishe tachno, malim slovima: \"ispitaj kamin\".";
+    "Rec se pishe tachno, malim slovima: \"ispitaj kamin\".");

@@ -29,5 +29,5 @@ Command parseCommand(std::string_view line);
 // Every command's full name, for completing a half-typed one.
 extern const std::span<const std::string_view> kCommandNames;
 
-// The list of commands, for "pomoc".
+// The list of commands, for "pomoc", as catalogue ids (context "command").
 extern const std::string_view kHelp;

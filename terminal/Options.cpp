@@ -2,6 +2,7 @@
 
 #include "Text.h"
 #include "game/Title.h"
+#include "text/Text.h"
 
 #include <QCommandLineParser>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char* const kUsage =
+constexpr std::string_view kUsage = text::mark(
     "Upotreba: mrkodol-tekst [opcije]\n"
     "Mrkodol, horor avantura, u terminalu.\n"
     "\n"
@@ -17,6 +18,7 @@ const char* const kUsage =
     "  --bez-muzike   bez pozadinske muzike; onda se ne pita\n"
     "  --tiho         bez ikakvog zvuka\n"
     "  --seme N       stalno seme slucajnosti (ceo broj): iste komande daju isti zapis\n"
+    "  --jezik JEZIK  jezik igre (sr, en); inache ga bira okruzhenje (LANGUAGE, LANG)\n"
     "  --help         ova pomoc\n"
     "  --version      verzija programa\n"
     "\n"
@@ -26,7 +28,7 @@ const char* const kUsage =
     "\n"
     "  mrkodol-tekst --seme 7 --tiho < igra.txt > zapis.txt\n"
     "\n"
-    "sa istim semenom i istim komandama uvek daje isti zapis.\n";
+    "sa istim semenom i istim komandama uvek daje isti zapis.\n");
 
 // Typed by someone: shown harmlessly.
 std::string shown(const QString& s) { return visible(s.toStdString()); }
@@ -50,25 +52,36 @@ ParsedOptions parseOptions(const QStringList& arguments) {
     const QCommandLineOption noMusic("bez-muzike");
     const QCommandLineOption silent("tiho");
     const QCommandLineOption seed("seme", {}, "N");
+    const QCommandLineOption language("jezik", {}, "JEZIK");
     const QCommandLineOption help(QStringList{"help", "h", "pomoc"});
     const QCommandLineOption version("version");
-    parser.addOptions({difficulty, noMusic, silent, seed, help, version});
+    parser.addOptions({difficulty, noMusic, silent, seed, language, help, version});
 
     ParsedOptions out;
     const auto mistake = [&](const std::string& what) {
         out.exitStatus = 2;
-        out.text = "mrkodol-tekst: " + what + "\nPogledajte: mrkodol-tekst --help\n";
+        out.text = "mrkodol-tekst: " + what + std::string(text::tr("\nPogledajte: mrkodol-tekst --help\n"));
         return out;
     };
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return mistake("nepoznata opcija \"" + shown(parser.unknownOptionNames().first()) + "\"");
-        return mistake("opciji nedostaje vrednost");
+            return mistake(std::string(text::tr("nepoznata opcija \"")) + shown(parser.unknownOptionNames().first()) + "\"");
+        return mistake(std::string(text::tr("opciji nedostaje vrednost")));
+    }
+    // First, so that everything said from here on is said in it.
+    if (parser.isSet(language)) {
+        const std::string typed = parser.value(language).toStdString();
+        if (!text::use(typed)) {
+            std::string known;
+            for (const std::string_view l : text::languages()) known += (known.empty() ? "" : ", ") + std::string(l);
+            return mistake(std::string(text::tr("jezik je jedan od ")) + known + std::string(text::tr(", a ne \"")) +
+                           visible(typed) + "\"");
+        }
     }
     if (parser.isSet(help)) {
         out.exitStatus = 0;
-        out.text = kUsage;
+        out.text = text::tr(kUsage);
         return out;
     }
     if (parser.isSet(version)) {
@@ -77,20 +90,21 @@ ParsedOptions parseOptions(const QStringList& arguments) {
         return out;
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake("ne znam shta je \"" + shown(parser.positionalArguments().first()) + "\"");
+        return mistake(std::string(text::tr("ne znam shta je \"")) + shown(parser.positionalArguments().first()) + "\"");
 
     if (parser.isSet(difficulty)) {
         const std::string typed = parser.value(difficulty).toStdString();
         out.options.difficulty = parseDifficulty(typed);
         if (!out.options.difficulty)
-            return mistake("tezina je ceo broj od 0 do 10, a ne \"" + visible(typed) + "\"");
+            return mistake(std::string(text::tr("tezina je ceo broj od 0 do 10, a ne \"")) + visible(typed) + "\"");
     }
     if (parser.isSet(seed)) {
         const std::string typed = parser.value(seed).toStdString();
         std::uint64_t value = 0;
         const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
         if (typed.empty() || error != std::errc() || end != typed.data() + typed.size())
-            return mistake("seme je ceo broj od 0 do 18446744073709551615, a ne \"" + visible(typed) + "\"");
+            return mistake(std::string(text::tr("seme je ceo broj od 0 do 18446744073709551615, a ne \"")) + visible(typed) +
+                           "\"");
         out.options.seed = value;
     }
     out.options.musicOff = parser.isSet(noMusic);

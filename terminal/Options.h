@@ -24,6 +24,7 @@ struct ParsedOptions {
     std::string text;  // to stdout when the status is 0, else to stderr
 };
 
+// --jezik LL switches the game's language (text::use) before anything is said.
 ParsedOptions parseOptions(const QStringList& arguments);
 
 // A difficulty as typed: a whole number from 0 to 10, blanks around it allowed.

@@ -3,6 +3,7 @@
 #include "Sounds.h"
 #include "Text.h"
 #include "game/Title.h"
+#include "text/Text.h"
 
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, HoldingSound& sound,
            RandomSource& random)
@@ -40,23 +41,25 @@ void Play::line(std::string text) {
             settings_.difficulty = *value;
             return askMusic();
         }
-        terminal_.print("Tezina je ceo broj od 0 do 10.");
+        terminal_.print(text::tr("Tezina je ceo broj od 0 do 10."));
         return askDifficulty();
     case Asked::Music: {
         const std::string answer = lower(trimmed(text));
         if (answer.empty()) return buttons_.start();
-        if (answer == "da" || answer == "d" || answer == "ne" || answer == "n") {
-            settings_.musicOff = answer.front() == 'd';
+        const auto is = [&](std::string_view id) { return answer == text::tr(text::kAnswer, id); };
+        const bool yes = is(text::answer("da")) || is(text::answer("d"));
+        if (yes || is(text::answer("ne")) || is(text::answer("n"))) {
+            settings_.musicOff = yes;
             return buttons_.start();
         }
-        terminal_.print("Odgovorite sa da ili ne.");
+        terminal_.print(text::tr("Odgovorite sa da ili ne."));
         return askMusic();
     }
     case Asked::StartOrExit: {
         const std::string answer = lower(trimmed(text));
-        if (answer == "start") return askDifficulty();
-        if (answer == "izlaz") return buttons_.leave();
-        terminal_.print("Upishite START ili IZLAZ.");
+        if (answer == text::tr(text::kAnswer, text::answer("start"))) return askDifficulty();
+        if (answer == text::tr(text::kAnswer, text::answer("izlaz"))) return buttons_.leave();
+        terminal_.print(text::tr("Upishite START ili IZLAZ."));
         return askStartOrExit();
     }
     case Asked::StartBox:
@@ -87,16 +90,16 @@ void Play::showTitle(bool story) {
     terminal_.print("Mrkodol", Style::Title);
     terminal_.print("");
     if (story) {
-        terminal_.print(title::kStory, Style::Text);
+        terminal_.print(text::tr(title::kStory), Style::Text);
         terminal_.print("");
     }
-    terminal_.print(title::kInvitation, Style::Title);
+    terminal_.print(text::tr(title::kInvitation), Style::Title);
     terminal_.print("");
 }
 
 // The title screen's buttons, typed.
 void Play::askStartOrExit() {
-    terminal_.print("START ili IZLAZ?");
+    terminal_.print(text::tr("START ili IZLAZ?"));
     ask(Asked::StartOrExit);
 }
 
@@ -107,7 +110,7 @@ void Play::askDifficulty() {
         settings_.difficulty = *options_.difficulty;
         return askMusic();
     }
-    terminal_.print("Tezina igre, od 0 do 10 [" + std::to_string(settings_.difficulty) + "]:");
+    terminal_.print(std::string(text::tr("Tezina igre, od 0 do 10 [")) + std::to_string(settings_.difficulty) + "]:");
     ask(Asked::Difficulty);
 }
 
@@ -116,7 +119,8 @@ void Play::askMusic() {
         settings_.musicOff = settings_.musicOff || options_.musicOff;
         return buttons_.start();
     }
-    terminal_.print(std::string("Iskljuci muziku? da ili ne [") + (settings_.musicOff ? "da" : "ne") + "]:");
+    terminal_.print(std::string(text::tr("Iskljuci muziku? da ili ne [")) +
+                    std::string(text::tr(text::kAnswer, settings_.musicOff ? "da" : "ne")) + "]:");
     ask(Asked::Music);
 }
 
@@ -138,7 +142,7 @@ void Play::beginGame() {
     view_.newGame();
     title::setComposure(state_, *game_, settings_.difficulty);
     if (!helpShown_) {
-        terminal_.print("Upishi pomoc za spisak komandi.");
+        terminal_.print(text::tr("Upishi pomoc za spisak komandi."));
         helpShown_ = true;
     }
     press(&Game::beginNewGame);
@@ -177,22 +181,22 @@ void Play::command(const std::string& line) {
             return press(&Game::pressUse);
         }
         // The windows take the picked backpack line; here the game asks.
-        terminal_.print("Sta da upotrebim?", Style::Text);
+        terminal_.print(text::tr("Sta da upotrebim?"), Style::Text);
         return ask(Asked::UseWhat);
     case Verb::Look: return press(&Game::pressLookAround);
     case Verb::Face: return press(&Game::clickPortrait);
     case Verb::Quit: return press(&Game::pressQuit);
     case Verb::Backpack: return view_.showBackpack(game_->screen(), true);
-    case Verb::Help: return terminal_.print(kHelp);
+    case Verb::Help: return terminal_.print(text::tr(kHelp));
     case Verb::Unknown: break;
     }
-    terminal_.print("Ne razumem. Upishi pomoc za spisak komandi.");
+    terminal_.print(text::tr("Ne razumem. Upishi pomoc za spisak komandi."));
 }
 
 // A disabled button cannot be pressed.
 void Play::move(MoveButton button, void (Game::*handler)()) {
     if (!game_->screen().open[static_cast<std::size_t>(button)]) {
-        terminal_.print("Tuda ne mozhesh da prodjesh.");
+        terminal_.print(text::tr("Tuda ne mozhesh da prodjesh."));
         return;
     }
     press(handler);

@@ -1,5 +1,7 @@
 #include "ReadlineTerminal.h"
 
+#include "text/Text.h"
+
 #include "Commands.h"
 
 #include <QSocketNotifier>
@@ -169,7 +171,7 @@ char** ReadlineTerminal::complete(const char* text, int start, int) {
         if (state == 0) next = 0;
         const std::size_t length = std::strlen(prefix);
         while (next < kCommandNames.size()) {
-            const std::string_view name = kCommandNames[next++];
+            const std::string_view name = text::tr(text::kCommand, kCommandNames[next++]);
             if (name.substr(0, length) == prefix) return strndup(name.data(), name.size());
         }
         return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Text.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,7 +9,7 @@
 enum class Style { Plain, Text, Title, Alarm };
 
 // What a message box waits for on a terminal.
-inline constexpr std::string_view kEnterPrompt = "[Enter] ";
+inline constexpr std::string_view kEnterPrompt = text::mark("[Enter] ");
 
 // Lines in and text out: the player's own terminal (ReadlineTerminal), or
 // commands from a file or pipe and the transcript they give

@@ -1,5 +1,7 @@
 #include "TerminalView.h"
 
+#include "text/Text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -12,14 +14,14 @@ struct Way {
     std::string_view word;
 };
 constexpr Way kWays[] = {
-    {MoveButton::North, "sever"}, {MoveButton::South, "jug"},  {MoveButton::East, "istok"},
-    {MoveButton::West, "zapad"}, {MoveButton::Up, "gore"}, {MoveButton::Down, "dole"},
+    {MoveButton::North, text::command("sever")}, {MoveButton::South, text::command("jug")},  {MoveButton::East, text::command("istok")},
+    {MoveButton::West, text::command("zapad")}, {MoveButton::Up, text::command("gore")}, {MoveButton::Down, text::command("dole")},
 };
 
 constexpr std::string_view kPresent[] = {
-    "Pred tobom stoji duh.",        // dooh
-    "Pred tobom stoji charobnjak.",  // crb
-    "Pred tobom stoji vampir.",      // rampir
+    text::mark("Pred tobom stoji duh."),        // dooh
+    text::mark("Pred tobom stoji charobnjak."),  // crb
+    text::mark("Pred tobom stoji vampir."),      // rampir
 };
 
 std::string list(const std::vector<std::string>& words) {
@@ -42,9 +44,9 @@ void TerminalView::newGame() {
 void TerminalView::loadPortrait(std::string_view relPath) {
     // The ambient timer's frames change nothing worth a line.
     if (relPath == "/resursi/strah.gif")
-        terminal_.print("Neshto te je preplashilo do srzi!", Style::Alarm);
+        terminal_.print(text::tr("Neshto te je preplashilo do srzi!"), Style::Alarm);
     else if (relPath == "/resursi/ludak.gif")
-        terminal_.print("Iz portreta te gleda lice ludaka.", Style::Text);
+        terminal_.print(text::tr("Iz portreta te gleda lice ludaka."), Style::Text);
 }
 
 void TerminalView::message(std::string_view text, std::function<void()> closed) {
@@ -79,18 +81,18 @@ void TerminalView::showRoom(const Screen& screen) {
     terminal_.print(screen.title, Style::Title);
     terminal_.print(screen.description, Style::Text);
     for (std::size_t i = 0; i < screen.monsters.size(); ++i)
-        if (screen.monsters[i]) terminal_.print(kPresent[i], Style::Text);
+        if (screen.monsters[i]) terminal_.print(text::tr(kPresent[i]), Style::Text);
 
     std::vector<std::string> ways;
     for (const Way& way : kWays)
-        if (screen.open[static_cast<std::size_t>(way.button)]) ways.emplace_back(way.word);
-    terminal_.print("Izlazi: " + (ways.empty() ? std::string("nema") : list(ways)) + ".");
+        if (screen.open[static_cast<std::size_t>(way.button)]) ways.emplace_back(text::tr(text::kCommand, way.word));
+    terminal_.print(std::string(text::tr("Izlazi: ")) + (ways.empty() ? std::string(text::tr("nema")) : list(ways)) + ".");
 
     // The number as it is, the bar as the window draws it.
     const int value = static_cast<int>(std::floor(screen.composure));
     const int maximum = std::max(screen.composureMaximum, 1);
     const int cells = 10 * screen.composureShown() / maximum;
-    terminal_.print("Prisebnost: " + std::to_string(value) + "/" + std::to_string(screen.composureMaximum) + " [" +
+    terminal_.print(std::string(text::tr("Prisebnost: ")) + std::to_string(value) + "/" + std::to_string(screen.composureMaximum) + " [" +
                     std::string(static_cast<std::size_t>(cells), '#') +
                     std::string(static_cast<std::size_t>(10 - cells), '-') + "]");
     showBackpack(screen, false);
@@ -101,5 +103,6 @@ void TerminalView::showBackpack(const Screen& screen, bool evenIfUnchanged) {
     const auto& lines = screen.backpack;
     if (!evenIfUnchanged && backpackShown_ == lines) return;
     backpackShown_ = lines;
-    terminal_.print(lines.empty() ? std::string("Ranac je prazan.") : "Ranac: " + list(lines) + ".");
+    terminal_.print(lines.empty() ? std::string(text::tr("Ranac je prazan."))
+                                 : std::string(text::tr("Ranac: ")) + list(lines) + ".");
 }

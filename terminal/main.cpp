@@ -6,12 +6,14 @@
 #include "TranscriptTerminal.h"
 #include "sound/QtSound.h"
 #include "state/Random.h"
+#include "text/Text.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <unistd.h>
@@ -20,6 +22,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("mrkodol-tekst");
+    text::use(text::chosen(std::getenv));
 
     const ParsedOptions parsed = parseOptions(QCoreApplication::arguments());
     if (parsed.exitStatus) {

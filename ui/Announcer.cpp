@@ -1,4 +1,6 @@
 #include "Announcer.h"
+#include "Texts.h"
+
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -173,7 +175,7 @@ void Announcer::speak() {
     spokenRoom_ = room_;
     repeatRoom_ = false;
     if (composure_ >= 0 && composure_ != spokenComposure_)
-        news = then(news, QString("Prisebnost %1 od %2").arg(composure_).arg(composureMaximum_));
+        news = then(news, translated("Prisebnost %1 od %2").arg(composure_).arg(composureMaximum_));
     spokenComposure_ = composure_;
     if (news.isEmpty()) return;
 

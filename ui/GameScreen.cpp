@@ -1,4 +1,5 @@
 #include "GameScreen.h"
+#include "Texts.h"
 
 #include "Dialogs.h"
 #include "EnterKey.h"
@@ -28,10 +29,6 @@
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QPalette colours(QPalette palette, QColor text, QColor background) {
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Window, background);
@@ -47,7 +44,7 @@ const design::Control& designed(std::string_view name) { return kDesign.control(
 // Still in twips: twipRect() lays it out.
 QRect inTwips(const design::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
 
-QString caption(std::string_view name) { return qs(designed(name).caption); }
+QString caption(std::string_view name) { return translated(designed(name).caption); }
 
 }  // namespace
 
@@ -119,7 +116,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
       game_(std::make_unique<Game>(state, *this, sound_, random)) {
     loadBundledFonts({Face::Diediedie, Face::DoktorTerror, Face::BeyondWonderland, Face::ComicSansMS});
     setObjectName("igra");
-    setWindowTitle("Strava i uzas");
+    setWindowTitle(translated(kDesign.caption));
     // Opens at its design size; any other size scales the whole design.
     resize(kDesignSize);
     setMinimumSize(kDesignSize / 2);
@@ -139,7 +136,7 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     connect(portrait_, &PictureLabel::clicked, this, [this] { run(&Game::clickPortrait); });
     portrait_->setObjectName("Image2");
     portrait_->setScaledContents(true);
-    portrait_->setAccessibleName("Portret");
+    portrait_->setAccessibleName(translated("Portret"));
     portrait_->loadFile(":/dizajn/Image2.gif");
 
     composureBar_ = new QProgressBar(this);
@@ -147,14 +144,14 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     composureBar_->setRange(0, 5);
     composureBar_->setValue(0);
     composureBar_->setTextVisible(false);
-    composureBar_->setToolTip("Prisebnost");
-    composureBar_->setAccessibleName("Prisebnost");
+    composureBar_->setToolTip(translated("Prisebnost"));
+    composureBar_->setAccessibleName(translated("Prisebnost"));
 
     backpack_ = new QListWidget(this);
     backpack_->setObjectName("ranac");
     backpack_->setFont(designFont(designed("ranac").face, designed("ranac").points));
     backpack_->setSelectionMode(QAbstractItemView::SingleSelection);
-    backpack_->setAccessibleName("Ranac");
+    backpack_->setAccessibleName(translated("Ranac"));
     {
         QPalette p = backpack_->palette();
         p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
@@ -307,6 +304,12 @@ void GameScreen::layOut() {
         if (d.points > 0) {
             QFont font = control->font();
             font.setPointSizeF(d.points * scale);
+            // A caption wider than its button (a longer language's) shrinks
+            // its face rather than being cut.
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                while (QFontMetrics(font).horizontalAdvance(button->text()) + 4 > button->width() &&
+                       font.pointSizeF() > 2)
+                    font.setPointSizeF(font.pointSizeF() - 0.25);
             control->setFont(font);
         }
     }

@@ -1,4 +1,5 @@
 #include "TitleScreen.h"
+#include "Texts.h"
 
 #include "Fonts.h"
 #include "PictureFile.h"
@@ -20,16 +21,9 @@
 
 namespace {
 
-// The texts are the core's, shared with the terminal.
-const QString kStory = QString::fromUtf8(title::kStory.data(), static_cast<qsizetype>(title::kStory.size()));
-const QString kInvitation =
-    QString::fromUtf8(title::kInvitation.data(), static_cast<qsizetype>(title::kInvitation.size()));
-
 const QColor kDarkRed(0xC0, 0x00, 0x00);
 
 const design::Window& kDesign = design::titleScreen;
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Where the design puts the control, in pixels, inside its frame if it has one.
 QRect place(std::string_view name) {
@@ -37,7 +31,7 @@ QRect place(std::string_view name) {
     return twipRect(b.left, b.top, b.width, b.height);
 }
 
-QString caption(std::string_view name) { return qs(kDesign.control(name).caption); }
+QString caption(std::string_view name) { return translated(kDesign.control(name).caption); }
 
 QFont face(std::string_view name) {
     const design::Control& c = kDesign.control(name);
@@ -123,7 +117,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     });
     loadBundledFonts({Face::Modern, Face::Diediedie, Face::DoktorTerror, Face::BookmanOldStyle});
     setObjectName(qs(kDesign.name));
-    setWindowTitle(qs(kDesign.caption));
+    setWindowTitle(translated(kDesign.caption));
     // The design's caption stays, but a screen reader names the window by it:
     // the player hears the game's name instead.
     setAccessibleName(caption("Label4"));
@@ -134,10 +128,11 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     auto* picture1 = new QWidget(this);
     picture1->setObjectName("Picture1");
     picture1->setGeometry(place("Picture1"));
-    picture1->setAccessibleName("Prica");
+    picture1->setAccessibleName(translated("Prica"));
     fillBlack(picture1);
 
-    story_ = label(picture1, "Label1", kStory, place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
+    // The texts are the core's, shared with the terminal.
+    story_ = label(picture1, "Label1", translated(title::kStory), place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
     fitText(story_, 13.75);
 
     scrolling_ = new QTimer(this);
@@ -177,13 +172,13 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     image1->setGeometry(place("Image1"));
     image1->setScaledContents(true);
     image1->setPixmap(QPixmap::fromImage(photograph.get()));
-    image1->setAccessibleName("Ukleto imanje u mochvari, nochu");
+    image1->setAccessibleName(translated("Ukleto imanje u mochvari, nochu"));
 
     // The title caption lies over the photograph; a label paints no background.
     QLabel* label4 = label(this, "Label4", caption("Label4"), place("Label4"), face("Label4"), kDarkRed);
     label4->raise();
 
-    fitText(label(this, "Label2", kInvitation, place("Label2"), face("Label2"), QColor(0xFF, 0x00, 0x00)), 10.75);
+    fitText(label(this, "Label2", translated(title::kInvitation), place("Label2"), face("Label2"), QColor(0xFF, 0x00, 0x00)), 10.75);
 
     QWidget* previous = nullptr;
     for (std::string_view name : kDesign.tabOrder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/GameState.h"
+#include "text/Text.h"
 
 #include <array>
 #include <string_view>
@@ -14,22 +15,22 @@ struct BackpackLine {
 // The compass, once found, comes last; the hourglass is never listed.
 inline std::array<BackpackLine, 17> backpack(const GameState& s) {
     return {{
-        {"shibice", s.matches.carried},
-        {"svecnjak", s.candlestick.carried},
-        {"bodez", s.dagger.carried},
-        {"sekira", s.axe.carried},
-        {"lopata", s.shovel.carried},
-        {"pehar", s.goblet.carried},
-        {"mapa", s.map.carried},
-        {"konopac", s.rope.carried},
-        {"chamac", s.boat.carried},
-        {"kljuc", s.key.carried},
-        {"medaljon", s.medallion.carried},
-        {"biblija", s.bible.carried},
-        {"smotuljak", s.scroll.carried},
-        {"prsten", s.ring.carried},
-        {"blago", s.treasure.carried},
-        {"slika", s.painting.carried},
-        {"kompas", s.compass.carried},
+        {text::word("shibice"), s.matches.carried},
+        {text::word("svecnjak"), s.candlestick.carried},
+        {text::word("bodez"), s.dagger.carried},
+        {text::word("sekira"), s.axe.carried},
+        {text::word("lopata"), s.shovel.carried},
+        {text::word("pehar"), s.goblet.carried},
+        {text::word("mapa"), s.map.carried},
+        {text::word("konopac"), s.rope.carried},
+        {text::word("chamac"), s.boat.carried},
+        {text::word("kljuc"), s.key.carried},
+        {text::word("medaljon"), s.medallion.carried},
+        {text::word("biblija"), s.bible.carried},
+        {text::word("smotuljak"), s.scroll.carried},
+        {text::word("prsten"), s.ring.carried},
+        {text::word("blago"), s.treasure.carried},
+        {text::word("slika"), s.painting.carried},
+        {text::word("kompas"), s.compass.carried},
     }};
 }

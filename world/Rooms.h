@@ -1,6 +1,9 @@
 #pragma once
 
 #include "state/GameState.h"
+#include "text/Text.h"
+
+#include <array>
 
 #include <span>
 #include <string>
@@ -26,7 +29,9 @@ struct RoomRule {
     Position at;
     Guard when;  // nullptr: the rule holds whenever the hero stands there
     std::string_view title;
-    std::string description;
+    // Shown joined, each sentence group looked up in the catalogue alone, as
+    // the room versions share their opening text.
+    std::array<std::string_view, 3> description;
     Exits exits;
     std::string_view picture;
     Appended appended = Appended::Nothing;

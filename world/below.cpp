@@ -4,34 +4,34 @@ namespace {
 
 const Position kCellar{2, 3, 0}, kPassage{2, 2, 0}, kCrypt{1, 2, 0};
 
-const std::string kCellarText =
+constexpr std::string_view kCellarText = text::mark(
     "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu,ali nekako uspevam da se "
-    "suzdrzim.Pacovi su svuda oko mene.";
+    "suzdrzim.Pacovi su svuda oko mene.");
 
-const std::string kCryptText =
+constexpr std::string_view kCryptText = text::mark(
     "Nalazim se u nekakvoj hladnoj grobnici.Vazduh je ustajao i hladan,svuda okolo stoje stravichne "
-    "statue svih vrsta,a u centru stoji kovcheg.";
+    "statue svih vrsta,a u centru stoji kovcheg.");
 
 // The cracked-wall sentence has no full stop: the shovel sentence joins it.
 const RoomRule cellarRules[] = {
-    {kCellar, [](const GameState& s) { return s.wallBroken == 0; }, "Podrum",
-     kCellarText + "Juzni zid je malo napukao", {.up = 1}, "/resursi/podrum1.jpg",
+    {kCellar, [](const GameState& s) { return s.wallBroken == 0; }, text::mark("Podrum"),
+     {kCellarText, text::mark("Juzni zid je malo napukao")}, {.up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
-    {kCellar, [](const GameState& s) { return s.wallBroken == 1; }, "Podrum",
-     kCellarText + "Prolaz na jugu vodi dalje u mrak.", {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
+    {kCellar, [](const GameState& s) { return s.wallBroken == 1; }, text::mark("Podrum"),
+     {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak.")}, {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
 };
 
 const RoomRule passageRules[] = {
-    {kPassage, nullptr, "Tajni prolaz",
-     "Nalazim se u hladnome prolazu prepunom mrtvih pacova.Smrad je uzasan,zidovi su umazani krvlju,"
-     "a vene mi se lede od straha.",
+    {kPassage, nullptr, text::mark("Tajni prolaz"),
+     {text::mark("Nalazim se u hladnome prolazu prepunom mrtvih pacova.Smrad je uzasan,zidovi su umazani krvlju,"
+     "a vene mi se lede od straha.")},
      {.north = 1, .west = 1}, "/resursi/prolaz.jpg"},
 };
 
 const RoomRule cryptRules[] = {
-    {kCrypt, nullptr, "Kripta", kCryptText, {.east = 1}, "/resursi/kripta.jpg"},
-    {kCrypt, [](const GameState& s) { return s.slabMoved == 1; }, "Kripta", kCryptText,
+    {kCrypt, nullptr, text::mark("Kripta"), {kCryptText}, {.east = 1}, "/resursi/kripta.jpg"},
+    {kCrypt, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Kripta"), {kCryptText},
      {.east = 1, .up = 1}, "/resursi/kripta1.jpg"},
 };
 

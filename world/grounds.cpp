@@ -5,72 +5,72 @@ namespace {
 const Position kPier{2, 0, 1}, kGate{2, 1, 1}, kCourtyard{2, 2, 1}, kGraveyard{1, 2, 1},
     kWorkshop{3, 2, 1}, kBackyard{2, 4, 1}, kForestEdge{1, 4, 1}, kGallows{3, 4, 1};
 
-const std::string kGraveyardText =
+constexpr std::string_view kGraveyardText = text::mark(
     "Stojim u sred nechega sto bi se moglo nazvati nekropolom.Mnogo grobova shtrchi iz mochvarnog "
-    "blata,a najveci grob,onaj u sredini,ima chak i svoju kupolu.";
+    "blata,a najveci grob,onaj u sredini,ima chak i svoju kupolu.");
 
-const std::string kWorkshopText =
+constexpr std::string_view kWorkshopText = text::mark(
     "Stara,istrosena radionica je na kraju svog postojanja.Svuda su razbacani alati i strugotina."
-    "U tishini se chuje samo shkripa trulih dasaka radionice.";
+    "U tishini se chuje samo shkripa trulih dasaka radionice.");
 
-const std::string kStumpsText =
-    "Odavde su nabavljali drva za potpalu.To sam zakljuchio po gomili isechenih panjeva.";
-const std::string kWatchedText = "Jeza me prolazi...kao da me neko posmatra.";
+constexpr std::string_view kStumpsText = text::mark(
+    "Odavde su nabavljali drva za potpalu.To sam zakljuchio po gomili isechenih panjeva.");
+constexpr std::string_view kWatchedText = text::mark("Jeza me prolazi...kao da me neko posmatra.");
 
 const RoomRule pierRules[] = {
-    {kPier, nullptr, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", {.north = 1},
+    {kPier, nullptr, text::mark("Pristaniste"), {text::mark("Nalazim se na pristanistu usred mocvare.")}, {.north = 1},
      "/resursi/most.jpg"},
 };
 
 const RoomRule gateRules[] = {
-    {kGate, nullptr, "Ispred kuce",
-     "Naisao sam na nekakvo imanje.Iza ogromne zardjale kapije stoji velika kuca.Sve ovde izgleda "
-     "zapusteno,kao da je pri kraju svog postojanja.",
+    {kGate, nullptr, text::mark("Ispred kuce"),
+     {text::mark("Naisao sam na nekakvo imanje.Iza ogromne zardjale kapije stoji velika kuca.Sve ovde izgleda "
+     "zapusteno,kao da je pri kraju svog postojanja.")},
      {.north = 1, .south = 1}, "/resursi/kapija.jpg"},
 };
 
 const RoomRule courtyardRules[] = {
-    {kCourtyard, nullptr, "Dvoriste",
-     "Stojim na mestu gde ochigledno odavno ljudska noga nije krochila.Odavde kuca izgleda jako "
+    {kCourtyard, nullptr, text::mark("Dvoriste"),
+     {text::mark("Stojim na mestu gde ochigledno odavno ljudska noga nije krochila.Odavde kuca izgleda jako "
      "zapushteno.Zapushtena fontana u sredini dvorishta je mozda i pokvarena.Na zapadu se vidi "
      "groblje,na istoku stara radionica,a na severu je ulaz u kucu.Izgleda kao da ce se kuca svakog "
-     "trenutka srushiti.",
+     "trenutka srushiti.")},
      {.north = 1, .south = 1, .east = 1, .west = 1}, "/resursi/dvoriste1.jpg"},
 };
 
 const RoomRule graveyardRules[] = {
-    {kGraveyard, nullptr, "Groblje", kGraveyardText, {.east = 1}, "/resursi/groblje.jpg"},
-    {kGraveyard, [](const GameState& s) { return s.slabMoved == 1; }, "Groblje",
-     kGraveyardText + "Kamena ploca velikog groba je pomerena i mogu da se spustim dole u rupu.",
+    {kGraveyard, nullptr, text::mark("Groblje"), {kGraveyardText}, {.east = 1}, "/resursi/groblje.jpg"},
+    {kGraveyard, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Groblje"),
+     {kGraveyardText, text::mark("Kamena ploca velikog groba je pomerena i mogu da se spustim dole u rupu.")},
      {.east = 1, .down = 1}, "/resursi/groblje.jpg"},
 };
 
 const RoomRule workshopRules[] = {
-    {kWorkshop, [](const GameState& s) { return !s.boat.carried; }, "Radionica",
-     kWorkshopText + "U uglu lezi izduvan gumeni chamac.", {.west = 1}, "/resursi/radionica.jpg"},
-    {kWorkshop, [](const GameState& s) { return s.boat.carried; }, "Radionica", kWorkshopText,
+    {kWorkshop, [](const GameState& s) { return !s.boat.carried; }, text::mark("Radionica"),
+     {kWorkshopText, text::mark("U uglu lezi izduvan gumeni chamac.")}, {.west = 1}, "/resursi/radionica.jpg"},
+    {kWorkshop, [](const GameState& s) { return s.boat.carried; }, text::mark("Radionica"), {kWorkshopText},
      {.west = 1}, "/resursi/radionica.jpg"},
 };
 
 const RoomRule backyardRules[] = {
-    {kBackyard, nullptr, "Straznje dvoriste",
-     "Nalazim se u dvoristu iza kuce.Svuda okolo je mrachna mochvara,ali je zemlja ovde suva i tvrda.",
+    {kBackyard, nullptr, text::mark("Straznje dvoriste"),
+     {text::mark("Nalazim se u dvoristu iza kuce.Svuda okolo je mrachna mochvara,ali je zemlja ovde suva i tvrda.")},
      {.south = 1, .east = 1, .west = 1}, "/resursi/izakuce.jpg"},
 };
 
 const RoomRule forestEdgeRules[] = {
-    {kForestEdge, [](const GameState& s) { return s.axe.carried; }, "Ivica shume", kStumpsText + kWatchedText,
+    {kForestEdge, [](const GameState& s) { return s.axe.carried; }, text::mark("Ivica shume"), {kStumpsText, kWatchedText},
      {.east = 1}, "/resursi/drva.jpg"},
-    {kForestEdge, [](const GameState& s) { return !s.axe.carried; }, "Ivica shume",
-     kStumpsText + "U jednom panju je zabodena sekira." + kWatchedText, {.east = 1}, "/resursi/drva.jpg"},
+    {kForestEdge, [](const GameState& s) { return !s.axe.carried; }, text::mark("Ivica shume"),
+     {kStumpsText, text::mark("U jednom panju je zabodena sekira."), kWatchedText}, {.east = 1}, "/resursi/drva.jpg"},
 };
 
 const RoomRule gallowsRules[] = {
-    {kGallows, [](const GameState& s) { return s.gallows.state == 1; }, "Litica(veshala)",
-     "Naisao sam na vesala...telo starog monaha jos uvek visi...", {.west = 1},
+    {kGallows, [](const GameState& s) { return s.gallows.state == 1; }, text::mark("Litica(veshala)"),
+     {text::mark("Naisao sam na vesala...telo starog monaha jos uvek visi...")}, {.west = 1},
      "/resursi/vesala.jpg", Appended::RopeSentence},
-    {kGallows, [](const GameState& s) { return s.gallows.state == 2; }, "Litica(veshala)",
-     "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", {.west = 1},
+    {kGallows, [](const GameState& s) { return s.gallows.state == 2; }, text::mark("Litica(veshala)"),
+     {text::mark("Stojim kod onih prokletih veshala.Telo monaha lezi dole.")}, {.west = 1},
      "/resursi/vesala1.jpg", Appended::RopeSentence},
 };
 

@@ -6,89 +6,89 @@ const Position kHall{2, 3, 1}, kDiningRoom{1, 3, 1}, kBathroom{3, 3, 1}, kLandin
     kBedroom{1, 3, 2}, kServantsRoom{3, 3, 2}, kCorridor{2, 4, 2}, kLivingRoom{1, 4, 2},
     kGuestRoom{3, 4, 2}, kTrophyRoom{2, 5, 2}, kLibrary{1, 5, 2};
 
-const std::string kDiningRoomText =
+constexpr std::string_view kDiningRoomText = text::mark(
     "Ovde se nekada obedovalo.Domacin je sedeo na chelu stola,a gosti sa strane.Pokoji pacov s "
-    "vremena na vreme protrchi ispod stola trazeci hranu.Po zidovima vise police sa posudjem.";
+    "vremena na vreme protrchi ispod stola trazeci hranu.Po zidovima vise police sa posudjem.");
 
-const std::string kBathroomText =
+constexpr std::string_view kBathroomText = text::mark(
     "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.Plochice su polomljene,a iz "
-    "zidova vire cevi i zemlja.Vidim kadu.";
+    "zidova vire cevi i zemlja.Vidim kadu.");
 
-const std::string kGuestRoomText =
+constexpr std::string_view kGuestRoomText = text::mark(
     "Mala sobica sa sharenim zidovima i zavesama.Krevet,orman i mali stochic su glavni namestaj."
     "Ovde su nekada gosti sanjali slatke snove.U ovoj prokletoj kuci vishe niko nikada nece mirno "
-    "spavati!";
+    "spavati!");
 
 const RoomRule hallRules[] = {
-    {kHall, nullptr, "Ulazni hol",
-     "Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.Sada ulaznim "
+    {kHall, nullptr, text::mark("Ulazni hol"),
+     {text::mark("Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.Sada ulaznim "
      "holom vlada sumorna tishina,a stare slike prekrivene prashinom josh uvek govore ko je nekada "
-     "mozda ovde ziveo.",
+     "mozda ovde ziveo.")},
      {.north = 1, .east = 1, .west = 1, .up = 1, .down = 1}, "/resursi/hol.jpg"},
 };
 
 const RoomRule diningRoomRules[] = {
-    {kDiningRoom, nullptr, "Trpezarija", kDiningRoomText, {.east = 1}, "/resursi/kuhinja1.jpg"},
-    {kDiningRoom, [](const GameState& s) { return s.dagger.carried; }, "Trpezarija", kDiningRoomText,
+    {kDiningRoom, nullptr, text::mark("Trpezarija"), {kDiningRoomText}, {.east = 1}, "/resursi/kuhinja1.jpg"},
+    {kDiningRoom, [](const GameState& s) { return s.dagger.carried; }, text::mark("Trpezarija"), {kDiningRoomText},
      {.east = 1}, "/resursi/kuhinja2.jpg"},
 };
 
 const RoomRule bathroomRules[] = {
-    {kBathroom, nullptr, "Kupatilo", kBathroomText, {.west = 1}, "/resursi/kupatilo.jpg"},
-    {kBathroom, [](const GameState& s) { return s.tub.state == 2; }, "Kupatilo", kBathroomText,
+    {kBathroom, nullptr, text::mark("Kupatilo"), {kBathroomText}, {.west = 1}, "/resursi/kupatilo.jpg"},
+    {kBathroom, [](const GameState& s) { return s.tub.state == 2; }, text::mark("Kupatilo"), {kBathroomText},
      {.west = 1}, "/resursi/kupatilo1.jpg"},
 };
 
 const RoomRule landingRules[] = {
-    {kLanding, nullptr, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
+    {kLanding, nullptr, text::mark("Stepenishte2"), {text::mark("Stojim na kraju hodnika,pored stepenishta na drugom spratu.")},
      {.north = 1, .east = 1, .west = 1, .down = 1}, "/resursi/hodnik1.jpg"},
 };
 
 const RoomRule bedroomRules[] = {
-    {kBedroom, nullptr, "Spavaca soba",
-     "Ovo mora da je bila spavaca soba.Veliki brachni krevet zauzima veci deo sobe,a pored ulaza "
-     "stoji stari klimavi orman.",
+    {kBedroom, nullptr, text::mark("Spavaca soba"),
+     {text::mark("Ovo mora da je bila spavaca soba.Veliki brachni krevet zauzima veci deo sobe,a pored ulaza "
+     "stoji stari klimavi orman.")},
      {.east = 1}, "/resursi/bracnikrevet1.jpg"},
 };
 
 const RoomRule servantsRoomRules[] = {
-    {kServantsRoom, nullptr, "Soba za poslugu",
-     "Neverovatan smrad sobaricinog lesha ispunio je sobu.Napola raspadnut lesh sobarice sedi na sofi "
-     "i drzi sopstvenu glavu u rukama.Soba je sva ispreturana,a pored ulaza visi krvavi kaput.",
+    {kServantsRoom, nullptr, text::mark("Soba za poslugu"),
+     {text::mark("Neverovatan smrad sobaricinog lesha ispunio je sobu.Napola raspadnut lesh sobarice sedi na sofi "
+     "i drzi sopstvenu glavu u rukama.Soba je sva ispreturana,a pored ulaza visi krvavi kaput.")},
      {.north = 1, .west = 1}, "/resursi/sobarica.jpg"},
 };
 
 const RoomRule corridorRules[] = {
-    {kCorridor, nullptr, "Hodnik",
-     "Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.",
+    {kCorridor, nullptr, text::mark("Hodnik"),
+     {text::mark("Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.")},
      {.north = 1, .south = 1, .east = 1, .west = 1}, "/resursi/hodnik2.jpg"},
 };
 
 const RoomRule livingRoomRules[] = {
-    {kLivingRoom, nullptr, "Dnevna soba",
-     "Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.Rojevi bubashaba gmizu iz zidova."
-     "Iznad kamina visi slika otmenog gospodina,a na vratima na severu pishe BIBLIOTEKA.",
+    {kLivingRoom, nullptr, text::mark("Dnevna soba"),
+     {text::mark("Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.Rojevi bubashaba gmizu iz zidova."
+     "Iznad kamina visi slika otmenog gospodina,a na vratima na severu pishe BIBLIOTEKA.")},
      {.north = 1, .east = 1}, "/resursi/kamin.jpg"},
 };
 
 const RoomRule guestRoomRules[] = {
-    {kGuestRoom, [](const GameState& s) { return s.candlestick.carried; }, "Gostinjska soba", kGuestRoomText,
+    {kGuestRoom, [](const GameState& s) { return s.candlestick.carried; }, text::mark("Gostinjska soba"), {kGuestRoomText},
      {.west = 1}, "/resursi/gost.jpg"},
-    {kGuestRoom, [](const GameState& s) { return !s.candlestick.carried; }, "Gostinjska soba",
-     kGuestRoomText + "Na stolici stoji svecnjak sa svecom.", {.west = 1}, "/resursi/gost.jpg"},
+    {kGuestRoom, [](const GameState& s) { return !s.candlestick.carried; }, text::mark("Gostinjska soba"),
+     {kGuestRoomText, text::mark("Na stolici stoji svecnjak sa svecom.")}, {.west = 1}, "/resursi/gost.jpg"},
 };
 
 const RoomRule trophyRoomRules[] = {
-    {kTrophyRoom, nullptr, "Trofejna soba",
-     "U ovoj ogromnoj prostoriji se moze videti svashta.Na zidovima vise preparirane glave jelena,"
-     "vukova i divljih svinja,a svuda okolo stoje skulpture i slike.",
+    {kTrophyRoom, nullptr, text::mark("Trofejna soba"),
+     {text::mark("U ovoj ogromnoj prostoriji se moze videti svashta.Na zidovima vise preparirane glave jelena,"
+     "vukova i divljih svinja,a svuda okolo stoje skulpture i slike.")},
      {.south = 1}, "/resursi/trofej.jpg"},
 };
 
 const RoomRule libraryRules[] = {
-    {kLibrary, nullptr, "Biblioteka",
-     "Nalazim se u staroj,prasnjavoj biblioteci.Kroz razbijene prozore u sobu pada mesechina,a na "
-     "policama je naslagano mnogo knjiga.",
+    {kLibrary, nullptr, text::mark("Biblioteka"),
+     {text::mark("Nalazim se u staroj,prasnjavoj biblioteci.Kroz razbijene prozore u sobu pada mesechina,a na "
+     "policama je naslagano mnogo knjiga.")},
      {.south = 1}, "/resursi/biblioteka.jpg"},
 };
 

@@ -199,7 +199,8 @@ TEST(Catalogue, EveryOpenExitLeadsIntoARoom) {
 TEST(Catalogue, TextsUseNoDiacritics) {
     for (const Room& room : rooms::all())
         for (const RoomRule& rule : room) {
-            for (unsigned char c : std::string(rule.title) + rule.description)
-                EXPECT_LT(c, 0x80u) << rule.title;
+            std::string all(rule.title);
+            for (const std::string_view part : rule.description) all += part;
+            for (unsigned char c : all) EXPECT_LT(c, 0x80u) << rule.title;
         }
 }

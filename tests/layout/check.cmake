@@ -2,16 +2,17 @@ cmake_minimum_required(VERSION 3.25)
 # Each folder is a library that may include only the folders below it in
 # this list, never one that includes it: the core knows nothing of its
 # front ends, and the front ends nothing of one another.
-set(allowed_state "")
-set(allowed_world "state")
-set(allowed_actions "state")
-set(allowed_game "state;world;actions")
+set(allowed_text "")
+set(allowed_state "text")
+set(allowed_world "state;text")
+set(allowed_actions "state;text")
+set(allowed_game "state;world;actions;text")
 set(allowed_sound "state")
-set(allowed_ui "state;game;sound")
-set(allowed_terminal "state;game;sound")
+set(allowed_ui "state;game;sound;text")
+set(allowed_terminal "state;game;sound;text")
 # The site reads the room catalogue to fetch the pictures beyond the open exits ahead.
-set(allowed_web "state;world;game")
-set(folders state world actions game sound ui terminal web)
+set(allowed_web "state;world;game;text")
+set(folders text state world actions game sound ui terminal web)
 
 set(broken "")
 foreach(folder IN LISTS folders)

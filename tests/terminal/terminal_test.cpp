@@ -2,11 +2,13 @@
 // its input from a file or on a pseudo-terminal.
 #include "Program.h"
 #include "support/Walkthrough.h"
+#include "text/Text.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -69,38 +71,45 @@ std::vector<Step> steps(const Lines& transcript) {
         Step step;
         std::size_t j = i + 1;
         for (; j < transcript.size() && !transcript[j].empty(); ++j)
-            if (transcript[j] != kScare) step.messages.push_back(transcript[j]);
+            if (transcript[j] != text::tr(kScare)) step.messages.push_back(transcript[j]);
         if (j + 1 < transcript.size()) step.room = transcript[j + 1];
         out.push_back(step);
     }
     return out;
 }
 
+// The step's command as the current language writes it.
 std::string commandFor(const WalkStep& step) {
     static const char* verbs[] = {"sever", "zapad", "jug",     "istok",    "gore",
                                   "dole",  "ispitaj", "uzmi", "upotrebi", "pogledaj"};
-    const std::string verb = verbs[static_cast<int>(step.act)];
-    return step.word.empty() ? verb : verb + " " + step.word;
+    const std::string verb(text::tr(text::kCommand, verbs[static_cast<int>(step.act)]));
+    return step.word.empty() ? verb : verb + " " + std::string(text::tr(text::kTyped, step.word));
 }
 
 Finished play(const Recorded& game) { return runProgram(game.args(), game.commands()); }
+
+// A walkthrough's game in the current language: its commands are the
+// walkthrough's, and it plays as committed. What it printed.
+std::string walked(const Recorded& game) {
+    Lines expectedCommands;
+    for (const WalkStep& step : walkthrough()) expectedCommands.push_back(commandFor(step));
+    EXPECT_EQ(split(game.commands()), expectedCommands) << "the commands have left the walkthrough";
+    const Finished run = play(game);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+    return run.out;
+}
 
 }  // namespace
 
 // The same seed and commands give the committed text; when the game changes
 // on purpose, `cmake --build build --target transcripts` writes it anew.
 TEST(Transcript, TheWalkthroughIsTheWindowedGamesStepByStep) {
-    const Recorded game{"walkthrough"};
-    Lines expectedCommands;
-    for (const WalkStep& step : walkthrough()) expectedCommands.push_back(commandFor(step));
-    ASSERT_EQ(split(game.commands()), expectedCommands) << "the commands have left the walkthrough";
-
-    const Finished run = play(game);
-    EXPECT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+    const std::string out = walked({"walkthrough"});
+    ASSERT_FALSE(HasFailure());
 
     // The pier comes first: START's boxes and the questions are no command.
-    const std::vector<Step> shown = steps(split(run.out));
+    const std::vector<Step> shown = steps(split(out));
     ASSERT_EQ(shown.size(), walkthrough().size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const WalkStep& step = walkthrough()[i];
@@ -111,8 +120,28 @@ TEST(Transcript, TheWalkthroughIsTheWindowedGamesStepByStep) {
     EXPECT_EQ(shown.back().messages, Lines{"Pobegao si!!!!"});
     // The seed brings scares into the library and the crypt: the monsters
     // strike and the ring and the medallion hold, and the walk goes on.
-    EXPECT_NE(run.out.find(kScare + "\nZli charobnjak shalje munje na tebe!!!\n"), std::string::npos);
-    EXPECT_NE(run.out.find(kScare + "\nVampir te napada!\n"), std::string::npos);
+    EXPECT_NE(out.find(kScare + "\nZli charobnjak shalje munje na tebe!!!\n"), std::string::npos);
+    EXPECT_NE(out.find(kScare + "\nVampir te napada!\n"), std::string::npos);
+}
+
+// The same walk in English: every command is the Serbian one as the English
+// catalogue writes it, every room the same room in English, and the end is
+// the escape in English.
+TEST(Transcript, TheEnglishWalkthroughIsTheSameWalkInEnglish) {
+    ASSERT_TRUE(text::use("en"));
+    struct Serbian {
+        ~Serbian() { text::use(text::kSource); }
+    } afterwards;
+    const std::string out = walked({"walkthrough-en"});
+    ASSERT_FALSE(HasFailure());
+
+    const std::vector<Step> shown = steps(split(out));
+    ASSERT_EQ(shown.size(), walkthrough().size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].room, text::tr(walkthrough()[i].room)) << "step " << i + 1;
+    const std::string escaped(text::tr("Pobegao si!!!!"));
+    EXPECT_NE(escaped, "Pobegao si!!!!");
+    EXPECT_EQ(shown.back().messages, Lines{escaped});
 }
 
 TEST(Transcript, TheVampireWithoutTheMedallionEndsTheProgram) {
@@ -249,6 +278,8 @@ TEST(Options, MistakesAreToldAndHelpAndVersionAnswer) {
         {{"igra.txt"}, 2, "ne znam shta je \"igra.txt\""},
         {{"--help"}, 0, "Upotreba: mrkodol-tekst [opcije]"},
         {{"--version"}, 0, "mrkodol-tekst 0.1\n"},
+        {{"--jezik", "de"}, 2, "mrkodol-tekst: jezik je jedan od sr, en, a ne \"de\""},
+        {{"--jezik"}, 2, "opciji nedostaje vrednost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -259,6 +290,36 @@ TEST(Options, MistakesAreToldAndHelpAndVersionAnswer) {
             EXPECT_EQ(run.out, "");
         }
     }
+}
+
+// The program speaks what the locale chooses (the test's own is C.UTF-8, see
+// CMakeLists.txt), and --jezik overrides it, wherever it stands.
+TEST(Options, TheLocaleChoosesTheLanguageAndJezikOverridesIt) {
+    struct Case {
+        const char* lang;
+        std::vector<std::string> args;
+        std::string opens;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", {"--help"}, "Upotreba: mrkodol-tekst [opcije]\n"},
+        {"en_US.UTF-8", {"--help"}, "Usage: mrkodol-tekst [options]\n"},
+        {"de_DE.UTF-8", {"--help"}, "Upotreba: mrkodol-tekst [opcije]\n"},
+        {"C.UTF-8", {"--help", "--jezik", "en"}, "Usage: mrkodol-tekst [options]\n"},
+        {"en_US.UTF-8", {"--jezik", "sr", "--help"}, "Upotreba: mrkodol-tekst [opcije]\n"},
+    };
+    const char* const was = std::getenv("LANG");
+    const std::string saved = was ? was : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.args.front());
+        setenv("LANG", c.lang, 1);
+        const Finished run = runProgram(c.args, "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind(c.opens, 0), 0u) << run.out;
+    }
+    if (was)
+        setenv("LANG", saved.c_str(), 1);
+    else
+        unsetenv("LANG");
 }
 
 namespace {

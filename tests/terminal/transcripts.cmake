@@ -1,6 +1,11 @@
 # Plays every game in GAMES (NAME.txt, the commands; NAME.args, the options)
 # with PROGRAM and writes what it prints to NAME.transcript.
 set(ENV{PULSE_SERVER} unix:/nonexistent/pulse/native)
+# Each game in the language its options name, Serbian by default, whatever the locale.
+foreach(variable LANGUAGE LC_ALL LC_MESSAGES)
+  unset(ENV{${variable}})
+endforeach()
+set(ENV{LANG} C.UTF-8)
 file(GLOB games "${GAMES}/*.txt")
 foreach(game IN LISTS games)
   get_filename_component(name "${game}" NAME_WE)

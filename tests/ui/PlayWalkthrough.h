@@ -5,15 +5,18 @@
 
 #include "support/Boxes.h"
 #include "support/Walkthrough.h"
+#include "text/Text.h"
 #include "ui/GameScreen.h"
+#include "ui/Texts.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
-// Plays the whole walkthrough on the screen; the first step that went
-// otherwise, in words, or an empty text when every step went as written.
+// Plays the whole walkthrough on the screen in the current language; the
+// first step that went otherwise, in words, or an empty text when every step
+// went as written. Another language's messages are counted, not read.
 inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
     auto* title = screen.findChild<QLabel*>("Label1");
     auto* backpack = screen.findChild<QListWidget*>("ranac");
@@ -23,7 +26,7 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
         ++n;
         const QString where = QString("step %1 (%2 %3)").arg(n).arg(buttonName(step.act), step.word.c_str());
         boxes.messages.clear();
-        const QString word = QString::fromStdString(step.word);
+        const QString word = qs(text::tr(text::kTyped, step.word));
         if (step.act == Act::Examine || step.act == Act::Take) boxes.words = {word};
         if (step.act == Act::Use) {
             const QList<QListWidgetItem*> found = backpack->findItems(word, Qt::MatchExactly);
@@ -41,8 +44,10 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
 
         std::vector<std::string> shown;
         for (const QString& m : boxes.messages) shown.push_back(m.toStdString());
-        if (!sameMessages(step.messages, shown)) return where + ": " + boxes.messages.join(" | ");
-        if (title->text() != QString::fromStdString(step.room)) return where + ": in " + title->text();
+        const bool source = text::current() == text::kSource;
+        if (source ? !sameMessages(step.messages, shown) : shown.size() != step.messages.size())
+            return where + ": " + boxes.messages.join(" | ");
+        if (title->text() != translated(step.room)) return where + ": in " + title->text();
         if (!boxes.words.empty()) return where + ": the word was not asked for";
     }
     return {};

@@ -2,9 +2,11 @@
 // full screen, both windows at the scale the test runs under (CTest runs it
 // at 100% and again at QT_SCALE_FACTOR=2), and the pictures painted at twice
 // the size found where they are wanted.
+#include "Languages.h"
 #include "support/Recording.h"
 #include "ui/GameScreen.h"
 #include "ui/TitleScreen.h"
+#include "text/Text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -151,6 +153,41 @@ private slots:
         QTRY_COMPARE(f.screen.size(), QSize(950, 768));
         QVERIFY(boxes(f.screen) == design().boxes);
         checkLayout(f.screen);
+    }
+
+    // At the design size every button's caption shows whole, in each language:
+    // where one is too wide for its face, the face shrinks; it is never cut.
+    void everyCaptionFitsInEachLanguage_data() { addLanguageRows(); }
+
+    void everyCaptionFitsInEachLanguage() {
+        QFETCH(QString, language);
+        const InLanguage speaking(language);
+        QVERIFY(speaking.chosen());
+        Fixture f;
+        TitleScreen title;
+        for (QWidget* window : {static_cast<QWidget*>(&f.screen), static_cast<QWidget*>(&title)}) {
+            const auto buttons = window->findChildren<QPushButton*>();
+            QVERIFY(buttons.size() >= 2);
+            for (QPushButton* button : buttons)
+                QVERIFY2(captionFits(button), qPrintable(button->objectName() + ": " + button->text() + " at " +
+                                                         QString::number(button->font().pointSizeF())));
+        }
+    }
+
+    // A caption too long for its button at any size shrinks the face to fit.
+    void aLongCaptionShrinksItsFace() {
+        Fixture f;
+        auto* look = qobject_cast<QPushButton*>(control(f.screen, "Command12"));
+        look->setText("Look around the room once more");
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
+        for (const QSize size : {QSize(950, 768), QSize(1600, 900), QSize(475, 384)}) {
+            f.screen.resize(size);
+            QTRY_COMPARE(f.screen.size(), size);
+            QVERIFY2(captionFits(look), qPrintable(QString::number(look->font().pointSizeF())));
+            const double scale = std::min(size.width() / 950.0, size.height() / 768.0);
+            QVERIFY(look->font().pointSizeF() < 9.75 * scale);
+        }
     }
 
     // The title screen keeps its design size; at a screen scale above 100% its

@@ -1,8 +1,10 @@
 // The whole game on the real game screen, headless: real buttons, real boxes
 // answered as a player would, backpack lines picked with the mouse.
+#include "Languages.h"
 #include "PlayWalkthrough.h"
 #include "support/Recording.h"
 #include "support/Walkthrough.h"
+#include "text/Text.h"
 #include "ui/GameScreen.h"
 
 #include <QLabel>
@@ -21,7 +23,13 @@ class WalkthroughTest : public QObject {
     }
 
 private slots:
+    // In every language, the same walk with the words the screen shows.
+    void playsFromThePierToTheEscape_data() { addLanguageRows(); }
+
     void playsFromThePierToTheEscape() {
+        QFETCH(QString, language);
+        const InLanguage speaking(language);
+        QVERIFY(speaking.chosen());
         Log log;
         GameState state;
         state.composure = 20;
@@ -39,12 +47,12 @@ private slots:
 
         auto* title = control<QLabel>(screen, "Label1");
         auto* backpack = control<QListWidget>(screen, "ranac");
-        QCOMPARE(boxes.messages, QStringList{"Pobegao si!!!!"});
-        QCOMPARE(title->text(), QString("Ispred kuce"));
+        QCOMPARE(boxes.messages, QStringList{translated("Pobegao si!!!!")});
+        QCOMPARE(title->text(), translated("Ispred kuce"));
         QStringList listed;
         for (int i = 0; i < backpack->count(); ++i) listed << backpack->item(i)->text();
         QStringList expected;
-        for (const std::string& w : kEscapeBackpack) expected << QString::fromStdString(w);
+        for (const std::string& w : kEscapeBackpack) expected << qs(text::tr(text::kTyped, w));
         QCOMPARE(listed, expected);
         QCOMPARE(boxes.unexpectedInputs, 0);
         QVERIFY(!screen.game().ended());
