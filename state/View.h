@@ -14,22 +14,24 @@ class View {
 public:
     virtual ~View() = default;
 
-    virtual void setTitle(std::string_view text) = 0;        // Label1
-    virtual void setDescription(std::string_view text) = 0;  // Label2
+    // Each display operation as the game does it. The game's Screen already
+    // holds the result, so a front end that draws from it overrides none.
+    virtual void setTitle(std::string_view /*text*/) {}        // Label1
+    virtual void setDescription(std::string_view /*text*/) {}  // Label2
     // Pictures are named by a path relative to the program's folder, "/resursi/most.jpg".
-    virtual void loadRoomPicture(std::string_view relPath) = 0;  // Image1
-    virtual void loadPortrait(std::string_view relPath) = 0;     // Image2
+    virtual void loadRoomPicture(std::string_view /*relPath*/) {}  // Image1
+    virtual void loadPortrait(std::string_view /*relPath*/) {}     // Image2
 
-    virtual void clearBackpack() = 0;
-    virtual void addBackpackLine(std::string_view word) = 0;
+    virtual void clearBackpack() {}
+    virtual void addBackpackLine(std::string_view /*word*/) {}
     // The game picks a line (or none, -1): after a refresh, or as the player picked it.
-    virtual void selectBackpackLine(int line) = 0;
+    virtual void selectBackpackLine(int /*line*/) {}
 
-    virtual void setComposure(float value) = 0;  // sc
-    virtual void setComposureMaximum(int maximum) = 0;
+    virtual void setComposure(float /*value*/) {}  // sc
+    virtual void setComposureMaximum(int /*maximum*/) {}
 
-    virtual void enableMoveButton(MoveButton button, bool enabled) = 0;
-    virtual void showMonster(Monster monster, bool visible) = 0;
+    virtual void enableMoveButton(MoveButton /*button*/, bool /*enabled*/) {}
+    virtual void showMonster(Monster /*monster*/, bool /*visible*/) {}
 
     // Boxes: the game waits, suspended, until the front end calls back with
     // the player's answer. It may call back at once or any time later, from

@@ -33,17 +33,7 @@ public:
 
     // What is on screen is read from the game's description when it is
     // shown; of the display operations only the portrait's scare is news here.
-    void setTitle(std::string_view) override {}
-    void setDescription(std::string_view) override {}
-    void loadRoomPicture(std::string_view) override {}
     void loadPortrait(std::string_view relPath) override;
-    void clearBackpack() override {}
-    void addBackpackLine(std::string_view) override {}
-    void selectBackpackLine(int) override {}
-    void setComposure(float) override {}
-    void setComposureMaximum(int) override {}
-    void enableMoveButton(MoveButton, bool) override {}
-    void showMonster(Monster, bool) override {}
     // A box shows its text at once; a transcript's message box closes at
     // once too, a player's waits for close(). An input box the command line
     // answered closes at once; any other waits for answer().

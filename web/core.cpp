@@ -26,13 +26,17 @@ namespace {
 
 // The design's name of each game screen button and the press it makes.
 const std::map<std::string, void (Game::*)(), std::less<>>& presses() {
-    static const std::map<std::string, void (Game::*)(), std::less<>> table = {
-        {"Command1", &Game::pressNorth},   {"Command2", &Game::pressWest},   {"Command3", &Game::pressSouth},
-        {"Command4", &Game::pressEast},    {"Command5", &Game::pressUp},     {"Command6", &Game::pressDown},
-        {"Command7", &Game::pressExamine}, {"Command8", &Game::pressTake},   {"Command9", &Game::pressUse},
-        {"Command10", &Game::pressQuit},   {"Command12", &Game::pressLookAround},
-        {"Image2", &Game::clickPortrait},
-    };
+    static const auto table = [] {
+        std::map<std::string, void (Game::*)(), std::less<>> t = {
+            {"Command7", &Game::pressExamine}, {"Command8", &Game::pressTake},
+            {"Command9", &Game::pressUse},     {"Command10", &Game::pressQuit},
+            {"Command12", &Game::pressLookAround}, {"Image2", &Game::clickPortrait},
+        };
+        // The moves are Command1 to Command6, in MoveButton order.
+        for (const Game::Move& move : Game::kMoves)
+            t.emplace("Command" + std::to_string(static_cast<int>(move.button) + 1), move.press);
+        return t;
+    }();
     return table;
 }
 
@@ -149,17 +153,7 @@ public:
 
 private:
     // View: the screen description keeps the rest; the front end draws from it.
-    void setTitle(std::string_view) override {}
-    void setDescription(std::string_view) override {}
-    void loadRoomPicture(std::string_view) override {}
     void loadPortrait(std::string_view relPath) override { front_.call<void>("portrait", std::string(relPath)); }
-    void clearBackpack() override {}
-    void addBackpackLine(std::string_view) override {}
-    void selectBackpackLine(int) override {}
-    void setComposure(float) override {}
-    void setComposureMaximum(int) override {}
-    void enableMoveButton(MoveButton, bool) override {}
-    void showMonster(Monster, bool) override {}
     void message(std::string_view text, std::function<void()> closed) override {
         closed_ = std::move(closed);
         front_.call<void>("message", std::string(text));
