@@ -114,7 +114,7 @@ test('the English walkthrough\'s first commands by clicks, message for message',
   await page.context().close();
 });
 
-test('every caption fits its control at the design size in every language', async () => {
+test('every caption fits its control at the design size in every language, and the switch hides none of the title', async () => {
   // The texts the page lays into the windows' controls, not the room's title and description.
   const overflowing = (page, selector) => page.locator(selector).evaluateAll((elements) => elements
     .filter((e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)
@@ -125,6 +125,14 @@ test('every caption fits its control at the design size in every language', asyn
       { viewport: size(design.titleScreen) });
     await page.evaluate(() => document.fonts.ready);
     assert.deepEqual(await overflowing(page, '#title button, #title .label, #title label'), [], `${language}: the title`);
+    const { shown, hidden } = await page.evaluate(() => {
+      const corner = [...document.querySelectorAll('#corner > select:not([hidden]), #corner > button:not([hidden])')].map((e) => e.getBoundingClientRect());
+      const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      return { shown: corner.length, hidden: [...document.querySelectorAll('#title [data-control]')]
+        .filter((e) => corner.some((c) => meets(c, e.getBoundingClientRect()))).map((e) => e.dataset.control) };
+    });
+    assert.equal(shown, 2, `${language}: the switch and "Ceo ekran"`);
+    assert.deepEqual(hidden, [], `${language}: the title's controls under the switch`);
     await page.setViewportSize(size(design.gameScreen));
     await start(page);
     await page.evaluate(() => document.fonts.ready);
