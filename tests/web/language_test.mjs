@@ -92,6 +92,10 @@ test('the title\'s switch changes the language at once, by keyboard too, and is 
   await page.reload();
   await page.getByRole('button', { name: 'START' }).waitFor();
   await assertSpeaks(page, 'en', 'English, remembered');
+  // And so does the closing screen.
+  await page.getByRole('button', { name: tr('en', 'IZLAZ') }).click();
+  await page.getByRole('link', { name: tr('en', 'Nova igra') }).waitFor();
+  assert.equal(await page.locator('#closed p').first().textContent(), tr('en', 'Igra je zavrshena.'));
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -108,6 +112,10 @@ test('the English walkthrough\'s first commands by clicks, message for message',
     assert.equal(await playCommand(page, command, 'en'), 'idle', command);
     assert.deepEqual(await takeMessages(page), messages, `command ${n + 1}: ${command}`);
   }
+  // A box's cancel button, in English too: an empty word, which finds nothing.
+  await page.getByRole('button', { name: tr('en', 'Ispitaj') }).click();
+  await page.getByRole('dialog', { name: tr('en', 'Sta da ispitam?') }).getByRole('button', { name: tr('en', 'Odustani') }).click();
+  await page.getByRole('alertdialog', { name: tr('en', 'Nishta nisam nashao') }).getByRole('button', { name: tr('en', 'OK') }).click();
   const composure = tr('en', 'Prisebnost %1 od %2').replace('%1', '19').replace('%2', '20');
   assert.deepEqual((await page.evaluate(() => window.__announced)).filter((t) => t.includes(composure)), [composure]);
   assert.deepEqual(problems, []);
