@@ -49,7 +49,7 @@ export function launchWithProfile(dir) {
 // Records, in the page, what a player would read in order: each message
 // box's text, and the portrait's scare and madman (which the terminal tells
 // in words), as the transcript has them; and what the live region told.
-function recordMessages() {
+export function recordMessages() {
   window.__messages = [];
   window.__announced = [];
   const told = { 'resursi/strah.gif': 'Neshto te je preplashilo do srzi!',
@@ -92,14 +92,17 @@ export async function open(browser, origin, query = '', options = {}, before = n
   return { context, page, problems };
 }
 
+// Where the game stands: "closed", "box" (one is open), "idle", or null while it is busy.
+export function gameState() {
+  if (!document.getElementById('closed').hidden) return 'closed';
+  if (document.getElementById('box').open) return 'box';
+  const game = document.getElementById('game');
+  return !game.hidden && game.getAttribute('aria-busy') === 'false' ? 'idle' : null;
+}
+
 // Waits until the game is idle or a box is open; answers "idle", "box" or "closed".
 export async function settled(page) {
-  const handle = await page.waitForFunction(() => {
-    if (!document.getElementById('closed').hidden) return 'closed';
-    if (document.getElementById('box').open) return 'box';
-    const game = document.getElementById('game');
-    return !game.hidden && game.getAttribute('aria-busy') === 'false' ? 'idle' : null;
-  }, null, { timeout: 30000 });
+  const handle = await page.waitForFunction(gameState, null, { timeout: 30000 });
   return handle.jsonValue();
 }
 
