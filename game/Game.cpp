@@ -158,12 +158,12 @@ void Game::runHeldPress() {
 }
 
 const std::array<Game::Move, 6> Game::kMoves = {{
-    {MoveButton::North, &Exits::north, &Game::pressNorth},
-    {MoveButton::South, &Exits::south, &Game::pressSouth},
-    {MoveButton::West, &Exits::west, &Game::pressWest},
-    {MoveButton::East, &Exits::east, &Game::pressEast},
-    {MoveButton::Up, &Exits::up, &Game::pressUp},
-    {MoveButton::Down, &Exits::down, &Game::pressDown},
+    {MoveButton::North, &Exits::north, &Game::pressNorth, {0, 1, 0}},
+    {MoveButton::South, &Exits::south, &Game::pressSouth, {0, -1, 0}},
+    {MoveButton::West, &Exits::west, &Game::pressWest, {-1, 0, 0}},
+    {MoveButton::East, &Exits::east, &Game::pressEast, {1, 0, 0}},
+    {MoveButton::Up, &Exits::up, &Game::pressUp, {0, 0, 1}},
+    {MoveButton::Down, &Exits::down, &Game::pressDown, {0, 0, -1}},
 }};
 
 bool Game::enabledNow(Handler handler) const {

@@ -7,6 +7,7 @@
 #include "state/Task.h"
 #include "state/View.h"
 #include "text/Text.h"
+#include "world/Rooms.h"
 
 #include <array>
 #include <functional>
@@ -63,11 +64,12 @@ public:
     int timeIs(long long nowMs);
 
     // The six moves, in the order the refresh enables them: the button, the
-    // exit that opens it, and its handler.
+    // exit that opens it, its handler, and where an open exit leads.
     struct Move {
         MoveButton button;
         int Exits::*exit;
         void (Game::*press)();
+        Position step;
     };
     static const std::array<Move, 6> kMoves;
 

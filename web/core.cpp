@@ -134,11 +134,9 @@ public:
         val out = val::array();
         if (!game_) return out;
         const GameState& s = game_->state();
-        // Where each move button leads, in MoveButton order.
-        const Position steps[] = {{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-        for (std::size_t i = 0; i < std::size(steps); ++i) {
-            if (!game_->screen().open[i]) continue;
-            const Position next{s.x + steps[i].x, s.y + steps[i].y, s.floor + steps[i].floor};
+        for (const Game::Move& move : Game::kMoves) {
+            if (!game_->screen().open[static_cast<std::size_t>(move.button)]) continue;
+            const Position next{s.x + move.step.x, s.y + move.step.y, s.floor + move.step.floor};
             for (const Room& room : rooms::all())
                 for (const RoomRule& rule : room)
                     if (rule.at == next && !rule.picture.empty()) out.call<void>("push", std::string(rule.picture));

@@ -1,6 +1,8 @@
 // Moving through the world: plain steps, closed ways, and the four special places.
 #include "ActionFixture.h"
 
+#include <map>
+
 namespace {
 
 struct MoveCase {
@@ -67,6 +69,24 @@ TEST_F(Movement, StepsAndSpecialPlaces) {
         EXPECT_EQ(messages(), c.messages) << c.what;
         EXPECT_EQ((Position{s.x, s.y, s.floor}), c.to) << c.what;
         EXPECT_EQ(refreshed(), c.refreshed) << c.what;
+    }
+}
+
+// The moves' table tells a front end where an open exit leads (to fetch
+// the room's picture ahead); each press must take the hero just there.
+TEST_F(Movement, EachMoveGoesWhereItsTableSays) {
+    const std::map<MoveButton, Position> plainFrom = {
+        {MoveButton::North, {2, 0, 1}}, {MoveButton::South, {2, 1, 1}}, {MoveButton::West, {2, 2, 1}},
+        {MoveButton::East, {2, 2, 1}},  {MoveButton::Up, {2, 3, 1}},    {MoveButton::Down, {2, 3, 2}},
+    };
+    for (const Game::Move& move : Game::kMoves) {
+        const Position from = plainFrom.at(move.button);
+        placeIn(from, nullptr);
+        ASSERT_EQ(s.*move.exit, 1) << static_cast<int>(move.button);
+        (game.*move.press)();
+        EXPECT_EQ((Position{s.x, s.y, s.floor}),
+                  (Position{from.x + move.step.x, from.y + move.step.y, from.floor + move.step.floor}))
+            << static_cast<int>(move.button);
     }
 }
 

@@ -77,8 +77,9 @@ export function launchWithProfile(dir) {
   return chromium.launchPersistentContext(dir, chromiumOptions);
 }
 
-// The portrait's scare and madman as the terminal tells them in words, in every language.
-const told = Object.fromEntries(languages.map((language) => [language, {
+// The portrait's scare and madman as the terminal tells them in words, in
+// every language: recordMessages' argument.
+export const told = Object.fromEntries(languages.map((language) => [language, {
   'resursi/strah.gif': tr(language, 'Neshto te je preplashilo do srzi!'),
   'resursi/ludak.gif': tr(language, 'Iz portreta te gleda lice ludaka.'),
 }]));
@@ -86,7 +87,7 @@ const told = Object.fromEntries(languages.map((language) => [language, {
 // Records, in the page, what a player would read in order: each message
 // box's text, and the portrait's scare and madman in the page's language,
 // as the transcript has them; and what the live region told.
-function recordMessages(toldIn) {
+export function recordMessages(toldIn) {
   window.__messages = [];
   window.__announced = [];
   new MutationObserver((records) => {
@@ -128,14 +129,17 @@ export async function open(browser, origin, query = '', options = {}, before = n
   return { context, page, problems };
 }
 
+// Where the game stands: "closed", "box" (one is open), "idle", or null while it is busy.
+export function gameState() {
+  if (!document.getElementById('closed').hidden) return 'closed';
+  if (document.getElementById('box').open) return 'box';
+  const game = document.getElementById('game');
+  return !game.hidden && game.getAttribute('aria-busy') === 'false' ? 'idle' : null;
+}
+
 // Waits until the game is idle or a box is open; answers "idle", "box" or "closed".
 export async function settled(page) {
-  const handle = await page.waitForFunction(() => {
-    if (!document.getElementById('closed').hidden) return 'closed';
-    if (document.getElementById('box').open) return 'box';
-    const game = document.getElementById('game');
-    return !game.hidden && game.getAttribute('aria-busy') === 'false' ? 'idle' : null;
-  }, null, { timeout: 30000 });
+  const handle = await page.waitForFunction(gameState, null, { timeout: 30000 });
   return handle.jsonValue();
 }
 

@@ -61,6 +61,29 @@ test('keyboard only: START, a move, and "Ispitaj" with its prompt and answer', a
   await page.context().close();
 });
 
+test('touch only, on a tablet: START, a move, and "Ispitaj" whose box brings up the keyboard', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0',
+    { hasTouch: true, isMobile: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 });
+  await page.getByRole('button', { name: 'START' }).tap();
+  for (let i = 0; i < 2; ++i) await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).tap();
+  assert.equal(await settled(page), 'idle');
+  await page.getByRole('button', { name: 'Sever' }).tap();
+  assert.equal(await settled(page), 'idle');
+  assert.equal(await roomTitle(page), 'Ispred kuce');
+
+  await page.getByRole('button', { name: 'Ispitaj' }).tap();
+  const word = page.getByRole('dialog').getByRole('textbox', { name: 'Sta da ispitam?' });
+  await word.waitFor();
+  // A focused text field is what brings up the on-screen keyboard.
+  assert.ok(await word.evaluate((input) => input === document.activeElement && input.type === 'text'));
+  await page.keyboard.insertText('kapija');
+  await page.getByRole('dialog').getByRole('button', { name: 'OK' }).tap();
+  await page.getByRole('alertdialog', { name: 'Zardjala kapija...' }).getByRole('button', { name: 'OK' }).tap();
+  assert.equal(await settled(page), 'idle');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
 test('an open box takes no click', async () => {
   const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
   await start(page);

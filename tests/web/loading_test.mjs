@@ -3,9 +3,9 @@
 // game plays offline.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { launch, launchWithProfile, open, serve, settled, start } from './harness.mjs';
+import { launch, launchWithProfile, open, serve, settled, siteDir, start } from './harness.mjs';
 
 let server;
 let browser;
@@ -79,5 +79,35 @@ test('the page\'s Content-Security-Policy allows no inline code and no eval, onl
   await page.evaluate(() => { const s = document.createElement('script'); s.textContent = 'window.ran = 1'; document.head.append(s); });
   assert.equal(await page.evaluate(() => window.ran), undefined);
   assert.ok(problems.some((p) => p.includes('Content Security Policy')), problems.join('\n'));
+  await page.context().close();
+});
+
+// A WAV's rate and length in sample frames, from its fmt and data chunks.
+function measure(file) {
+  const wav = readFileSync(file);
+  let rate = 0;
+  let blockAlign = 0;
+  for (let at = 12; at + 8 <= wav.length; at += 8 + wav.readUInt32LE(at + 4) + (wav.readUInt32LE(at + 4) & 1)) {
+    const id = wav.toString('ascii', at, at + 4);
+    if (id === 'fmt ') [rate, blockAlign] = [wav.readUInt32LE(at + 12), wav.readUInt16LE(at + 20)];
+    if (id === 'data') return { rate, length: wav.readUInt32LE(at + 4) / blockAlign };
+  }
+  throw new Error(`${file}: no data chunk`);
+}
+
+test('the music, compressed, decodes to exactly its own length, so its loop has no gap', async () => {
+  const media = process.env.MRKODOL_MEDIA_FROM ?? `${siteDir}/../..`;
+  const pieces = readdirSync(media).filter((f) => f.endsWith('.wav'));
+  assert.ok(pieces.includes('pozadina.wav'), pieces.join(' '));
+  const { page, problems } = await open(browser, server.origin);
+  for (const wav of pieces) {
+    const { rate, length } = measure(`${media}/${wav}`);
+    const decoded = await page.evaluate(async ([mp3, rate]) => {
+      const bytes = await (await fetch(mp3)).arrayBuffer();
+      return (await new OfflineAudioContext(1, 1, rate).decodeAudioData(bytes)).length;
+    }, [wav.replace(/\.wav$/, '.mp3'), rate]);
+    assert.equal(decoded, length, wav);
+  }
+  assert.deepEqual(problems, []);
   await page.context().close();
 });

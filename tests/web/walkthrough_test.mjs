@@ -17,9 +17,14 @@ const games = [
   ['death', '?seme=7&tezina=10&muzika=0', '10', 'closed'],
 ];
 
+const moves = new Set(['sever', 'zapad', 'jug', 'istok', 'gore', 'dole']);
+
 for (const [name, query, composure, ending] of games) {
   test(`${name}: the transcript's messages, by clicks`, async () => {
     const { page, problems } = await open(browser, server.origin, query);
+    const fetched = new Set();
+    page.on('request', (r) => fetched.add(new URL(r.url()).pathname.replace(/@2x(\.[a-z]+)$/, '$1')));
+    const picture = () => page.locator('#game img.Image1').getAttribute('src');
     await start(page);
     assert.equal(await page.getByRole('progressbar', { name: 'Prisebnost' }).getAttribute('aria-valuemax'), composure);
     let state = 'idle';
@@ -27,8 +32,13 @@ for (const [name, query, composure, ending] of games) {
     for (const { command, messages } of readTranscript(name)) {
       if (state === 'closed') break;
       ++n;
+      const ahead = new Set(fetched);
+      const shown = await picture();
       state = await playCommand(page, command);
       assert.deepEqual(await takeMessages(page), messages, `command ${n}: ${command}`);
+      // A move's room was on its way before the click, so the move only paints.
+      const now = state === 'idle' && moves.has(command) ? await picture() : shown;
+      if (now !== shown) assert.ok(ahead.has(`/${now}`), `command ${n}: ${command}: ${now} was not fetched ahead`);
     }
     assert.equal(state, ending);
     assert.ok(n > 40, `only ${n} commands played`);

@@ -139,6 +139,12 @@ function draw(s) {
   if (s.roomPicture && picture.dataset.path !== s.roomPicture) {
     picture.dataset.path = s.roomPicture;
     showPicture(picture, s.roomPicture);
+  }
+  // Ahead again whenever a way opens, not only on arrival: a passage opened
+  // in place leads to a room not yet fetched.
+  const exits = `${s.room} ${s.open}`;
+  if (exits !== prefetchedFor) {
+    prefetchedFor = exits;
     prefetch(core.neighbourPictures());
   }
   picture.alt = s.title;
@@ -156,6 +162,7 @@ function draw(s) {
 // The rooms a move can lead to, fetched ahead so the move shows its picture at once.
 // Each kept, since a picture no one holds may be collected with its load cut short.
 const fetched = new Map();
+let prefetchedFor = '';
 function prefetch(paths) {
   for (const path of paths) {
     if (fetched.has(path)) continue;

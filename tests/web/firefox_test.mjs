@@ -1,0 +1,77 @@
+// The whole game in Firefox (Debian's firefox-esr, driven over WebDriver
+// BiDi by puppeteer-core): the walkthrough's messages by clicks, as in
+// Chromium, and not one error or warning on the way.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { gameState, recordMessages, serve, told } from './harness.mjs';
+import { readTranscript } from './transcript.mjs';
+
+const require = createRequire(new URL('../../web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  // A Serbian player's browser, as the harness's Chromium.
+  browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+                                     extraPrefsFirefox: { 'intl.accept_languages': 'sr-Latn-RS' } });
+});
+after(async () => { server?.stop(); await browser?.close(); });
+
+// mrkodol-tekst's verbs as the game screen's buttons, by design name.
+const buttons = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
+                  dole: 'Command6', ispitaj: 'Command7', uzmi: 'Command8', upotrebi: 'Command9', pogledaj: 'Command12' };
+
+async function settled(page) {
+  return (await page.waitForFunction(gameState, { timeout: 30000 })).jsonValue();
+}
+
+async function playCommand(page, command) {
+  const [verb, word] = command.split(' ');
+  if (verb === 'upotrebi') {
+    const line = await page.evaluateHandle((word) => [...document.querySelectorAll('#game [role="option"]')]
+      .find((option) => option.textContent === word), word);
+    await line.asElement().click();
+  }
+  await page.click(`#game [data-control="${buttons[verb]}"]`);
+  for (;;) {
+    const now = await settled(page);
+    if (now !== 'box') return now;
+    if (await page.$('#box.input')) {
+      await page.type('#box-input', word ?? '');
+      await page.keyboard.press('Enter');
+    } else {
+      await page.click('#box-ok');
+    }
+  }
+}
+
+test('walkthrough in Firefox: the transcript\'s messages, by clicks', async () => {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') problems.push(`${m.type()}: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  await page.evaluateOnNewDocument(recordMessages, told);
+  await page.goto(`${server.origin}/?seme=255&tezina=0&muzika=0`);
+  await page.click('#title [data-control="Command1"]');
+  assert.equal(await settled(page), 'box');
+  for (let i = 0; i < 2; ++i) {
+    await page.waitForSelector('#box[open] #box-ok');
+    await page.click('#box-ok');
+  }
+  await page.waitForSelector('#game[aria-busy="false"]');
+  await page.evaluate(() => window.__messages.splice(0));
+  let state = 'idle';
+  let n = 0;
+  for (const { command, messages } of readTranscript('walkthrough')) {
+    ++n;
+    state = await playCommand(page, command);
+    assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${n}: ${command}`);
+  }
+  assert.equal(state, 'idle');
+  assert.ok(n > 40, `only ${n} commands played`);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
