@@ -20,6 +20,10 @@ export function readTranscript(name) {
 const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', gore: 'Popni se', dole: 'Sidji dole',
                   ispitaj: 'Ispitaj', uzmi: 'Uzmi', upotrebi: 'Upotrebi', pogledaj: 'Pogledaj okolo' };
 
+// The same by design name, for drivers that find elements by CSS alone.
+export const controls = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
+  dole: 'Command6', ispitaj: 'Command7', uzmi: 'Command8', upotrebi: 'Command9', pogledaj: 'Command12' };
+
 // Does a command by clicks, as a player would: the backpack's line picked
 // before "Upotrebi", the word typed into the box that asks for it, every
 // message box read and closed. Answers the messages shown on the way, and
