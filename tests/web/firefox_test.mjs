@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { gameState, recordMessages, serve, told } from './harness.mjs';
-import { readTranscript } from './transcript.mjs';
+import { controls, readTranscript } from './transcript.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -20,10 +20,6 @@ before(async () => {
 });
 after(async () => { server?.stop(); await browser?.close(); });
 
-// mrkodol-tekst's verbs as the game screen's buttons, by design name.
-const buttons = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
-                  dole: 'Command6', ispitaj: 'Command7', uzmi: 'Command8', upotrebi: 'Command9', pogledaj: 'Command12' };
-
 async function settled(page) {
   return (await page.waitForFunction(gameState, { timeout: 30000 })).jsonValue();
 }
@@ -35,7 +31,7 @@ async function playCommand(page, command) {
       .find((option) => option.textContent === word), word);
     await line.asElement().click();
   }
-  await page.click(`#game [data-control="${buttons[verb]}"]`);
+  await page.click(`#game [data-control="${controls[verb]}"]`);
   for (;;) {
     const now = await settled(page);
     if (now !== 'box') return now;

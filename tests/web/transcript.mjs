@@ -24,6 +24,10 @@ const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', go
 const buttonsIn = (language) => Object.fromEntries(Object.entries(buttons)
   .map(([verb, caption]) => [tr(language, verb, 'command'), tr(language, caption)]));
 
+// The same by design name, for drivers that find elements by CSS alone.
+export const controls = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
+  dole: 'Command6', ispitaj: 'Command7', uzmi: 'Command8', upotrebi: 'Command9', pogledaj: 'Command12' };
+
 // Does a command by clicks, as a player would: the backpack's line picked
 // before "Upotrebi", the word typed into the box that asks for it, every
 // message box read and closed. Answers the messages shown on the way, and

@@ -1,0 +1,98 @@
+// The whole game in WebKit, Safari's engine (Debian's WebKitGTK MiniBrowser
+// under WebKitWebDriver, driven by selenium-webdriver): the walkthrough's
+// messages by clicks, as in Chromium, and no error on the way.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { createServer } from 'node:net';
+import { after, before, test } from 'node:test';
+import { gameState, recordMessages, serve, told } from './harness.mjs';
+import { controls, readTranscript } from './transcript.mjs';
+
+const require = createRequire(new URL('../../web/package.json', import.meta.url));
+const { Builder, By } = require('selenium-webdriver');
+// Where webkit2gtk-driver's browser lives on this machine's architecture.
+const miniBrowser = readdirSync('/usr/lib').map((dir) => `/usr/lib/${dir}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
+
+const freePort = () => new Promise((resolve) => {
+  const probe = createServer().listen(0, '127.0.0.1', () => { const { port } = probe.address(); probe.close(() => resolve(port)); });
+});
+
+let server;
+let webDriver;
+let driver;
+before(async () => {
+  server = await serve();
+  const port = await freePort();
+  webDriver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+  process.on('exit', () => webDriver.kill());
+  // The driver takes a moment to listen; the first session waits for it.
+  for (let tries = 0; !driver; ++tries) {
+    try {
+      driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
+        .withCapabilities({ browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } })
+        .build();
+    } catch (error) {
+      if (tries > 100) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+});
+after(async () => { await driver?.quit(); webDriver?.kill(); server?.stop(); });
+
+const run = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
+const settled = () => driver.wait(() => run(gameState), 30000);
+const click = async (selector) => (await driver.findElement(By.css(selector))).click();
+
+async function playCommand(command) {
+  const [verb, word] = command.split(' ');
+  if (verb === 'upotrebi') {
+    for (const option of await driver.findElements(By.css('#game [role="option"]')))
+      if (await option.getText() === word) await option.click();
+  }
+  await click(`#game [data-control="${controls[verb]}"]`);
+  for (;;) {
+    const now = await settled();
+    if (now !== 'box') return now;
+    if (await run(() => document.getElementById('box').className === 'input')) {
+      await (await driver.findElement(By.css('#box-input'))).sendKeys(word ?? '', '\uE007');
+    } else {
+      await click('#box-ok');
+    }
+  }
+}
+
+test('walkthrough in WebKit: the transcript\'s messages, by clicks', async () => {
+  // The walkthrough is Serbian, whatever the browser's languages.
+  await driver.get(`${server.origin}/?seme=255&tezina=0&muzika=0&jezik=sr`);
+  await driver.wait(() => run(() => document.querySelector('#fullscreen:not([hidden])') !== null), 30000);
+  // What went wrong from here on, as the page itself sees it.
+  await run(() => {
+    window.__problems = [];
+    addEventListener('error', (e) => window.__problems.push(`error: ${e.message}`));
+    addEventListener('unhandledrejection', (e) => window.__problems.push(`rejection: ${e.reason}`));
+    for (const kind of ['error', 'warn']) {
+      const original = console[kind];
+      console[kind] = (...words) => { window.__problems.push(`${kind}: ${words.join(' ')}`); original.apply(console, words); };
+    }
+  });
+  await run(recordMessages, told);
+  await click('#title [data-control="Command1"]');
+  for (let i = 0; i < 2; ++i) {
+    assert.equal(await settled(), 'box');
+    await click('#box-ok');
+  }
+  assert.equal(await settled(), 'idle');
+  await run(() => window.__messages.splice(0));
+  let state = 'idle';
+  let n = 0;
+  for (const { command, messages } of readTranscript('walkthrough')) {
+    ++n;
+    state = await playCommand(command);
+    assert.deepEqual(await run(() => window.__messages.splice(0)), messages, `command ${n}: ${command}`);
+  }
+  assert.equal(state, 'idle');
+  assert.ok(n > 40, `only ${n} commands played`);
+  assert.deepEqual(await run(() => window.__problems), []);
+});
