@@ -3,10 +3,12 @@
 // the boxes, plays the sounds and draws from the screen description. The
 // windows' design table reaches the page as design.json (design.cpp).
 
+#include "PageTexts.h"
 #include "game/Game.h"
 #include "game/Title.h"
 #include "state/GameState.h"
 #include "state/Random.h"
+#include "text/Text.h"
 #include "world/Rooms.h"
 
 #include <emscripten/bind.h>
@@ -39,6 +41,28 @@ const std::map<std::string, void (Game::*)(), std::less<>>& presses() {
     }();
     return table;
 }
+
+// Every language the game speaks, the source first: its code and its own
+// name in itself, which is the name's entry in that language's catalogue.
+val languages() {
+    const std::string was(text::current());
+    val out = val::array();
+    for (std::string_view code : text::languages()) {
+        text::use(code);
+        val language = val::object();
+        language.set("code", std::string(code));
+        language.set("name", std::string(text::tr(page::kLanguageName)));
+        out.call<void>("push", language);
+    }
+    text::use(was);
+    return out;
+}
+
+// The game's texts from here on in that language; false for one it does not speak.
+bool use(const std::string& language) { return text::use(language); }
+
+// A text of the page, the design's or the game's, in the current language.
+std::string tr(const std::string& msgid) { return std::string(text::tr(msgid)); }
 
 }  // namespace
 
@@ -211,6 +235,9 @@ private:
 };
 
 EMSCRIPTEN_BINDINGS(mrkodol) {
+    emscripten::function("languages", &languages);
+    emscripten::function("use", &use);
+    emscripten::function("tr", &tr);
     emscripten::class_<Core>("Core")
         .constructor<val, std::string>()
         .function("load", &Core::load)

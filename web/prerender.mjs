@@ -31,7 +31,7 @@ function markup(control) {
     case 'Image1': {
       const img = {};
       showPicture(img, '/dizajn/Form1.jpg');
-      return ['img', { class: 'picture', alt: 'Ukleto imanje u mochvari, nochu', fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
+      return ['img', { class: 'picture', alt: design.texts.estate, fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
     }
     default: return null;
   }
@@ -57,7 +57,8 @@ for (const control of window.controls) {
   const b = control.box;
   const rules = [`left: ${percent(b.left, outer.width)};`, `top: ${percent(b.top, outer.height)};`,
                  `width: ${percent(b.width, outer.width)};`, `height: ${percent(b.height, outer.height)};`];
-  if (control.points) rules.push(`font-size: ${+((100 * control.points * 20) / width).toFixed(4)}cqw;`);
+  // --fit: the share a caption too long for its control shrinks to (main.js).
+  if (control.points) rules.push(`font-size: calc(${+((100 * control.points * 20) / width).toFixed(4)}cqw * var(--fit, 1));`);
   if (control.weight !== 400) rules.push(`font-weight: ${control.weight};`);
   css += `#title [data-control="${control.name}"] { ${rules.join(' ')} }\n`;
 }
@@ -78,5 +79,9 @@ const section = `<section id="title" class="window" aria-label="Mrkodol" data-wi
 const template = readFileSync(templateFile, 'utf8');
 const marker = /<section id="title"[^>]*><\/section>/;
 if (!marker.test(template)) throw new Error(`${templateFile} has no empty title section`);
-writeFileSync(`${site}/index.html`, template.replace(marker, section));
+// The languages the game speaks, for language.js to choose from before the title paints.
+const root = /<html([^>]*)>/;
+if (!root.test(template)) throw new Error(`${templateFile} has no <html> element`);
+writeFileSync(`${site}/index.html`, template.replace(marker, section)
+  .replace(root, `<html$1 data-languages="${escaped(design.languages.join(' '))}">`));
 writeFileSync(`${site}/title.css`, css);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { gameState, recordMessages, serve } from './harness.mjs';
+import { gameState, recordMessages, serve, told } from './harness.mjs';
 import { controls, readTranscript } from './transcript.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
@@ -14,7 +14,9 @@ let server;
 let browser;
 before(async () => {
   server = await serve();
-  browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
+  // A Serbian player's browser, as the harness's Chromium.
+  browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+                                     extraPrefsFirefox: { 'intl.accept_languages': 'sr-Latn-RS' } });
 });
 after(async () => { server?.stop(); await browser?.close(); });
 
@@ -47,7 +49,7 @@ test('walkthrough in Firefox: the transcript\'s messages, by clicks', async () =
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') problems.push(`${m.type()}: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-  await page.evaluateOnNewDocument(recordMessages);
+  await page.evaluateOnNewDocument(recordMessages, told);
   await page.goto(`${server.origin}/?seme=255&tezina=0&muzika=0`);
   await page.click('#title [data-control="Command1"]');
   assert.equal(await settled(page), 'box');

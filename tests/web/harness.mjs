@@ -1,6 +1,7 @@
 // What the browser tests share: the site served as a player's host would
 // serve it, Debian's Chromium driven by playwright-core, and a record of
 // everything the page did wrong or fetched from elsewhere.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -12,6 +13,32 @@ export const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'u
 
 export const sourceDir = fileURLToPath(new URL('../..', import.meta.url));
 export const siteDir = process.env.MRKODOL_WEB_SITE ?? `${sourceDir}/build-web/site`;
+
+// A text in a language as its catalogue (po/LL.po) has it; Serbian is the source.
+const catalogues = new Map();
+export function tr(language, msgid, context = null) {
+  if (language === 'sr') return msgid;
+  if (!catalogues.has(language)) {
+    const entries = new Map();
+    for (const block of readFileSync(`${sourceDir}/po/${language}.po`, 'utf8').split(/\n\n+/)) {
+      const fields = {};
+      let field = null;
+      for (const line of block.split('\n')) {
+        const start = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
+        if (start) fields[field = start[1]] = JSON.parse(start[2]);
+        else if (field && line.startsWith('"')) fields[field] += JSON.parse(line);
+      }
+      if (fields.msgid) entries.set(`${fields.msgctxt ?? ''}\u0004${fields.msgid}`, fields.msgstr);
+    }
+    catalogues.set(language, entries);
+  }
+  const found = catalogues.get(language).get(`${context ?? ''}\u0004${msgid}`);
+  assert.ok(found, `${language} has no ${msgid}`);
+  return found;
+}
+
+export const languages = ['sr', ...readFileSync(`${sourceDir}/po/LINGUAS`, 'utf8').split('\n')
+  .filter((line) => !line.startsWith('#')).flatMap((line) => line.split(/\s+/)).filter(Boolean)];
 
 // python3 -m http.server on a free port, as README tells a player to host it.
 export async function serve(dir = siteDir) {
@@ -34,7 +61,11 @@ export async function serve(dir = siteDir) {
   return { origin: `http://127.0.0.1:${port}`, stop };
 }
 
-const chromiumOptions = { executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'] };
+// A Serbian player's browser, whatever the machine's locale, unless a
+// context gives its own `locale`: the game's source language, which the
+// tests and the bench play in.
+const chromiumOptions = { executablePath: '/usr/bin/chromium',
+  args: ['--no-sandbox', '--autoplay-policy=user-gesture-required', '--accept-lang=sr-Latn-RS'] };
 
 export function launch() {
   return chromium.launch(chromiumOptions);
@@ -46,14 +77,19 @@ export function launchWithProfile(dir) {
   return chromium.launchPersistentContext(dir, chromiumOptions);
 }
 
+// The portrait's scare and madman as the terminal tells them in words, in
+// every language: recordMessages' argument.
+export const told = Object.fromEntries(languages.map((language) => [language, {
+  'resursi/strah.gif': tr(language, 'Neshto te je preplashilo do srzi!'),
+  'resursi/ludak.gif': tr(language, 'Iz portreta te gleda lice ludaka.'),
+}]));
+
 // Records, in the page, what a player would read in order: each message
-// box's text, and the portrait's scare and madman (which the terminal tells
-// in words), as the transcript has them; and what the live region told.
-export function recordMessages() {
+// box's text, and the portrait's scare and madman in the page's language,
+// as the transcript has them; and what the live region told.
+export function recordMessages(toldIn) {
   window.__messages = [];
   window.__announced = [];
-  const told = { 'resursi/strah.gif': 'Neshto te je preplashilo do srzi!',
-                 'resursi/ludak.gif': 'Iz portreta te gleda lice ludaka.' };
   new MutationObserver((records) => {
     records.forEach((r, i) => {
       if (r.type === 'childList' && r.target.id === 'box-text') {
@@ -63,6 +99,7 @@ export function recordMessages() {
       } else if (r.type === 'attributes' && r.target.closest?.('.Image2')) {
         const later = records.slice(i + 1).find((n) => n.type === 'attributes' && n.target === r.target);
         const src = later ? later.oldValue : r.target.getAttribute('src');
+        const told = toldIn[document.documentElement.lang.split('-')[0]];
         if (told[src]) window.__messages.push(told[src]);
       }
     });
@@ -85,7 +122,7 @@ export async function open(browser, origin, query = '', options = {}, before = n
     if (r.failure()?.errorText !== 'net::ERR_ABORTED') problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`);
   });
   context.on('request', (r) => { if (!r.url().startsWith(`${origin}/`)) problems.push(`other origin: ${r.url()}`); });
-  await page.addInitScript(recordMessages);
+  await page.addInitScript(recordMessages, told);
   if (before) await page.addInitScript(before);
   await page.goto(`${origin}/${query}`);
   await page.getByRole('button', { name: 'START' }).waitFor();

@@ -2,23 +2,27 @@
 // commands typed in the game and, for each, the messages that followed:
 // every paragraph that is not a room (a room's paragraph tells its exits).
 import { readFileSync } from 'node:fs';
-import { settled, sourceDir } from './harness.mjs';
+import { settled, sourceDir, tr } from './harness.mjs';
 
-export function readTranscript(name) {
+// `language`: the transcript's, as its .args file's --jezik gives it.
+export function readTranscript(name, language = 'sr') {
   const text = readFileSync(`${sourceDir}/tests/terminal/games/${name}.transcript`, 'utf8');
-  const [, game] = text.split('Upishi pomoc za spisak komandi.\n');
+  const [, game] = text.split(`${tr(language, 'Upishi pomoc za spisak komandi.')}\n`);
+  const exits = tr(language, 'Izlazi: ');
   return game.split(/^> /m).slice(1).map((segment) => {
     const [command, ...rest] = segment.split('\n');
     const messages = rest.join('\n').split(/\n\n+/)
-      .filter((paragraph) => paragraph.trim() && !/^Izlazi: /m.test(paragraph))
+      .filter((paragraph) => paragraph.trim() && !paragraph.split('\n').some((line) => line.startsWith(exits)))
       .flatMap((paragraph) => paragraph.split('\n').filter(Boolean));
     return { command, messages };
   });
 }
 
-// The game screen's button for each verb of mrkodol-tekst.
+// The game screen's button for each verb of mrkodol-tekst, in a language.
 const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', gore: 'Popni se', dole: 'Sidji dole',
                   ispitaj: 'Ispitaj', uzmi: 'Uzmi', upotrebi: 'Upotrebi', pogledaj: 'Pogledaj okolo' };
+const buttonsIn = (language) => Object.fromEntries(Object.entries(buttons)
+  .map(([verb, caption]) => [tr(language, verb, 'command'), tr(language, caption)]));
 
 // The same by design name, for drivers that find elements by CSS alone.
 export const controls = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
@@ -28,10 +32,11 @@ export const controls = { sever: 'Command1', zapad: 'Command2', jug: 'Command3',
 // before "Upotrebi", the word typed into the box that asks for it, every
 // message box read and closed. Answers the messages shown on the way, and
 // whether the game went on ("idle") or closed ("closed").
-export async function playCommand(page, command) {
+export async function playCommand(page, command, language = 'sr') {
   const [verb, word] = command.split(' ');
-  if (verb === 'upotrebi') await page.getByRole('listbox', { name: 'Ranac' }).getByRole('option', { name: word, exact: true }).click();
-  await page.getByRole('button', { name: buttons[verb], exact: true }).click();
+  if (verb === tr(language, 'upotrebi', 'command'))
+    await page.getByRole('listbox', { name: tr(language, 'Ranac') }).getByRole('option', { name: word, exact: true }).click();
+  await page.getByRole('button', { name: buttonsIn(language)[verb], exact: true }).click();
   for (;;) {
     const now = await settled(page);
     if (now !== 'box') return now;

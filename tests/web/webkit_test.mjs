@@ -7,7 +7,7 @@ import { existsSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { createServer } from 'node:net';
 import { after, before, test } from 'node:test';
-import { gameState, recordMessages, serve } from './harness.mjs';
+import { gameState, recordMessages, serve, told } from './harness.mjs';
 import { controls, readTranscript } from './transcript.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
@@ -64,7 +64,8 @@ async function playCommand(command) {
 }
 
 test('walkthrough in WebKit: the transcript\'s messages, by clicks', async () => {
-  await driver.get(`${server.origin}/?seme=255&tezina=0&muzika=0`);
+  // The walkthrough is Serbian, whatever the browser's languages.
+  await driver.get(`${server.origin}/?seme=255&tezina=0&muzika=0&jezik=sr`);
   await driver.wait(() => run(() => document.querySelector('#fullscreen:not([hidden])') !== null), 30000);
   // What went wrong from here on, as the page itself sees it.
   await run(() => {
@@ -76,7 +77,7 @@ test('walkthrough in WebKit: the transcript\'s messages, by clicks', async () =>
       console[kind] = (...words) => { window.__problems.push(`${kind}: ${words.join(' ')}`); original.apply(console, words); };
     }
   });
-  await run(recordMessages);
+  await run(recordMessages, told);
   await click('#title [data-control="Command1"]');
   for (let i = 0; i < 2; ++i) {
     assert.equal(await settled(), 'box');

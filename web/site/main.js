@@ -11,6 +11,9 @@ const titleSection = $('title');
 const gameSection = $('game');
 const box = $('box');
 const announcer = $('announcer');
+const languageSwitch = $('language');
+// The language language.js chose before the title painted, and where a switch is remembered.
+const language = window.mrkodolLanguage;
 
 // ?seme=N&tezina=N&muzika=0|1, as mrkodol-tekst's --seme, --tezina and --bez-muzike.
 const query = new URLSearchParams(location.search);
@@ -28,6 +31,13 @@ let title = null;  // the title screen's controls by design name
 let game = null;   // the game screen's controls by design name
 let shownClient = null;
 let closed = false;
+let gameLanguage = null;  // the language the game screen was built in
+
+// A text of the design, the game or the page (design.texts by name), in the
+// language spoken: the catalogues are the core's, the page keeps none.
+let catalogue = null;  // the core's languages(), use(code) and tr(msgid)
+const say = (msgid) => catalogue.tr(msgid);
+const pageText = (name) => say(design.texts[name]);
 
 // The backpack's lines and the one picked, as the game has them; a pick
 // goes to the game, which keeps it.
@@ -179,7 +189,8 @@ function announce(s) {
   spokenRoom = s.room;
   repeatRoom = false;
   if (spokenComposure < 0) spokenComposure = s.composureShown;
-  if (s.composureShown !== spokenComposure) news = then(news, `Prisebnost ${s.composureShown} od ${s.composureMaximum}`);
+  if (s.composureShown !== spokenComposure)
+    news = then(news, pageText('composureOf').replace('%1', s.composureShown).replace('%2', s.composureMaximum));
   spokenComposure = s.composureShown;
   if (!news) return;
   announcer.textContent = '';
@@ -223,10 +234,72 @@ function firstFocusable() {
 
 function showWindow(section, window) {
   for (const other of [titleSection, gameSection, $('closed')]) other.hidden = other !== section;
+  // The language is chosen on the title, between games.
+  languageSwitch.hidden = section !== titleSection;
   // The title scales itself (title.css); the stage holds the other two.
   stage.hidden = section === titleSection;
   shownClient = window.client;
   fit(stage, shownClient);
+  fitCaptions();
+}
+
+// A caption that would overflow its control shrinks its face a quarter
+// point at a time, as the desktop's buttons do, rather than being cut;
+// measured in the window shown, with the faces it has loaded.
+function fitCaptions() {
+  const [window, controls, size] = !titleSection.hidden
+    ? [design.titleScreen, title, (element, points, control) => element.style.setProperty('--fit', String(points / control.points))]
+    : !gameSection.hidden && game ? [design.gameScreen, game, (element, points) => { element.style.fontSize = `${points}pt`; }]
+    : [];
+  if (!window) return;
+  for (const control of window.controls) {
+    const element = controls.get(control.name);
+    // The title's story and invitation are its texts too; the game's labels tell the room.
+    const fixed = control.caption || (window === design.titleScreen && /^Label[12]$/.test(control.name));
+    if (!element || !control.points || !fixed) continue;
+    let points = control.points;
+    size(element, points, control);
+    while (points > 2 && (element.scrollWidth > element.clientWidth || element.scrollHeight > element.clientHeight))
+      size(element, (points -= 0.25), control);
+  }
+}
+
+// The title, the page's own texts and the document in that language, at once.
+function speak(code) {
+  catalogue.use(code);
+  language.chosen = code;
+  for (const element of document.querySelectorAll('[data-text]')) element.textContent = pageText(element.dataset.text);
+  document.querySelector('meta[name="description"]').content = pageText('description');
+  for (const control of design.titleScreen.controls) {
+    const element = title.get(control.name);
+    if (!element || !control.caption) continue;
+    if (element.type === 'range') {
+      element.setAttribute('aria-label', say(control.caption));
+      element.title = say(control.caption);
+    } else if (element.type !== 'checkbox') {
+      element.textContent = say(control.caption);
+    }
+  }
+  title.get('Label1').textContent = say(design.title.story);
+  title.get('Label2').textContent = say(design.title.invitation);
+  title.get('Image1').alt = pageText('estate');
+  languageSwitch.value = code;
+  language.mark(code);
+  fitCaptions();
+}
+
+// The title's language switch: each language by its own name; the player's
+// choice is remembered over the browser's on the next visit.
+function startLanguageSwitch() {
+  languageSwitch.replaceChildren(...catalogue.languages().map(({ code, name }) => {
+    const option = new Option(name, code);
+    option.lang = code;
+    return option;
+  }));
+  languageSwitch.addEventListener('change', () => {
+    speak(languageSwitch.value);
+    language.remember(languageSwitch.value);
+  });
 }
 
 // The title as the build laid it out in the page: its controls by design
@@ -247,12 +320,14 @@ function startTitle() {
 }
 
 function buildGame() {
+  gameLanguage = language.chosen;
+  gameSection.setAttribute('aria-label', say(design.gameScreen.caption));
   game = buildWindow(gameSection, design.gameScreen, (control) => {
     const name = control.name;
     if (/^Command\d+$/.test(name)) {
       const button = document.createElement('button');
       button.type = 'button';
-      button.textContent = control.caption;
+      button.textContent = say(control.caption);
       button.classList.add('over');
       button.addEventListener('click', () => press(name));
       return button;
@@ -268,7 +343,7 @@ function buildGame() {
         const portrait = document.createElement('div');
         portrait.className = 'portrait';
         const img = document.createElement('img');
-        img.alt = 'Portret';
+        img.alt = pageText('portrait');
         showPicture(img, '/dizajn/Image2.gif');
         portrait.append(img);
         portrait.addEventListener('click', () => press('Image2'));
@@ -278,7 +353,7 @@ function buildGame() {
         const bar = document.createElement('div');
         bar.className = 'bar over';
         bar.role = 'progressbar';
-        bar.setAttribute('aria-label', 'Prisebnost');
+        bar.setAttribute('aria-label', pageText('composure'));
         bar.setAttribute('aria-valuemin', '0');
         bar.append(document.createElement('div'));
         return bar;
@@ -288,7 +363,7 @@ function buildGame() {
         list.className = 'listbox over';
         list.role = 'listbox';
         list.tabIndex = 0;
-        list.setAttribute('aria-label', 'Ranac');
+        list.setAttribute('aria-label', pageText('backpack'));
         list.addEventListener('keydown', (event) => backpack.key(event));
         // Tabbed into, the list starts on its first line, so the line heard is
         // the line used; a click picks its own line.
@@ -303,7 +378,7 @@ function buildGame() {
       case 'Label4': {
         const label = document.createElement('div');
         label.className = 'label over';
-        label.textContent = control.caption;
+        label.textContent = say(control.caption);
         if (name === 'Label1') label.setAttribute('aria-live', 'off');
         return label;
       }
@@ -312,7 +387,7 @@ function buildGame() {
       case 'rampir': {
         const img = document.createElement('img');
         img.className = 'monster';
-        img.alt = control.caption;
+        img.alt = say(control.caption);
         img.hidden = true;
         showPicture(img, `/dizajn/${name}.gif`);
         return img;
@@ -337,7 +412,8 @@ function press(name) {
 }
 
 function openGameScreen() {
-  if (!game) buildGame();
+  // Built anew in another language than the last game's.
+  if (!game || gameLanguage !== language.chosen) buildGame();
   backpack.lines = [];
   backpack.selected = -1;
   spokenRoom = 0;
@@ -369,14 +445,20 @@ function closeGame() {
 async function main() {
   const [module, table] = await Promise.all([createCore(), fetch('design.json').then((r) => r.json())]);
   design = table;
+  catalogue = module;
   core = new module.Core(front, seed);
   startTitle();
+  startLanguageSwitch();
+  speak(language.chosen);
   showWindow(titleSection, design.titleScreen);
   $('fullscreen').hidden = false;
   title.get('Command1').focus();
   core.load();
 
   addEventListener('resize', () => fit(stage, shownClient));
+  // Measured again as the faces arrive and as the title scales.
+  document.fonts.addEventListener('loadingdone', fitCaptions);
+  addEventListener('resize', fitCaptions);
   // Browsers allow sound from the first gesture on: the title music starts then.
   for (const kind of ['pointerdown', 'keydown'])
     addEventListener(kind, () => sounds.unlock(), { capture: true });
@@ -393,4 +475,8 @@ async function main() {
   else addEventListener('load', keepOffline, { once: true });
 }
 
-main();
+// Whatever fails, the title is not left unseen.
+main().catch((error) => {
+  language.mark(language.source);
+  throw error;
+});

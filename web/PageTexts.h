@@ -1,0 +1,37 @@
+#pragma once
+
+#include "text/Text.h"
+
+#include <string_view>
+
+// The page's own texts, beside the design's captions and the game's: each a
+// catalogue id, by the name the page knows it by. design.json carries them
+// (design.cpp) and the page shows them through the core's tr, so every
+// language's words stay in the catalogues alone.
+namespace page {
+
+struct Text {
+    std::string_view name;
+    std::string_view text;
+};
+
+// TRANSLATORS: the language's own name in itself, as the page's language switch lists it.
+inline constexpr std::string_view kLanguageName = text::mark("Srpski");
+
+inline constexpr Text kTexts[] = {
+    {"description", text::mark("Mrkodol, horor avantura")},
+    {"estate", text::mark("Ukleto imanje u mochvari, nochu")},
+    {"language", text::mark("Jezik")},
+    {"fullscreen", text::mark("Ceo ekran")},
+    {"ok", text::mark("OK")},
+    {"cancel", text::mark("Odustani")},
+    {"over", text::mark("Igra je zavrshena.")},
+    {"again", text::mark("Nova igra")},
+    {"portrait", text::mark("Portret")},
+    {"composure", text::mark("Prisebnost")},
+    // TRANSLATORS: %1 is the composure left, %2 its most.
+    {"composureOf", text::mark("Prisebnost %1 od %2")},
+    {"backpack", text::mark("Ranac")},
+};
+
+}  // namespace page
