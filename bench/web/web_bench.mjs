@@ -121,7 +121,7 @@ try {
   console.log(`title first contentful paint: ${t.toFixed(0)} ms against the floor's ${f.toFixed(0)} ms: ${(t / f).toFixed(2)}x`);
   console.log(`bytes before the title's first paint: ${kB(median(title.map((r) => r.bytes)))} (the floor: ${kB(median(fair.map((r) => r.bytes)))})`);
 
-  for (const file of ['core.wasm', 'core.js', 'main.js', 'layout.js', 'sound.js']) {
+  for (const file of ['core.wasm', 'core.js', 'main.js', 'layout.js', 'sound.js', 'language.js']) {
     const raw = readFileSync(`${siteDir}/${file}`);
     const brotli = brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
     console.log(`${file}: ${kB(raw.length)}, gzip ${kB(gzipSync(raw, { level: 9 }).length)}, brotli ${kB(brotli.length)}`);
