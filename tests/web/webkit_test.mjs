@@ -1,5 +1,5 @@
 // The whole game in WebKit, Safari's engine (Debian's WebKitGTK MiniBrowser
-// under WebKitWebDriver, driven by selenium-webdriver): the walkthrough's
+// under WebKitWebDriver on an Xvfb display, driven by selenium-webdriver): the walkthrough's
 // messages by clicks, as in Chromium, and no error on the way.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -19,13 +19,32 @@ const freePort = () => new Promise((resolve) => {
   const probe = createServer().listen(0, '127.0.0.1', () => { const { port } = probe.address(); probe.close(() => resolve(port)); });
 });
 
+// A display of its own: Xvfb picks a free one and tells its number on fd 3,
+// so tests that start displays at the same time never race for one.
+async function startDisplay() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  process.on('exit', () => xvfb.kill());
+  const display = await new Promise((resolve, reject) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      text += chunk;
+      if (text.endsWith('\n')) resolve(`:${text.trim()}`);
+    });
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended: ${code}`)));
+  });
+  return { display, stop: () => xvfb.kill() };
+}
+
 let server;
+let screen;
 let webDriver;
 let driver;
 before(async () => {
   server = await serve();
+  screen = await startDisplay();
   const port = await freePort();
-  webDriver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+  webDriver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore', env: { ...process.env, DISPLAY: screen.display } });
   process.on('exit', () => webDriver.kill());
   // The driver takes a moment to listen; the first session waits for it.
   for (let tries = 0; !driver; ++tries) {
@@ -39,7 +58,7 @@ before(async () => {
     }
   }
 });
-after(async () => { await driver?.quit(); webDriver?.kill(); server?.stop(); });
+after(async () => { await driver?.quit(); webDriver?.kill(); screen?.stop(); server?.stop(); });
 
 const run = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
 const settled = () => driver.wait(() => run(gameState), 30000);
