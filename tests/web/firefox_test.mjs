@@ -71,3 +71,27 @@ test('walkthrough in Firefox: the transcript\'s messages, by clicks', async () =
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test('in a small window the list box\'s and the bar\'s hairlines keep every edge', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(`${server.origin}/?seme=255&muzika=0`);
+  await page.click('#title [data-control="Command1"]');
+  for (let i = 0; i < 2; ++i) {
+    await page.waitForSelector('#box[open] #box-ok');
+    await page.click('#box-ok');
+  }
+  await page.waitForSelector('#game[aria-busy="false"]');
+  // Firefox rounds a border to whole pixels before the window's scale: one
+  // pixel scaled below one is drawn on some edges and not on others.
+  const onScreen = await page.evaluate(() => {
+    const stage = document.getElementById('stage');
+    const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
+    return [...document.querySelectorAll('#game .listbox, #game .bar')].map((e) => {
+      const style = getComputedStyle(e);
+      return [scale < 1, ...['Top', 'Right', 'Bottom', 'Left'].map((edge) => parseFloat(style[`border${edge}Width`]) * scale >= 1)];
+    });
+  });
+  assert.deepEqual(onScreen, [[true, true, true, true, true], [true, true, true, true, true]]);
+  await page.close();
+});

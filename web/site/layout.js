@@ -56,4 +56,7 @@ export function fit(stage, client) {
   stage.style.height = `${height}px`;
   stage.style.transform =
     `translate(${(innerWidth - width * scale) / 2}px, ${(innerHeight - height * scale) / 2}px) scale(${scale})`;
+  // A hairline scaled below one pixel loses edges in some browsers, which
+  // round a border to whole pixels before scaling it: never thinner than one.
+  stage.style.setProperty('--hairline', `${Math.ceil(1 / scale)}px`);
 }
