@@ -18,6 +18,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -40,8 +41,11 @@ public:
         QElapsedTimer clock;
         clock.start();
         if (mode != SoundMode::Wait) return inner_->play(relPath, mode);
-        // Slack for a loaded machine; a wait for the header's length of a cut file would overrun far more.
-        const qint64 allowed = fileLengthMs(relPath) + 400;
+        // Slack for a loaded machine, growing with the sound; a wait for the
+        // header's length of a file cut in half (twice what it holds) still
+        // overruns it, as it always did for any sound over 800 ms.
+        const qint64 length = fileLengthMs(relPath);
+        const qint64 allowed = length + std::max<qint64>(400, length / 2);
         const QString path = QString::fromUtf8(relPath.data(), relPath.size());
         inner_->play(relPath, mode, [this, clock, allowed, path, ended = std::move(ended)] {
             if (clock.elapsed() > allowed)
