@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { gameState, recordMessages, serve, told } from './harness.mjs';
-import { controls, readTranscript } from './transcript.mjs';
+import { recordMessages, serve, told } from './harness.mjs';
+import { playWalkthroughBy, startBy } from './transcript.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -20,29 +20,16 @@ before(async () => {
 });
 after(async () => { server?.stop(); await browser?.close(); });
 
-async function settled(page) {
-  return (await page.waitForFunction(gameState, { timeout: 30000 })).jsonValue();
-}
-
-async function playCommand(page, command) {
-  const [verb, word] = command.split(' ');
-  if (verb === 'upotrebi') {
-    const line = await page.evaluateHandle((word) => [...document.querySelectorAll('#game [role="option"]')]
-      .find((option) => option.textContent === word), word);
-    await line.asElement().click();
-  }
-  await page.click(`#game [data-control="${controls[verb]}"]`);
-  for (;;) {
-    const now = await settled(page);
-    if (now !== 'box') return now;
-    if (await page.$('#box.input')) {
-      await page.type('#box-input', word ?? '');
-      await page.keyboard.press('Enter');
-    } else {
-      await page.click('#box-ok');
-    }
-  }
-}
+// The tests' driver over a page (transcript.mjs).
+const by = (page) => ({
+  click: (selector) => page.click(selector),
+  enter: async (selector, text) => {
+    await page.type(selector, text);
+    await page.keyboard.press('Enter');
+  },
+  run: (fn, ...args) => page.evaluate(fn, ...args),
+  waitFor: async (fn) => (await page.waitForFunction(fn, { timeout: 30000 })).jsonValue(),
+});
 
 test('walkthrough in Firefox: the transcript\'s messages, by clicks', async () => {
   const page = await browser.newPage();
@@ -51,23 +38,8 @@ test('walkthrough in Firefox: the transcript\'s messages, by clicks', async () =
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   await page.evaluateOnNewDocument(recordMessages, told);
   await page.goto(`${server.origin}/?seme=255&tezina=0&muzika=0`);
-  await page.click('#title [data-control="Command1"]');
-  assert.equal(await settled(page), 'box');
-  for (let i = 0; i < 2; ++i) {
-    await page.waitForSelector('#box[open] #box-ok');
-    await page.click('#box-ok');
-  }
-  await page.waitForSelector('#game[aria-busy="false"]');
-  await page.evaluate(() => window.__messages.splice(0));
-  let state = 'idle';
-  let n = 0;
-  for (const { command, messages } of readTranscript('walkthrough')) {
-    ++n;
-    state = await playCommand(page, command);
-    assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${n}: ${command}`);
-  }
-  assert.equal(state, 'idle');
-  assert.ok(n > 40, `only ${n} commands played`);
+  await startBy(by(page));
+  await playWalkthroughBy(by(page));
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -75,13 +47,9 @@ test('walkthrough in Firefox: the transcript\'s messages, by clicks', async () =
 test('in a small window the list box\'s and the bar\'s hairlines keep every edge', async () => {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 600 });
+  await page.evaluateOnNewDocument(recordMessages, told);
   await page.goto(`${server.origin}/?seme=255&muzika=0`);
-  await page.click('#title [data-control="Command1"]');
-  for (let i = 0; i < 2; ++i) {
-    await page.waitForSelector('#box[open] #box-ok');
-    await page.click('#box-ok');
-  }
-  await page.waitForSelector('#game[aria-busy="false"]');
+  await startBy(by(page));
   // Firefox rounds a border to whole pixels before the window's scale: one
   // pixel scaled below one is drawn on some edges and not on others.
   const onScreen = await page.evaluate(() => {

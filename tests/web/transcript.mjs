@@ -1,8 +1,9 @@
 // Reads a terminal transcript (tests/terminal/games/*.transcript) as the
 // commands typed in the game and, for each, the messages that followed:
 // every paragraph that is not a room (a room's paragraph tells its exits).
+import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { settled, sourceDir, tr } from './harness.mjs';
+import { gameState, settled, sourceDir, tr } from './harness.mjs';
 
 // `language`: the transcript's, as its .args file's --jezik gives it.
 export function readTranscript(name, language = 'sr') {
@@ -24,10 +25,6 @@ const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', go
 const buttonsIn = (language) => Object.fromEntries(Object.entries(buttons)
   .map(([verb, caption]) => [tr(language, verb, 'command'), tr(language, caption)]));
 
-// The same by design name, for drivers that find elements by CSS alone.
-export const controls = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
-  dole: 'Command6', ispitaj: 'Command7', uzmi: 'Command8', upotrebi: 'Command9', pogledaj: 'Command12' };
-
 // Does a command by clicks, as a player would: the backpack's line picked
 // before "Upotrebi", the word typed into the box that asks for it, every
 // message box read and closed. Answers the messages shown on the way, and
@@ -48,4 +45,52 @@ export async function playCommand(page, command, language = 'sr') {
       await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
     }
   }
+}
+
+// The same by design name, for drivers that find elements by CSS alone.
+const controls = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
+  dole: 'Command6', ispitaj: 'Command7', uzmi: 'Command8', upotrebi: 'Command9', pogledaj: 'Command12' };
+
+// The Serbian game played through any browser driver that can
+// `click(selector)`, `enter(selector, text)` (the text and Enter),
+// `run(fn, ...args)` in the page, and `waitFor(fn)` until fn in the page
+// answers other than null.
+export async function playCommandBy(driver, command) {
+  const [verb, word] = command.split(' ');
+  if (verb === 'upotrebi') {
+    const line = await driver.run((word) => [...document.querySelectorAll('#game [role="option"]')]
+      .findIndex((option) => option.textContent === word), word);
+    await driver.click(`#ranac-${line}`);
+  }
+  await driver.click(`#game [data-control="${controls[verb]}"]`);
+  for (;;) {
+    const now = await driver.waitFor(gameState);
+    if (now !== 'box') return now;
+    if (await driver.run(() => document.getElementById('box').className === 'input')) await driver.enter('#box-input', word ?? '');
+    else await driver.click('#box-ok');
+  }
+}
+
+// START through its two boxes, to the first room; what they said is dropped.
+export async function startBy(driver) {
+  await driver.click('#title [data-control="Command1"]');
+  for (let i = 0; i < 2; ++i) {
+    assert.equal(await driver.waitFor(gameState), 'box');
+    await driver.click('#box-ok');
+  }
+  assert.equal(await driver.waitFor(gameState), 'idle');
+  await driver.run(() => window.__messages.splice(0));
+}
+
+// The walkthrough from the pier to the escape, its messages compared command by command.
+export async function playWalkthroughBy(driver) {
+  let state = 'idle';
+  let n = 0;
+  for (const { command, messages } of readTranscript('walkthrough')) {
+    ++n;
+    state = await playCommandBy(driver, command);
+    assert.deepEqual(await driver.run(() => window.__messages.splice(0)), messages, `command ${n}: ${command}`);
+  }
+  assert.equal(state, 'idle');
+  assert.ok(n > 40, `only ${n} commands played`);
 }

@@ -7,11 +7,11 @@ import { existsSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { createServer } from 'node:net';
 import { after, before, test } from 'node:test';
-import { gameState, recordMessages, serve, told } from './harness.mjs';
-import { controls, readTranscript } from './transcript.mjs';
+import { recordMessages, serve, told } from './harness.mjs';
+import { playWalkthroughBy, startBy } from './transcript.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
-const { Builder, By } = require('selenium-webdriver');
+const { Builder, By, Key } = require('selenium-webdriver');
 // Where webkit2gtk-driver's browser lives on this machine's architecture.
 const miniBrowser = readdirSync('/usr/lib').map((dir) => `/usr/lib/${dir}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
 
@@ -60,32 +60,20 @@ before(async () => {
 });
 after(async () => { await driver?.quit(); webDriver?.kill(); screen?.stop(); server?.stop(); });
 
-const run = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
-const settled = () => driver.wait(() => run(gameState), 30000);
-const click = async (selector) => (await driver.findElement(By.css(selector))).click();
-
-async function playCommand(command) {
-  const [verb, word] = command.split(' ');
-  if (verb === 'upotrebi') {
-    for (const option of await driver.findElements(By.css('#game [role="option"]')))
-      if (await option.getText() === word) await option.click();
-  }
-  await click(`#game [data-control="${controls[verb]}"]`);
-  for (;;) {
-    const now = await settled();
-    if (now !== 'box') return now;
-    if (await run(() => document.getElementById('box').className === 'input')) {
-      await (await driver.findElement(By.css('#box-input'))).sendKeys(word ?? '', '\uE007');
-    } else {
-      await click('#box-ok');
-    }
-  }
-}
+// The tests' driver (transcript.mjs).
+const find = (selector) => driver.findElement(By.css(selector));
+const by = {
+  click: async (selector) => (await find(selector)).click(),
+  enter: async (selector, text) => (await find(selector)).sendKeys(text, Key.ENTER),
+  run: (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args),
+  waitFor: (fn) => driver.wait(() => by.run(fn), 30000),
+};
+const run = by.run;
 
 test('walkthrough in WebKit: the transcript\'s messages, by clicks', async () => {
   // The walkthrough is Serbian, whatever the browser's languages.
   await driver.get(`${server.origin}/?seme=255&tezina=0&muzika=0&jezik=sr`);
-  await driver.wait(() => run(() => document.querySelector('#fullscreen:not([hidden])') !== null), 30000);
+  await by.waitFor(() => (document.querySelector('#fullscreen:not([hidden])') ? true : null));
   // What went wrong from here on, as the page itself sees it.
   await run(() => {
     window.__problems = [];
@@ -97,21 +85,7 @@ test('walkthrough in WebKit: the transcript\'s messages, by clicks', async () =>
     }
   });
   await run(recordMessages, told);
-  await click('#title [data-control="Command1"]');
-  for (let i = 0; i < 2; ++i) {
-    assert.equal(await settled(), 'box');
-    await click('#box-ok');
-  }
-  assert.equal(await settled(), 'idle');
-  await run(() => window.__messages.splice(0));
-  let state = 'idle';
-  let n = 0;
-  for (const { command, messages } of readTranscript('walkthrough')) {
-    ++n;
-    state = await playCommand(command);
-    assert.deepEqual(await run(() => window.__messages.splice(0)), messages, `command ${n}: ${command}`);
-  }
-  assert.equal(state, 'idle');
-  assert.ok(n > 40, `only ${n} commands played`);
+  await startBy(by);
+  await playWalkthroughBy(by);
   assert.deepEqual(await run(() => window.__problems), []);
 });
