@@ -285,7 +285,6 @@ function speak(code) {
   title.get('Image1').alt = pageText('estate');
   languageSwitch.value = code;
   language.mark(code);
-  fitCaptions();
 }
 
 // The title's language switch: each language by its own name; the player's
@@ -298,6 +297,7 @@ function startLanguageSwitch() {
   }));
   languageSwitch.addEventListener('change', () => {
     speak(languageSwitch.value);
+    fitCaptions();
     language.remember(languageSwitch.value);
   });
 }
@@ -455,10 +455,12 @@ async function main() {
   title.get('Command1').focus();
   core.load();
 
-  addEventListener('resize', () => fit(stage, shownClient));
-  // Measured again as the faces arrive and as the title scales.
+  // Captions measured again as the window scales and as the faces arrive.
+  addEventListener('resize', () => {
+    fit(stage, shownClient);
+    fitCaptions();
+  });
   document.fonts.addEventListener('loadingdone', fitCaptions);
-  addEventListener('resize', fitCaptions);
   // Browsers allow sound from the first gesture on: the title music starts then.
   for (const kind of ['pointerdown', 'keydown'])
     addEventListener(kind, () => sounds.unlock(), { capture: true });
