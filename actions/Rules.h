@@ -21,9 +21,12 @@ struct Place {
 
     bool holds(const GameState& s) const {
         switch (kind) {
-        case Kind::Exact: return s.x == x && s.y == y && s.floor == floor;
-        case Kind::AnyFloor: return s.x == x && s.y == y;
-        case Kind::Anywhere: break;
+            case Kind::Exact:
+                return s.x == x && s.y == y && s.floor == floor;
+            case Kind::AnyFloor:
+                return s.x == x && s.y == y;
+            case Kind::Anywhere:
+                break;
         }
         return true;
     }

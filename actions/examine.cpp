@@ -1,6 +1,8 @@
 // "Ispitaj": the first rule that fires answers; no rule, "Nishta nisam nashao".
 #include "Rules.h"
 
+// clang-format off
+
 namespace {
 
 using S = const GameState&;
@@ -103,3 +105,4 @@ const ActionRule kExamine[] = {
 }  // namespace
 
 std::span<const ActionRule> examineBook() { return kExamine; }
+// clang-format on

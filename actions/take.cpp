@@ -1,6 +1,8 @@
 // "Uzmi": every rule is tested; the words differ, so at most one applies.
 #include "Rules.h"
 
+// clang-format off
+
 namespace {
 
 using S = const GameState&;
@@ -38,3 +40,4 @@ const ActionRule kTake[] = {
 }  // namespace
 
 std::span<const ActionRule> takeBook() { return kTake; }
+// clang-format on

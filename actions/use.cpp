@@ -2,6 +2,8 @@
 // rule of the group that holds applies. No rule, no message.
 #include "Rules.h"
 
+// clang-format off
+
 namespace {
 
 using S = const GameState&;
@@ -79,3 +81,4 @@ const ActionRule kUse[] = {
 }  // namespace
 
 std::span<const ActionRule> useBook() { return kUse; }
+// clang-format on

@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         if (!m.count(p.measured) || !m.count(p.floor)) continue;
         const double ratio = m.at(p.measured) / m.at(p.floor);
         worst = std::max(worst, ratio);
-        std::printf("  %-22s refresh %8.1f us   decode %8.1f us   %.2fx\n", p.room.c_str(),
-                    m.at(p.measured) / 1e3, m.at(p.floor) / 1e3, ratio);
+        std::printf("  %-22s refresh %8.1f us   decode %8.1f us   %.2fx\n", p.room.c_str(), m.at(p.measured) / 1e3,
+                    m.at(p.floor) / 1e3, ratio);
     }
     if (worst > 0) std::printf("  worst room: %.2fx the floor %s\n", worst, worst <= kTarget ? "(met)" : "(MISSED)");
     if (m.count("start/title") && m.count("start/minimal")) {
@@ -66,16 +66,18 @@ int main(int argc, char** argv) {
         const double peakMinimal = reporter.medianCounters["start/minimal"]["peak_MB"];
         const double memory = peakTitle / peakMinimal;
         std::printf("  start to first frame: title %.1f ms, minimal window %.1f ms: %.2fx %s\n",
-                    m.at("start/title") / 1e6, m.at("start/minimal") / 1e6, time, time <= kTarget ? "(met)" : "(MISSED)");
+                    m.at("start/title") / 1e6, m.at("start/minimal") / 1e6, time,
+                    time <= kTarget ? "(met)" : "(MISSED)");
         if (m.count("start/text_picture")) {
             const double fair = m.at("start/title") / m.at("start/text_picture");
-            std::printf("  start to first frame: title %.1f ms, minimal window with a line of text and a picture "
-                        "%.1f ms: %.2fx %s (target: at most %.2fx)\n",
-                        m.at("start/title") / 1e6, m.at("start/text_picture") / 1e6, fair,
-                        fair <= kStartTarget ? "(met)" : "(MISSED)", kStartTarget);
+            std::printf(
+                "  start to first frame: title %.1f ms, minimal window with a line of text and a picture "
+                "%.1f ms: %.2fx %s (target: at most %.2fx)\n",
+                m.at("start/title") / 1e6, m.at("start/text_picture") / 1e6, fair,
+                fair <= kStartTarget ? "(met)" : "(MISSED)", kStartTarget);
         }
-        std::printf("  peak memory: title %.1f MB, minimal window %.1f MB: %.2fx %s\n", peakTitle, peakMinimal,
-                    memory, memory <= kTarget ? "(met)" : "(MISSED)");
+        std::printf("  peak memory: title %.1f MB, minimal window %.1f MB: %.2fx %s\n", peakTitle, peakMinimal, memory,
+                    memory <= kTarget ? "(met)" : "(MISSED)");
     }
     if (m.count("walkthroughThroughTheCore"))
         std::printf("  one action through the core: %.2f us (walkthrough of %d actions)\n",

@@ -2,8 +2,8 @@
 // that room's picture file alone, which every refresh does anew.
 #include "Benches.h"
 
-#include "ui/GameScreen.h"
 #include "sound/MediaPath.h"
+#include "ui/GameScreen.h"
 #include "world/Rooms.h"
 
 #include <QImageReader>

@@ -75,8 +75,17 @@ void startToFirstPaint(benchmark::State& st, const char* program) {
 }  // namespace
 
 BENCHMARK_CAPTURE(startToFirstPaint, title, "bench_title_start")
-    ->Name("start/title")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->Name("start/title")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startToFirstPaint, minimal, "bench_minimal_window")
-    ->Name("start/minimal")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->Name("start/minimal")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startToFirstPaint, textAndPicture, "bench_text_picture_window")
-    ->Name("start/text_picture")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->Name("start/text_picture")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

@@ -14,7 +14,12 @@ const Control kGameScreen[] = {
     {"Image2", "the hero's portrait (Game::Image2_Click)", "", {0, 0, 1335, 1695}, Face::None, 0, 400, "Picture1"},
     {"sc", "the composure bar (Screen::composure)", "", {5760, 9360, 1335, 255}},
     {"ranac", "the backpack (Screen::backpack)", "", {11760, 3120, 2055, 1620}, Face::Diediedie, 12},
-    {"Command10", "KRAJ: back to the title (Game::quit)", text::mark("KRAJ"), {12120, 5280, 1215, 495}, Face::Diediedie, 8.25},
+    {"Command10",
+     "KRAJ: back to the title (Game::quit)",
+     text::mark("KRAJ"),
+     {12120, 5280, 1215, 495},
+     Face::Diediedie,
+     8.25},
     {"Command1", "north (Game::north)", text::mark("Sever"), {8520, 9840, 735, 615}, Face::Diediedie, 11.25},
     {"Command2", "west (Game::west)", text::mark("Zapad"), {7680, 10440, 855, 615}, Face::Diediedie, 11.25},
     {"Command3", "south (Game::south)", text::mark("Jug"), {8520, 10440, 735, 615}, Face::Diediedie, 11.25},
@@ -23,9 +28,17 @@ const Control kGameScreen[] = {
     {"Command6", "down (Game::down)", text::mark("Sidji dole"), {7680, 9840, 855, 615}, Face::Diediedie, 11.25},
     {"Command7", "examine (Game::examine)", text::mark("Ispitaj"), {12120, 5880, 1215, 495}, Face::Diediedie, 11.25},
     {"Command8", "take (Game::take)", text::mark("Uzmi"), {12120, 6360, 1215, 495}, Face::Diediedie, 11.25},
-    {"Command9", "use the backpack's line (Game::use)", text::mark("Upotrebi"), {12120, 6840, 1215, 495}, Face::Diediedie,
+    {"Command9",
+     "use the backpack's line (Game::use)",
+     text::mark("Upotrebi"),
+     {12120, 6840, 1215, 495},
+     Face::Diediedie,
      11.25},
-    {"Command12", "look around (Game::refresh)", text::mark("Pogledaj okolo"), {12120, 7320, 1215, 495}, Face::Diediedie,
+    {"Command12",
+     "look around (Game::refresh)",
+     text::mark("Pogledaj okolo"),
+     {12120, 7320, 1215, 495},
+     Face::Diediedie,
      9.75},
     {"Label4", "the game's name", text::mark("Mrkodol"), {12000, 240, 1575, 2175}, Face::DoktorTerror, 36, 700},
     {"dooh", "the monk's ghost", text::mark("Duh"), {3480, 1800, 5460, 6225}},
@@ -33,14 +46,12 @@ const Control kGameScreen[] = {
     {"rampir", "the vampire", text::mark("Vampir"), {4800, 2760, 2535, 5655}},
     {"Image1", "the room's picture (Screen::roomPicture)", "", {480, 120, 11175, 9135}},
     {"Label1", "the room's title (Screen::title)", "", {480, 9240, 3975, 375}, Face::BeyondWonderland, 15.75},
-    {"Label2", "the room's description (Screen::description)", "", {600, 9600, 5055, 1695}, Face::ComicSansMS,
-     9.75},
+    {"Label2", "the room's description (Screen::description)", "", {600, 9600, 5055, 1695}, Face::ComicSansMS, 9.75},
     {"Timer1", "the ambient timer (Game::timeIs, Game::tick)", "", {}},
 };
 
-const std::string_view kGameScreenTabs[] = {"Command12", "Command9", "Command8", "Command7", "Command6",
-                                            "Command5",  "Command4", "Command3", "Command2", "Command1",
-                                            "Command10", "ranac"};
+const std::string_view kGameScreenTabs[] = {"Command12", "Command9", "Command8", "Command7", "Command6",  "Command5",
+                                            "Command4",  "Command3", "Command2", "Command1", "Command10", "ranac"};
 
 const Control kTitleScreen[] = {
     {"Picture1", "the story's frame", "", {1440, 8280, 3495, 2655}},
@@ -94,10 +105,12 @@ const Procedure kProcedures[] = {
     {"plocaPomerena, zidRazbijen, fiokaOtkljucana", "Progress::slabMoved, wallBroken, drawerUnlocked"},
     {"prisebnost", "Progress::composure"},
     {"Predmet.uzet", "Item::carried"},
-    {"shibice, svecnjak (upaljen), bodez, sekira, lopata, pehar, mapa", "matches, candlestick (lit), dagger, axe, "
-                                                                         "shovel, goblet, map"},
-    {"konopac, chamac, kljuc, medaljon, biblija, scroll, prsten, blago", "rope, boat, key, medallion, bible, "
-                                                                         "scroll, ring, treasure"},
+    {"shibice, svecnjak (upaljen), bodez, sekira, lopata, pehar, mapa",
+     "matches, candlestick (lit), dagger, axe, "
+     "shovel, goblet, map"},
+    {"konopac, chamac, kljuc, medaljon, biblija, scroll, prsten, blago",
+     "rope, boat, key, medallion, bible, "
+     "scroll, ring, treasure"},
     {"oklop (the painting), kompas, sat (nadjen)", "painting, compass, hourglass (found)"},
     {"kada (opis, stanje), veshala, grob, duh (prisutan)", "tub (description, state), gallows, grave, ghost (present)"},
     // The monsters' pictures.
@@ -107,8 +120,8 @@ const Procedure kProcedures[] = {
 }  // namespace
 
 const Control& Window::control(std::string_view controlName) const {
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [&](const Control& c) { return c.name == controlName; });
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == controlName; });
     if (found == controls.end()) std::abort();
     return *found;
 }

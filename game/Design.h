@@ -26,9 +26,9 @@ struct Control {
     std::string_view role;     // what it is in this code
     std::string_view caption;  // its text as the player reads it (a catalogue id); empty where none
     Box box;
-    Face face = Face::None;    // None: the window's own
-    double points = 0;         // the face's size; 0 where it has no face of its own
-    int weight = 400;          // as in CSS: 400 regular, 600 semi-bold, 700 bold
+    Face face = Face::None;       // None: the window's own
+    double points = 0;            // the face's size; 0 where it has no face of its own
+    int weight = 400;             // as in CSS: 400 regular, 600 semi-bold, 700 bold
     std::string_view frame = {};  // the control it lies in, if not the window
 };
 

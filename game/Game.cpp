@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr std::string_view kGraveText =
-    text::mark("Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
-               "Grobnica je isuvishe velika za obichnog smrtnika.");
+constexpr std::string_view kGraveText = text::mark(
+    "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
+    "Grobnica je isuvishe velika za obichnog smrtnika.");
 
 }  // namespace
 
@@ -17,13 +17,9 @@ Game::Game(GameState& state, View& view, Sound& sound, RandomSource& random)
 // front end's answer, should it still come, reaches nothing.
 Game::~Game() { running_.reset(); }
 
-void Game::beginNewGame() {
-    exclusive(newGame());
-}
+void Game::beginNewGame() { exclusive(newGame()); }
 
-void Game::runNewGame() {
-    exclusive(newGame());
-}
+void Game::runNewGame() { exclusive(newGame()); }
 
 void Game::runRefresh() {
     if (refreshing_) {
@@ -122,9 +118,7 @@ Game::Wait Game::waitForSound(std::string_view relPath) {
     });
 }
 
-void Game::playSound(std::string_view relPath, SoundMode mode) {
-    sound_.play(relPath, mode);
-}
+void Game::playSound(std::string_view relPath, SoundMode mode) { sound_.play(relPath, mode); }
 
 bool Game::Wait::await_suspend(coro::coroutine_handle<> handler) {
     Game& g = game_;

@@ -37,23 +37,23 @@ public:
     // (only the last one) and carried out once the handler ends, so no press
     // is lost to a scare; a press while a box is open cannot be a click and
     // is dropped. After the hero's death nothing runs.
-    void beginNewGame();    // a new game
-    void pressNorth();      // "Sever"
-    void pressWest();       // "Zapad"
-    void pressSouth();      // "Jug"
-    void pressEast();       // "Istok"
-    void pressUp();         // "Popni se"
-    void pressDown();       // "Sidji dole"
-    void pressQuit();       // "KRAJ"
-    void pressExamine();    // "Ispitaj"
-    void pressTake();       // "Uzmi"
-    void pressUse();        // "Upotrebi"
-    void pressLookAround(); // "Pogledaj okolo"
-    void clickPortrait();   // the portrait
+    void beginNewGame();     // a new game
+    void pressNorth();       // "Sever"
+    void pressWest();        // "Zapad"
+    void pressSouth();       // "Jug"
+    void pressEast();        // "Istok"
+    void pressUp();          // "Popni se"
+    void pressDown();        // "Sidji dole"
+    void pressQuit();        // "KRAJ"
+    void pressExamine();     // "Ispitaj"
+    void pressTake();        // "Uzmi"
+    void pressUse();         // "Upotrebi"
+    void pressLookAround();  // "Pogledaj okolo"
+    void clickPortrait();    // the portrait
     // The player picks a backpack line (from 0, as the screen lists them;
     // -1 or a line not listed picks none). No handler runs: "Upotrebi" uses it.
     void pickBackpackLine(int line) { view_.pick(line); }
-    void tickNow();         // the ambient timer's tick, now
+    void tickNow();  // the ambient timer's tick, now
 
     // The ambient timer's cadence: a tick every 1.5 s from the first time
     // told. The front end tells the time (milliseconds from any fixed
@@ -122,9 +122,9 @@ private:
     Task<> madFace();
 
     // The rule book's procedures.
-    Task<> refresh();  // osvezi
-    void music();      // muzika
-    void showFear();   // prikaziStrah
+    Task<> refresh();        // osvezi
+    void music();            // muzika
+    void showFear();         // prikaziStrah
     Task<> vampireAttack();  // napadVampira
     Task<> wizardAttack();   // napadCharobnjaka
 

@@ -87,8 +87,7 @@ void ScreenKeeper::refreshing() { ++screen_.refreshes; }
 
 void ScreenKeeper::refreshed() {
     // A room that was already in view is no news, however often it is drawn.
-    if (screen_.title == lastTitle_ && screen_.description == lastDescription_ &&
-        screen_.roomPicture == lastPicture_)
+    if (screen_.title == lastTitle_ && screen_.description == lastDescription_ && screen_.roomPicture == lastPicture_)
         return;
     lastTitle_ = screen_.title;
     lastDescription_ = screen_.description;

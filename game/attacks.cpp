@@ -1,8 +1,6 @@
 #include "Game.h"
 
-void Game::showFear() {
-    view_.loadPortrait("/resursi/strah.gif");
-}
+void Game::showFear() { view_.loadPortrait("/resursi/strah.gif"); }
 
 Task<> Game::wizardAttack() {
     const int r = random_.draw(10);

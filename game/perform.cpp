@@ -4,12 +4,24 @@
 Task<> Game::perform(const ActionRule& rule) {
     for (const Step& step : rule.steps) {
         switch (step.kind) {
-        case Step::Kind::Say: co_await showMessage(text::tr(step.text)); break;
-        case Step::Kind::SayState: co_await showMessage(step.compose(s_)); break;
-        case Step::Kind::Change: step.change(s_); break;
-        case Step::Kind::Play: playSound(step.text, SoundMode::Once); break;
-        case Step::Kind::Music: music(); break;
-        case Step::Kind::ShowVampire: view_.showMonster(Monster::vampire, true); break;
+            case Step::Kind::Say:
+                co_await showMessage(text::tr(step.text));
+                break;
+            case Step::Kind::SayState:
+                co_await showMessage(step.compose(s_));
+                break;
+            case Step::Kind::Change:
+                step.change(s_);
+                break;
+            case Step::Kind::Play:
+                playSound(step.text, SoundMode::Once);
+                break;
+            case Step::Kind::Music:
+                music();
+                break;
+            case Step::Kind::ShowVampire:
+                view_.showMonster(Monster::vampire, true);
+                break;
         }
     }
 }

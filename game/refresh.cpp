@@ -21,8 +21,7 @@ public:
     void apply(std::initializer_list<Room> roomsInOrder) {
         for (const Room& room : roomsInOrder)
             for (const RoomRule& rule : room)
-                if (rule.at == Position{s_.x, s_.y, s_.floor} && (!rule.when || rule.when(s_)))
-                    applyRule(rule);
+                if (rule.at == Position{s_.x, s_.y, s_.floor} && (!rule.when || rule.when(s_))) applyRule(rule);
     }
 
 private:
@@ -38,9 +37,12 @@ private:
 
     std::string_view appended(Appended what) const {
         switch (what) {
-        case Appended::RopeSentence: return ropeSentence;
-        case Appended::ShovelSentence: return shovelSentence;
-        case Appended::Nothing: break;
+            case Appended::RopeSentence:
+                return ropeSentence;
+            case Appended::ShovelSentence:
+                return shovelSentence;
+            case Appended::Nothing:
+                break;
         }
         return {};
     }
@@ -77,8 +79,7 @@ Task<> Game::refresh() {
 
     rules.apply({forestEdge});
 
-    if (s_.x == 3 && s_.y == 4 && s_.gallows.state == 2 && !s_.rope.carried)
-        rules.ropeSentence = kRopeSentence;
+    if (s_.x == 3 && s_.y == 4 && s_.gallows.state == 2 && !s_.rope.carried) rules.ropeSentence = kRopeSentence;
     rules.apply({gallows});
 
     rules.apply({landing, bedroom, servantsRoom, corridor, livingRoom, guestRoom, trophyRoom});

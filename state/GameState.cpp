@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::string_view kTubFull =
-    text::mark("U kadi punoj krvave vode se nalazi mrtva zena.Ochigledno je sama sebi presekla vene."
+constexpr std::string_view kTubFull = text::mark(
+    "U kadi punoj krvave vode se nalazi mrtva zena.Ochigledno je sama sebi presekla vene."
     "Prizor je stravichan.Chep na dnu kade ne da vodi da otekne.");
 
 constexpr std::string_view kTubDrained =
@@ -20,10 +20,16 @@ constexpr std::string_view kTubWithoutRing =
 
 void describeTub(GameState& s) {
     switch (s.tub.state) {
-    case 1: s.tub.description = kTubFull; break;
-    case 2: s.tub.description = kTubDrained; break;
-    case 3: s.tub.description = kTubWithoutRing; break;
-    default: break;
+        case 1:
+            s.tub.description = kTubFull;
+            break;
+        case 2:
+            s.tub.description = kTubDrained;
+            break;
+        case 3:
+            s.tub.description = kTubWithoutRing;
+            break;
+        default:
+            break;
     }
 }
-

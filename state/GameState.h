@@ -21,8 +21,8 @@ struct Exits {
 };
 
 struct Progress : Exits {
-    int x = 0;  // 1 west .. 3 east
-    int y = 0;  // 0 south .. 5 north
+    int x = 0;      // 1 west .. 3 east
+    int y = 0;      // 0 south .. 5 north
     int floor = 0;  // 0 below ground, 1 ground level, 2 upper floor
 
     int monkAtRest = 0;

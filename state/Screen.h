@@ -9,10 +9,10 @@
 // the screen-reader announcer draw from this, none rebuilds it from the
 // stream of View calls. Pictures are paths relative to the program's folder.
 struct Screen {
-    std::string title;        // Label1
-    std::string description;  // Label2
-    std::string roomPicture;  // Image1
-    std::string portrait;     // Image2; empty before the first tick
+    std::string title;                  // Label1
+    std::string description;            // Label2
+    std::string roomPicture;            // Image1
+    std::string portrait;               // Image2; empty before the first tick
     std::vector<std::string> backpack;  // ranac's lines, in order
     int selected = -1;                  // the line the player picked; -1 for none
     // The picked line's word, or empty: what "Upotrebi" uses.

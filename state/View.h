@@ -8,7 +8,7 @@
 // more. The Qt window implements it; tests use a recording implementation.
 
 enum class MoveButton { North, West, South, East, Up, Down };  // Command1 to Command6
-enum class Monster { ghost, wizard, vampire };  // dooh, crb, rampir
+enum class Monster { ghost, wizard, vampire };                 // dooh, crb, rampir
 
 class View {
 public:

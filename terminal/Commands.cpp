@@ -15,13 +15,17 @@ struct Name {
 // Moves have one-letter forms; the buttons' own captions work too. Each is
 // matched as the current language writes it.
 constexpr std::array kPlain = {
-    Name{text::command("sever"), Verb::North},     Name{text::command("s"), Verb::North},          Name{text::command("jug"), Verb::South},
-    Name{text::command("j"), Verb::South},           Name{text::command("istok"), Verb::East},      Name{text::command("i"), Verb::East},
-    Name{text::command("zapad"), Verb::West},     Name{text::command("z"), Verb::West},          Name{text::command("gore"), Verb::Up},
-    Name{text::command("g"), Verb::Up},          Name{text::command("popni se"), Verb::Up},    Name{text::command("dole"), Verb::Down},
-    Name{text::command("d"), Verb::Down},          Name{text::command("sidji dole"), Verb::Down},  Name{text::command("pogledaj"), Verb::Look},
-    Name{text::command("pogledaj okolo"), Verb::Look}, Name{text::command("ranac"), Verb::Backpack}, Name{text::command("lice"), Verb::Face},
-    Name{text::command("kraj"), Verb::Quit},       Name{text::command("pomoc"), Verb::Help},      Name{text::command("?"), Verb::Help},
+    Name{text::command("sever"), Verb::North},    Name{text::command("s"), Verb::North},
+    Name{text::command("jug"), Verb::South},      Name{text::command("j"), Verb::South},
+    Name{text::command("istok"), Verb::East},     Name{text::command("i"), Verb::East},
+    Name{text::command("zapad"), Verb::West},     Name{text::command("z"), Verb::West},
+    Name{text::command("gore"), Verb::Up},        Name{text::command("g"), Verb::Up},
+    Name{text::command("popni se"), Verb::Up},    Name{text::command("dole"), Verb::Down},
+    Name{text::command("d"), Verb::Down},         Name{text::command("sidji dole"), Verb::Down},
+    Name{text::command("pogledaj"), Verb::Look},  Name{text::command("pogledaj okolo"), Verb::Look},
+    Name{text::command("ranac"), Verb::Backpack}, Name{text::command("lice"), Verb::Face},
+    Name{text::command("kraj"), Verb::Quit},      Name{text::command("pomoc"), Verb::Help},
+    Name{text::command("?"), Verb::Help},
 };
 
 constexpr std::array kWithWord = {
@@ -54,8 +58,11 @@ Command parseCommand(std::string_view line) {
 }
 
 namespace {
-constexpr std::string_view kNames[] = {text::command("sever"), text::command("jug"),   text::command("istok"), text::command("zapad"), text::command("gore"), text::command("dole"),  text::command("ispitaj"),
-                                       text::command("uzmi"),  text::command("upotrebi"), text::command("pogledaj"), text::command("ranac"), text::command("lice"), text::command("kraj"), text::command("pomoc")};
+constexpr std::string_view kNames[] = {text::command("sever"),    text::command("jug"),   text::command("istok"),
+                                       text::command("zapad"),    text::command("gore"),  text::command("dole"),
+                                       text::command("ispitaj"),  text::command("uzmi"),  text::command("upotrebi"),
+                                       text::command("pogledaj"), text::command("ranac"), text::command("lice"),
+                                       text::command("kraj"),     text::command("pomoc")};
 }  // namespace
 
 const std::span<const std::string_view> kCommandNames = kNames;

@@ -10,9 +10,20 @@
 enum class Verb {
     Nothing,  // an empty line, or blanks
     Unknown,
-    North, South, East, West, Up, Down,
-    Examine, Take, Use,
-    Look, Backpack, Face, Quit, Help,
+    North,
+    South,
+    East,
+    West,
+    Up,
+    Down,
+    Examine,
+    Take,
+    Use,
+    Look,
+    Backpack,
+    Face,
+    Quit,
+    Help,
 };
 
 struct Command {

@@ -66,7 +66,8 @@ ParsedOptions parseOptions(const QStringList& arguments) {
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return mistake(std::string(text::tr("nepoznata opcija \"")) + shown(parser.unknownOptionNames().first()) + "\"");
+            return mistake(std::string(text::tr("nepoznata opcija \"")) + shown(parser.unknownOptionNames().first()) +
+                           "\"");
         return mistake(std::string(text::tr("opciji nedostaje vrednost")));
     }
     // First, so that everything said from here on is said in it.
@@ -90,7 +91,8 @@ ParsedOptions parseOptions(const QStringList& arguments) {
         return out;
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(std::string(text::tr("ne znam shta je \"")) + shown(parser.positionalArguments().first()) + "\"");
+        return mistake(std::string(text::tr("ne znam shta je \"")) + shown(parser.positionalArguments().first()) +
+                       "\"");
 
     if (parser.isSet(difficulty)) {
         const std::string typed = parser.value(difficulty).toStdString();
@@ -103,8 +105,8 @@ ParsedOptions parseOptions(const QStringList& arguments) {
         std::uint64_t value = 0;
         const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
         if (typed.empty() || error != std::errc() || end != typed.data() + typed.size())
-            return mistake(std::string(text::tr("seme je ceo broj od 0 do 18446744073709551615, a ne \"")) + visible(typed) +
-                           "\"");
+            return mistake(std::string(text::tr("seme je ceo broj od 0 do 18446744073709551615, a ne \"")) +
+                           visible(typed) + "\"");
         out.options.seed = value;
     }
     out.options.musicOff = parser.isSet(noMusic);

@@ -10,10 +10,10 @@
 // What the title screen would be asked, given beforehand, and how the run
 // plays and sounds.
 struct Options {
-    std::optional<int> difficulty;       // --tezina N: not asked
-    bool musicOff = false;               // --bez-muzike: not asked
-    bool silent = false;                 // --tiho
-    std::optional<std::uint64_t> seed;   // --seme N
+    std::optional<int> difficulty;      // --tezina N: not asked
+    bool musicOff = false;              // --bez-muzike: not asked
+    bool silent = false;                // --tiho
+    std::optional<std::uint64_t> seed;  // --seme N
 };
 
 // Either options to play with, or what to print and the status to leave

@@ -34,54 +34,55 @@ void Play::ask(Asked what, std::string_view prompt) {
 void Play::line(std::string text) {
     const Asked asked = std::exchange(asked_, Asked::Nothing);
     switch (asked) {
-    case Asked::Nothing: return;
-    case Asked::Difficulty:
-        if (trimmed(text).empty()) return askMusic();  // Enter keeps what the slider holds
-        if (const auto value = parseDifficulty(text)) {
-            settings_.difficulty = *value;
+        case Asked::Nothing:
+            return;
+        case Asked::Difficulty:
+            if (trimmed(text).empty()) return askMusic();  // Enter keeps what the slider holds
+            if (const auto value = parseDifficulty(text)) {
+                settings_.difficulty = *value;
+                return askMusic();
+            }
+            terminal_.print(text::tr("Tezina je ceo broj od 0 do 10."));
+            return askDifficulty();
+        case Asked::Music: {
+            const std::string answer = lower(trimmed(text));
+            if (answer.empty()) return buttons_.start();
+            const auto is = [&](std::string_view id) { return answer == text::tr(text::kAnswer, id); };
+            const bool yes = is(text::answer("da")) || is(text::answer("d"));
+            if (yes || is(text::answer("ne")) || is(text::answer("n"))) {
+                settings_.musicOff = yes;
+                return buttons_.start();
+            }
+            terminal_.print(text::tr("Odgovorite sa da ili ne."));
             return askMusic();
         }
-        terminal_.print(text::tr("Tezina je ceo broj od 0 do 10."));
-        return askDifficulty();
-    case Asked::Music: {
-        const std::string answer = lower(trimmed(text));
-        if (answer.empty()) return buttons_.start();
-        const auto is = [&](std::string_view id) { return answer == text::tr(text::kAnswer, id); };
-        const bool yes = is(text::answer("da")) || is(text::answer("d"));
-        if (yes || is(text::answer("ne")) || is(text::answer("n"))) {
-            settings_.musicOff = yes;
-            return buttons_.start();
+        case Asked::StartOrExit: {
+            const std::string answer = lower(trimmed(text));
+            if (answer == text::tr(text::kAnswer, text::answer("start"))) return askDifficulty();
+            if (answer == text::tr(text::kAnswer, text::answer("izlaz"))) return buttons_.leave();
+            terminal_.print(text::tr("Upishite START ili IZLAZ."));
+            return askStartOrExit();
         }
-        terminal_.print(text::tr("Odgovorite sa da ili ne."));
-        return askMusic();
-    }
-    case Asked::StartOrExit: {
-        const std::string answer = lower(trimmed(text));
-        if (answer == text::tr(text::kAnswer, text::answer("start"))) return askDifficulty();
-        if (answer == text::tr(text::kAnswer, text::answer("izlaz"))) return buttons_.leave();
-        terminal_.print(text::tr("Upishite START ili IZLAZ."));
-        return askStartOrExit();
-    }
-    case Asked::StartBox:
-        if (auto closed = std::exchange(startBoxClosed_, {})) closed();
-        return;
-    case Asked::Command:
-        tickDue_ = !terminal_.interactive();
-        command(text);
-        return settle();
-    case Asked::UseWhat:
-        game_->pickBackpackLine(game_->screen().lineOf(text));
-        press(&Game::pressUse);
-        return settle();
-    case Asked::Message:
-    case Asked::Input:
-        // The terminal has opened again the read the box set aside.
-        asked_ = std::exchange(aside_, Asked::Nothing);
-        if (asked == Asked::Message)
-            view_.close();
-        else
-            view_.answer(std::move(text));
-        return settle();
+        case Asked::StartBox:
+            if (auto closed = std::exchange(startBoxClosed_, {})) closed();
+            return;
+        case Asked::Command:
+            tickDue_ = !terminal_.interactive();
+            command(text);
+            return settle();
+        case Asked::UseWhat:
+            game_->pickBackpackLine(game_->screen().lineOf(text));
+            press(&Game::pressUse);
+            return settle();
+        case Asked::Message:
+        case Asked::Input:
+            // The terminal has opened again the read the box set aside.
+            asked_ = std::exchange(aside_, Asked::Nothing);
+            if (asked == Asked::Message)
+                view_.close();
+            else
+                view_.answer(std::move(text));
+            return settle();
     }
 }
 
@@ -165,30 +166,45 @@ void Play::endGame() {
 void Play::command(const std::string& line) {
     const Command c = parseCommand(line);
     switch (c.verb) {
-    case Verb::Nothing: return;
-    case Verb::North: return move(MoveButton::North, &Game::pressNorth);
-    case Verb::West: return move(MoveButton::West, &Game::pressWest);
-    case Verb::South: return move(MoveButton::South, &Game::pressSouth);
-    case Verb::East: return move(MoveButton::East, &Game::pressEast);
-    case Verb::Up: return move(MoveButton::Up, &Game::pressUp);
-    case Verb::Down: return move(MoveButton::Down, &Game::pressDown);
-    case Verb::Examine: return press(&Game::pressExamine, c.word);
-    case Verb::Take: return press(&Game::pressTake, c.word);
-    case Verb::Use:
-        if (c.word) {
-            // As if the line had been picked; a word not listed picks none.
-            game_->pickBackpackLine(game_->screen().lineOf(*c.word));
-            return press(&Game::pressUse);
-        }
-        // The windows take the picked backpack line; here the game asks.
-        terminal_.print(text::tr("Sta da upotrebim?"), Style::Text);
-        return ask(Asked::UseWhat);
-    case Verb::Look: return press(&Game::pressLookAround);
-    case Verb::Face: return press(&Game::clickPortrait);
-    case Verb::Quit: return press(&Game::pressQuit);
-    case Verb::Backpack: return view_.showBackpack(game_->screen(), true);
-    case Verb::Help: return terminal_.print(text::tr(kHelp));
-    case Verb::Unknown: break;
+        case Verb::Nothing:
+            return;
+        case Verb::North:
+            return move(MoveButton::North, &Game::pressNorth);
+        case Verb::West:
+            return move(MoveButton::West, &Game::pressWest);
+        case Verb::South:
+            return move(MoveButton::South, &Game::pressSouth);
+        case Verb::East:
+            return move(MoveButton::East, &Game::pressEast);
+        case Verb::Up:
+            return move(MoveButton::Up, &Game::pressUp);
+        case Verb::Down:
+            return move(MoveButton::Down, &Game::pressDown);
+        case Verb::Examine:
+            return press(&Game::pressExamine, c.word);
+        case Verb::Take:
+            return press(&Game::pressTake, c.word);
+        case Verb::Use:
+            if (c.word) {
+                // As if the line had been picked; a word not listed picks none.
+                game_->pickBackpackLine(game_->screen().lineOf(*c.word));
+                return press(&Game::pressUse);
+            }
+            // The windows take the picked backpack line; here the game asks.
+            terminal_.print(text::tr("Sta da upotrebim?"), Style::Text);
+            return ask(Asked::UseWhat);
+        case Verb::Look:
+            return press(&Game::pressLookAround);
+        case Verb::Face:
+            return press(&Game::clickPortrait);
+        case Verb::Quit:
+            return press(&Game::pressQuit);
+        case Verb::Backpack:
+            return view_.showBackpack(game_->screen(), true);
+        case Verb::Help:
+            return terminal_.print(text::tr(kHelp));
+        case Verb::Unknown:
+            break;
     }
     terminal_.print(text::tr("Ne razumem. Upishi pomoc za spisak komandi."));
 }

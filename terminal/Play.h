@@ -16,7 +16,6 @@
 #include <optional>
 #include <string>
 
-
 // What the title screen holds between games: its slider and its switch.
 struct TitleSettings {
     int difficulty = 0;

@@ -68,7 +68,8 @@ void ReadlineTerminal::lineRead(char* line) {
     self->answer_.emplace();
     if (line) {
         *self->answer_ = line;
-        if (*line && self->reads_.back().prompt != kEnterPrompt) add_history(line);  // commands and words, not box answers
+        if (*line && self->reads_.back().prompt != kEnterPrompt)
+            add_history(line);  // commands and words, not box answers
         std::free(line);
     }
     // Removed here, readline shows no new prompt until the game asks again.
@@ -154,9 +155,7 @@ void ReadlineTerminal::stopReading() {
     updateNotifier();
 }
 
-void ReadlineTerminal::resized() {
-    rl_resize_terminal();
-}
+void ReadlineTerminal::resized() { rl_resize_terminal(); }
 
 void ReadlineTerminal::redraw() {
     if (shown_) rl_forced_update_display();

@@ -102,10 +102,17 @@ void Signals::arrived() {
     while ((n = ::read(pipeEnds[0], what, sizeof what)) > 0) {
         for (ssize_t i = 0; i < n; ++i) {
             switch (what[i]) {
-            case 'q': emit quitRequested(); break;
-            case 'w': emit resized(); break;
-            case 'r': emit resumed(); break;
-            default: break;
+                case 'q':
+                    emit quitRequested();
+                    break;
+                case 'w':
+                    emit resized();
+                    break;
+                case 'r':
+                    emit resumed();
+                    break;
+                default:
+                    break;
             }
         }
     }

@@ -23,10 +23,14 @@ bool colours() {
 
 std::string_view colour(Style style) {
     switch (style) {
-    case Style::Text: return "\x1b[93m";
-    case Style::Title: return "\x1b[1;91m";
-    case Style::Alarm: return "\x1b[1;91m";
-    case Style::Plain: break;
+        case Style::Text:
+            return "\x1b[93m";
+        case Style::Title:
+            return "\x1b[1;91m";
+        case Style::Alarm:
+            return "\x1b[1;91m";
+        case Style::Plain:
+            break;
     }
     return {};
 }

@@ -14,12 +14,13 @@ struct Way {
     std::string_view word;
 };
 constexpr Way kWays[] = {
-    {MoveButton::North, text::command("sever")}, {MoveButton::South, text::command("jug")},  {MoveButton::East, text::command("istok")},
-    {MoveButton::West, text::command("zapad")}, {MoveButton::Up, text::command("gore")}, {MoveButton::Down, text::command("dole")},
+    {MoveButton::North, text::command("sever")}, {MoveButton::South, text::command("jug")},
+    {MoveButton::East, text::command("istok")},  {MoveButton::West, text::command("zapad")},
+    {MoveButton::Up, text::command("gore")},     {MoveButton::Down, text::command("dole")},
 };
 
 constexpr std::string_view kPresent[] = {
-    text::mark("Pred tobom stoji duh."),        // dooh
+    text::mark("Pred tobom stoji duh."),         // dooh
     text::mark("Pred tobom stoji charobnjak."),  // crb
     text::mark("Pred tobom stoji vampir."),      // rampir
 };
@@ -86,14 +87,15 @@ void TerminalView::showRoom(const Screen& screen) {
     std::vector<std::string> ways;
     for (const Way& way : kWays)
         if (screen.open[static_cast<std::size_t>(way.button)]) ways.emplace_back(text::tr(text::kCommand, way.word));
-    terminal_.print(std::string(text::tr("Izlazi: ")) + (ways.empty() ? std::string(text::tr("nema")) : list(ways)) + ".");
+    terminal_.print(std::string(text::tr("Izlazi: ")) + (ways.empty() ? std::string(text::tr("nema")) : list(ways)) +
+                    ".");
 
     // The number as it is, the bar as the window draws it.
     const int value = static_cast<int>(std::floor(screen.composure));
     const int maximum = std::max(screen.composureMaximum, 1);
     const int cells = 10 * screen.composureShown() / maximum;
-    terminal_.print(std::string(text::tr("Prisebnost: ")) + std::to_string(value) + "/" + std::to_string(screen.composureMaximum) + " [" +
-                    std::string(static_cast<std::size_t>(cells), '#') +
+    terminal_.print(std::string(text::tr("Prisebnost: ")) + std::to_string(value) + "/" +
+                    std::to_string(screen.composureMaximum) + " [" + std::string(static_cast<std::size_t>(cells), '#') +
                     std::string(static_cast<std::size_t>(10 - cells), '-') + "]");
     showBackpack(screen, false);
     terminal_.print("");
@@ -104,5 +106,5 @@ void TerminalView::showBackpack(const Screen& screen, bool evenIfUnchanged) {
     if (!evenIfUnchanged && backpackShown_ == lines) return;
     backpackShown_ = lines;
     terminal_.print(lines.empty() ? std::string(text::tr("Ranac je prazan."))
-                                 : std::string(text::tr("Ranac: ")) + list(lines) + ".");
+                                  : std::string(text::tr("Ranac: ")) + list(lines) + ".");
 }

@@ -10,8 +10,7 @@
 
 #include <unistd.h>
 
-TranscriptTerminal::TranscriptTerminal()
-    : notifier_(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
+TranscriptTerminal::TranscriptTerminal() : notifier_(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
     notifier_->setEnabled(false);
     connect(notifier_, &QSocketNotifier::activated, this, &TranscriptTerminal::readable);
 }
@@ -70,9 +69,7 @@ void TranscriptTerminal::readable() {
     next();
 }
 
-void TranscriptTerminal::write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
+void TranscriptTerminal::write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void TranscriptTerminal::stopReading() {
     notifier_->setEnabled(false);

@@ -1,7 +1,6 @@
 #include "Announcer.h"
 #include "Texts.h"
 
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -29,9 +28,7 @@ public:
     QAccessibleInterface* parent() const override { return parent_(); }
     QAccessibleInterface* child(int index) const override { return index == 0 ? child_ : nullptr; }
     int childCount() const override { return child_ ? 1 : 0; }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child == child_ ? 0 : -1;
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return child && child == child_ ? 0 : -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name_() : QString(); }
     QAccessible::Role role() const override { return role_; }
     QAccessible::State state() const override { return {}; }
@@ -150,8 +147,10 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
         // After the window's own activation has gone out to the screen reader,
         // which would otherwise cut the news short.
         QTimer::singleShot(0, this, [this] {
-            if (window_->isActiveWindow()) speak();
-            else waitingForActivation_ = true;
+            if (window_->isActiveWindow())
+                speak();
+            else
+                waitingForActivation_ = true;
         });
     }
     return QObject::eventFilter(watched, event);

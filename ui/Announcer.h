@@ -69,10 +69,10 @@ private:
     QWidget* window_;
     QString title_;
     QString description_;
-    unsigned room_ = 0;         // the description's mark of the room in view
-    unsigned spokenRoom_ = 0;   // ... as last told
+    unsigned room_ = 0;        // the description's mark of the room in view
+    unsigned spokenRoom_ = 0;  // ... as last told
     bool repeatRoom_ = false;
-    int composure_ = -1;       // shown; -1 before the first value
+    int composure_ = -1;  // shown; -1 before the first value
     int spokenComposure_ = -1;
     int composureMaximum_ = 0;
     bool waitingForActivation_ = false;

@@ -3,8 +3,8 @@
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "Icon.h"
-#include "sound/QtSound.h"
 #include "game/Title.h"
+#include "sound/QtSound.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -61,9 +61,7 @@ App::~App() {
     delete screen_.data();
 }
 
-void App::load() {
-    title::load(state_, *sound_);
-}
+void App::load() { title::load(state_, *sound_); }
 
 void App::start() {
     if (ended_) return;

@@ -56,7 +56,7 @@ private:
     GameState state_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TitleScreen> title_;
-    std::unique_ptr<Sound> sound_;  // reads title_'s switch: declared after it, destroyed before it
+    std::unique_ptr<Sound> sound_;             // reads title_'s switch: declared after it, destroyed before it
     std::unique_ptr<title::Buttons> buttons_;  // made with the sound
     QPointer<GameScreen> screen_;
     bool ended_ = false;

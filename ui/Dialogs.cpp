@@ -47,8 +47,8 @@ void openOnce(QDialog* dialog, std::function<void(int result)> finished) {
 }  // namespace
 
 QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                                QMessageBox::Ok, parent);
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     enterOnRelease(box);
     openOnce(box, [closed = std::move(closed)](int) { closed(); });
     return box;

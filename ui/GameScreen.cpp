@@ -4,10 +4,10 @@
 #include "Dialogs.h"
 #include "EnterKey.h"
 #include "Fonts.h"
-#include "sound/MediaPath.h"
 #include "PictureFile.h"
 #include "ScreenReader.h"
 #include "Twips.h"
+#include "sound/MediaPath.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -63,9 +63,7 @@ void PictureLabel::setScale(qreal scale) {
     if (otherFile) loadFile(file_);
 }
 
-bool PictureLabel::clickable() const {
-    return isSignalConnected(QMetaMethod::fromSignal(&PictureLabel::clicked));
-}
+bool PictureLabel::clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureLabel::clicked)); }
 
 namespace {
 
@@ -235,16 +233,16 @@ GameScreen::GameScreen(GameState& state, Sound& sound, RandomSource& random, QWi
     ambientTimer_->start(game_->timeIs(clock_.elapsed()));
 
     std::vector<std::pair<QPushButton*, void (Game::*)()>> handlers = {
-        {command7, &Game::pressExamine}, {command8, &Game::pressTake},       {command9, &Game::pressUse},
+        {command7, &Game::pressExamine}, {command8, &Game::pressTake},        {command9, &Game::pressUse},
         {command10, &Game::pressQuit},   {command12, &Game::pressLookAround},
     };
     for (const Game::Move& move : Game::kMoves)
         handlers.emplace_back(moveButtons_[static_cast<std::size_t>(move.button)], move.press);
     reader_ = new ScreenReader(this);
     reader_->tellLineOnFocus(backpack_);
-    reader_->setFocusLanding({moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1],
-                              moveButtons_[0]},
-                             command12);
+    reader_->setFocusLanding(
+        {moveButtons_[5], moveButtons_[4], moveButtons_[3], moveButtons_[2], moveButtons_[1], moveButtons_[0]},
+        command12);
     // Held through a wait or dropped during a box, the press still asks to hear the room.
     connect(command12, &QPushButton::clicked, reader_, &ScreenReader::lookAround);
     for (const auto& [button, handler] : handlers)
@@ -352,13 +350,9 @@ void GameScreen::setTitle(std::string_view text) {
     roomPicture_->setAccessibleName(qs(text));
 }
 
-void GameScreen::setDescription(std::string_view text) {
-    description_->setText(qs(text));
-}
+void GameScreen::setDescription(std::string_view text) { description_->setText(qs(text)); }
 
-void GameScreen::loadRoomPicture(std::string_view relPath) {
-    roomPicture_->loadFile(mediaPath(relPath));
-}
+void GameScreen::loadRoomPicture(std::string_view relPath) { roomPicture_->loadFile(mediaPath(relPath)); }
 
 void GameScreen::loadPortrait(std::string_view relPath) { portrait_->loadFile(mediaPath(relPath)); }
 
@@ -370,13 +364,13 @@ void GameScreen::clearBackpack() {
 void GameScreen::addBackpackLine(std::string_view word) { backpack_->addItem(qs(word)); }
 
 void GameScreen::selectBackpackLine(int line) {
-    if (QListWidgetItem* item = backpack_->item(line)) item->setSelected(true);
-    else backpack_->clearSelection();
+    if (QListWidgetItem* item = backpack_->item(line))
+        item->setSelected(true);
+    else
+        backpack_->clearSelection();
 }
 
-void GameScreen::setComposure(float) {
-    composureBar_->setValue(game_->screen().composureShown());
-}
+void GameScreen::setComposure(float) { composureBar_->setValue(game_->screen().composureShown()); }
 
 void GameScreen::setComposureMaximum(int maximum) { composureBar_->setMaximum(maximum); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/View.h"
 #include "game/Game.h"
+#include "state/View.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

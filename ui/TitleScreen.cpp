@@ -1,9 +1,9 @@
 #include "TitleScreen.h"
 #include "Texts.h"
 
+#include "EnterKey.h"
 #include "Fonts.h"
 #include "PictureFile.h"
-#include "EnterKey.h"
 #include "Twips.h"
 #include "game/Title.h"
 
@@ -112,9 +112,8 @@ int pixels(int t) { return static_cast<int>(std::floor(t / 15.0)); }
 TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     // The photograph decodes on another core while the faces load and the
     // story is fitted to its frame.
-    std::future<QImage> photograph = std::async(std::launch::async, [ratio = devicePixelRatioF()] {
-        return readPicture(":/dizajn/Form1.jpg", ratio);
-    });
+    std::future<QImage> photograph = std::async(
+        std::launch::async, [ratio = devicePixelRatioF()] { return readPicture(":/dizajn/Form1.jpg", ratio); });
     loadBundledFonts({Face::Modern, Face::Diediedie, Face::DoktorTerror, Face::BookmanOldStyle});
     setObjectName(qs(kDesign.name));
     setWindowTitle(translated(kDesign.caption));
@@ -132,7 +131,8 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     fillBlack(picture1);
 
     // The texts are the core's, shared with the terminal.
-    story_ = label(picture1, "Label1", translated(title::kStory), place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
+    story_ =
+        label(picture1, "Label1", translated(title::kStory), place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
     fitText(story_, 13.75);
 
     scrolling_ = new QTimer(this);
@@ -178,7 +178,9 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     QLabel* label4 = label(this, "Label4", caption("Label4"), place("Label4"), face("Label4"), kDarkRed);
     label4->raise();
 
-    fitText(label(this, "Label2", translated(title::kInvitation), place("Label2"), face("Label2"), QColor(0xFF, 0x00, 0x00)), 10.75);
+    fitText(label(this, "Label2", translated(title::kInvitation), place("Label2"), face("Label2"),
+                  QColor(0xFF, 0x00, 0x00)),
+            10.75);
 
     QWidget* previous = nullptr;
     for (std::string_view name : kDesign.tabOrder) {

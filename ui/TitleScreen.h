@@ -17,8 +17,8 @@ class TitleScreen : public QWidget {
 public:
     explicit TitleScreen(QWidget* parent = nullptr);
 
-    int difficulty() const;          // Slider1, 0 to 10
-    bool musicSwitchedOff() const;   // Check1 checked
+    int difficulty() const;         // Slider1, 0 to 10
+    bool musicSwitchedOff() const;  // Check1 checked
 
     // The story's scroll, every 500 ms for the whole run, hidden or not.
     void scrollStory();

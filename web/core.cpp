@@ -30,9 +30,8 @@ namespace {
 const std::map<std::string, void (Game::*)(), std::less<>>& presses() {
     static const auto table = [] {
         std::map<std::string, void (Game::*)(), std::less<>> t = {
-            {"Command7", &Game::pressExamine}, {"Command8", &Game::pressTake},
-            {"Command9", &Game::pressUse},     {"Command10", &Game::pressQuit},
-            {"Command12", &Game::pressLookAround}, {"Image2", &Game::clickPortrait},
+            {"Command7", &Game::pressExamine}, {"Command8", &Game::pressTake},        {"Command9", &Game::pressUse},
+            {"Command10", &Game::pressQuit},   {"Command12", &Game::pressLookAround}, {"Image2", &Game::clickPortrait},
         };
         // The moves are Command1 to Command6, in MoveButton order.
         for (const Game::Move& move : Game::kMoves)

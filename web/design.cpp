@@ -1,8 +1,8 @@
 // Prints both windows' design table, the title's and the page's texts (in
 // Serbian, the catalogues' ids) and the languages as JSON, for the site to
 // lay its windows out from: run by node at build time.
-#include "PageTexts.h"
 #include "game/Design.h"
+#include "PageTexts.h"
 #include "game/Title.h"
 #include "text/Text.h"
 
@@ -30,8 +30,8 @@ std::string quoted(std::string_view text) {
 }
 
 const char* faceName(Face face) {
-    static const char* const names[] = {"Diediedie",       "DoktorTerror", "BeyondWonderland", "ComicSansMS",
-                                        "BookmanOldStyle", "Modern",       ""};
+    static const char* const names[] = {
+        "Diediedie", "DoktorTerror", "BeyondWonderland", "ComicSansMS", "BookmanOldStyle", "Modern", ""};
     return names[static_cast<int>(face)];
 }
 
@@ -58,12 +58,13 @@ std::string window(const design::Window& w) {
 
 int main() {
     std::string texts;
-    for (const page::Text& t : page::kTexts) texts += (texts.empty() ? "" : ",") + quoted(t.name) + ":" + quoted(t.text);
+    for (const page::Text& t : page::kTexts)
+        texts += (texts.empty() ? "" : ",") + quoted(t.name) + ":" + quoted(t.text);
     std::string languages;
     for (std::string_view l : text::languages()) languages += (languages.empty() ? "" : ",") + quoted(l);
-    std::printf("{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
-                "\"easiest\":%d,\"hardest\":%d},\n \"texts\":{%s},\n \"languages\":[%s]}\n",
-                window(design::gameScreen).c_str(), window(design::titleScreen).c_str(),
-                quoted(title::kStory).c_str(), quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest,
-                texts.c_str(), languages.c_str());
+    std::printf(
+        "{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
+        "\"easiest\":%d,\"hardest\":%d},\n \"texts\":{%s},\n \"languages\":[%s]}\n",
+        window(design::gameScreen).c_str(), window(design::titleScreen).c_str(), quoted(title::kStory).c_str(),
+        quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, texts.c_str(), languages.c_str());
 }

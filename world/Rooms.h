@@ -44,8 +44,8 @@ namespace rooms {
 // The grounds.
 extern const Room pier, gate, courtyard, graveyard, workshop, backyard, forestEdge, gallows;
 // The house.
-extern const Room hall, diningRoom, bathroom, landing, bedroom, servantsRoom, corridor, livingRoom,
-    guestRoom, trophyRoom, library;
+extern const Room hall, diningRoom, bathroom, landing, bedroom, servantsRoom, corridor, livingRoom, guestRoom,
+    trophyRoom, library;
 // Below ground.
 extern const Room cellar, passage, crypt;
 

@@ -1,5 +1,7 @@
 #include "Rooms.h"
 
+// clang-format off
+
 namespace {
 
 const Position kCellar{2, 3, 0}, kPassage{2, 2, 0}, kCrypt{1, 2, 0};
@@ -49,3 +51,4 @@ std::span<const Room> all() {
     return everyRoom;
 }
 }  // namespace rooms
+// clang-format on

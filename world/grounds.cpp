@@ -1,5 +1,7 @@
 #include "Rooms.h"
 
+// clang-format off
+
 namespace {
 
 const Position kPier{2, 0, 1}, kGate{2, 1, 1}, kCourtyard{2, 2, 1}, kGraveyard{1, 2, 1},
@@ -81,3 +83,4 @@ const Room pier{pierRules}, gate{gateRules}, courtyard{courtyardRules}, graveyar
     workshop{workshopRules}, backyard{backyardRules}, forestEdge{forestEdgeRules},
     gallows{gallowsRules};
 }  // namespace rooms
+// clang-format on

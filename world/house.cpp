@@ -1,5 +1,7 @@
 #include "Rooms.h"
 
+// clang-format off
+
 namespace {
 
 const Position kHall{2, 3, 1}, kDiningRoom{1, 3, 1}, kBathroom{3, 3, 1}, kLanding{2, 3, 2},
@@ -100,3 +102,4 @@ const Room hall{hallRules}, diningRoom{diningRoomRules}, bathroom{bathroomRules}
     corridor{corridorRules}, livingRoom{livingRoomRules}, guestRoom{guestRoomRules},
     trophyRoom{trophyRoomRules}, library{libraryRules};
 }  // namespace rooms
+// clang-format on

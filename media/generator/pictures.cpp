@@ -69,8 +69,8 @@ std::vector<MediaFile> pictureFiles() {
         gif("/resursi/strah.gif", scare),
         gif("/resursi/ludak.gif", madman),
     };
-    const Look looks[] = {Look::Calm,  Look::GlanceLeft, Look::GlanceRight, Look::GlanceUp, Look::Blink,
-                          Look::Twitch, Look::Sweat,     Look::Gasp,        Look::Flinch};
+    const Look looks[] = {Look::Calm,   Look::GlanceLeft, Look::GlanceRight, Look::GlanceUp, Look::Blink,
+                          Look::Twitch, Look::Sweat,      Look::Gasp,        Look::Flinch};
     for (int i = 0; i < 9; ++i) {
         const Look look = looks[i];
         files.push_back(gif(QString("/resursi/lurak%1.gif").arg(i + 1), [look] { return portrait(look); }));

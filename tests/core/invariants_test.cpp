@@ -1,8 +1,8 @@
 // The fuzzer's invariants and its player: they hold along the walkthrough,
 // they catch a broken screen, and the seed corpus plays as it should.
+#include "support/Invariants.h"
 #include "ActionFixture.h"
 #include "support/ActionPlayer.h"
-#include "support/Invariants.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -42,7 +42,12 @@ struct Breakage {
 
 TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
     const Breakage cases[] = {
-        {"hero off the map", [](GameState& s, RecordingView&) { s.x = 3; s.y = 1; }, "the hero stands at (3, 1, 1)"},
+        {"hero off the map",
+         [](GameState& s, RecordingView&) {
+             s.x = 3;
+             s.y = 1;
+         },
+         "the hero stands at (3, 1, 1)"},
         {"hero between floors", [](GameState& s, RecordingView&) { s.floor = 0; }, "the hero stands at (2, 1, 0)"},
         {"exit opened", [](GameState& s, RecordingView&) { s.down = 1; }, "the exits at (2, 1, 1)"},
         {"exit closed", [](GameState& s, RecordingView&) { s.south = 0; }, "the exits at (2, 1, 1)"},

@@ -16,7 +16,8 @@ TEST_F(CoreFixture, NewGameStartsAtThePierWithMusicFirstAndAnEmptyBackpack) {
     EXPECT_TRUE(s.ghost.present);
     EXPECT_EQ(s.tub.description.rfind("U kadi punoj krvave vode se nalazi mrtva zena", 0), 0u);
     EXPECT_EQ(s.grave.description.rfind("Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.", 0), 0u);
-    EXPECT_GT(s.grave.description.size(), std::string("Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.").size());
+    EXPECT_GT(s.grave.description.size(),
+              std::string("Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.").size());
 }
 
 TEST_F(CoreFixture, MusicSwitchedOffGivesSilenceInstead) {
@@ -71,8 +72,7 @@ TEST_F(CoreFixture, BackpackListsInItsFixedOrderWhateverTheOrderTaken) {
     s.hourglass.found = true;  // the hourglass is never listed
     placeHero(2, 0, 1);
     game.runRefresh();
-    EXPECT_EQ(view.backpack,
-              (Strings{"shibice", "pehar", "chamac", "smotuljak", "blago", "slika", "kompas"}));
+    EXPECT_EQ(view.backpack, (Strings{"shibice", "pehar", "chamac", "smotuljak", "blago", "slika", "kompas"}));
 }
 
 TEST_F(CoreFixture, RefreshSetsTheBarFromComposureFirst) {

@@ -1,9 +1,11 @@
 // Every room of the world and every version of it, as the refresh draws it.
-#include "support/CoreFixture.h"
 #include "world/Rooms.h"
+#include "support/CoreFixture.h"
 
 #include <cctype>
 #include <functional>
+
+// clang-format off
 
 namespace {
 
@@ -204,3 +206,4 @@ TEST(Catalogue, TextsUseNoDiacritics) {
             for (unsigned char c : all) EXPECT_LT(c, 0x80u) << rule.title;
         }
 }
+// clang-format on

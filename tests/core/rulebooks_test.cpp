@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+// clang-format off
+
 namespace {
 
 using Given = void (*)(GameState&);
@@ -476,3 +478,4 @@ TEST_F(RuleBooks, DescribedTextsGoOnInTheGamesLetters) {
             << *it;
     }
 }
+// clang-format on

@@ -1,8 +1,8 @@
 // The catalogue as the core reads it: the language chosen from the
 // environment, and the typed words of each language leading to their ids.
+#include "text/Text.h"
 #include "actions/Rules.h"
 #include "world/Backpack.h"
-#include "text/Text.h"
 
 #include <gtest/gtest.h>
 

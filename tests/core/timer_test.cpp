@@ -143,14 +143,16 @@ namespace {
 struct WaitCase {
     const char* what;
     std::vector<void (Game::*)()> presses;
-    int y;                  // where the hero stands at the end
-    std::string portrait;   // on screen at the end
+    int y;                 // where the hero stands at the end
+    std::string portrait;  // on screen at the end
 };
 
 const WaitCase kWaits[] = {
     {"a move", {&Game::pressNorth}, 1, "/resursi/strah.gif"},
     {"three presses of one move walk one room",
-     {&Game::pressNorth, &Game::pressNorth, &Game::pressNorth}, 1, "/resursi/strah.gif"},
+     {&Game::pressNorth, &Game::pressNorth, &Game::pressNorth},
+     1,
+     "/resursi/strah.gif"},
     {"the last press wins", {&Game::pressNorth, &Game::clickPortrait}, 0, "/resursi/ludak.gif"},
     {"a move with no way out takes no press", {&Game::pressSouth}, 0, "/resursi/strah.gif"},
 };
@@ -292,10 +294,16 @@ TEST_F(Tick, TheGameKeepsTheCadenceFromTheTimeItIsTold) {
         int untilNext;
     } steps[] = {
         {10'000, false, 1500},  // the first time told starts the clock
-        {11'000, false, 500},   {11'499, false, 1},     {11'500, true, 1500},
-        {11'500, false, 1500},  {12'999, false, 1},     {13'100, true, 1400},
-        {19'000, true, 1500},   // a front end away for long gets one tick, not four
-        {19'500, false, 1000},  {24'800, true, 200},
+        {11'000, false, 500},
+        {11'499, false, 1},
+        {11'500, true, 1500},
+        {11'500, false, 1500},
+        {12'999, false, 1},
+        {13'100, true, 1400},
+        {19'000, true, 1500},  // a front end away for long gets one tick,
+                               // not four
+        {19'500, false, 1000},
+        {24'800, true, 200},
     };
     for (const Told& t : steps) {
         const std::size_t draws = random.values.size();

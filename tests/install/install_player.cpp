@@ -5,10 +5,10 @@
 // Every sound waited for must end within its own file's length.
 // With --all-media the copy is meant to be whole: every sound played, both
 // pictures on screen at the end and the bundled font must have been found.
-#include "ui/App.h"
-#include "ui/Fonts.h"
 #include "sound/MediaPath.h"
 #include "sound/QtSound.h"
+#include "ui/App.h"
+#include "ui/Fonts.h"
 #include "ui/PlayWalkthrough.h"
 
 #include <QDir>
@@ -94,10 +94,11 @@ int main(int argc, char* argv[]) {
     loadBundledFonts();
 
     QStringList overlong, missing;
-    App app([&](std::function<bool()> off) {
-                return std::make_unique<TimedSound>(std::make_unique<QtSound>(off), overlong, missing);
-            },
-            std::make_unique<CalmRandom>());
+    App app(
+        [&](std::function<bool()> off) {
+            return std::make_unique<TimedSound>(std::make_unique<QtSound>(off), overlong, missing);
+        },
+        std::make_unique<CalmRandom>());
     BoxAnswerer boxes;
     QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
     // START's boxes are answered from the event loop.
@@ -105,8 +106,10 @@ int main(int argc, char* argv[]) {
     QString failure = started ? playWalkthrough(*app.gameScreen(), boxes) : "START opened no game screen";
     if (failure.isEmpty()) {
         QTest::mouseClick(app.gameScreen()->findChild<QLabel*>("Image2"), Qt::LeftButton);
-        if (!overlong.isEmpty()) failure = "a waited sound outlasted its file: " + overlong.join("; ");
-        else if (allMedia) failure = mediaNotFound(*app.gameScreen(), missing);
+        if (!overlong.isEmpty())
+            failure = "a waited sound outlasted its file: " + overlong.join("; ");
+        else if (allMedia)
+            failure = mediaNotFound(*app.gameScreen(), missing);
     }
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));

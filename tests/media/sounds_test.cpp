@@ -31,18 +31,12 @@ struct SoundFile {
 };
 
 const SoundFile kSounds[] = {
-    {"/klavir.wav", Kind::Music, audio::pianoPiece},
-    {"/pozadina.wav", Kind::Music, audio::ambientLoop},
-    {"/nista.wav", Kind::Silent, audio::silence},
-    {"/zvuk/vrata.wav", Kind::Effect, audio::creakingDoor},
-    {"/zvuk/poz.wav", Kind::Effect, audio::doorSlam},
-    {"/zvuk/vrisak.wav", Kind::Effect, audio::scream},
-    {"/zvuk/Vampir.wav", Kind::Effect, audio::vampire},
-    {"/zvuk/vampir.wav", Kind::Effect, audio::vampire},
-    {"/zvuk/auu.wav", Kind::Effect, audio::wolfHowl},
-    {"/zvuk/sova.wav", Kind::Effect, audio::owl},
-    {"/zvuk/smeh1.wav", Kind::Effect, audio::evilLaugh},
-    {"/zvuk/aha.wav", Kind::Effect, audio::wallCollapse},
+    {"/klavir.wav", Kind::Music, audio::pianoPiece},     {"/pozadina.wav", Kind::Music, audio::ambientLoop},
+    {"/nista.wav", Kind::Silent, audio::silence},        {"/zvuk/vrata.wav", Kind::Effect, audio::creakingDoor},
+    {"/zvuk/poz.wav", Kind::Effect, audio::doorSlam},    {"/zvuk/vrisak.wav", Kind::Effect, audio::scream},
+    {"/zvuk/Vampir.wav", Kind::Effect, audio::vampire},  {"/zvuk/vampir.wav", Kind::Effect, audio::vampire},
+    {"/zvuk/auu.wav", Kind::Effect, audio::wolfHowl},    {"/zvuk/sova.wav", Kind::Effect, audio::owl},
+    {"/zvuk/smeh1.wav", Kind::Effect, audio::evilLaugh}, {"/zvuk/aha.wav", Kind::Effect, audio::wallCollapse},
 };
 
 struct Decoded {
@@ -61,7 +55,8 @@ bool decode(const std::string& path, Decoded& out) {
     out.rate = info.samplerate;
     out.channels = info.channels;
     out.format = info.format;
-    for (sf_count_t i = 0; i < got; ++i) out.samples.push_back(pcm[static_cast<std::size_t>(i * info.channels)] / 32768.0);
+    for (sf_count_t i = 0; i < got; ++i)
+        out.samples.push_back(pcm[static_cast<std::size_t>(i * info.channels)] / 32768.0);
     return got == info.frames && got > 0;
 }
 
@@ -95,7 +90,8 @@ TEST(Sounds, EverySoundTheGameNamesIsMade) {
         }
     EXPECT_TRUE(named.count("/pozadina.wav") && named.count("/nista.wav")) << "the scan found too little";
     for (const std::string& path : named)
-        EXPECT_TRUE(std::any_of(std::begin(kSounds), std::end(kSounds), [&](const SoundFile& s) { return path == s.relPath; }))
+        EXPECT_TRUE(
+            std::any_of(std::begin(kSounds), std::end(kSounds), [&](const SoundFile& s) { return path == s.relPath; }))
             << path << " is named by the game but not made";
 }
 
@@ -110,44 +106,44 @@ TEST_P(EachSound, DecodesAsSixteenBitPcmAndSoundsAsItShould) {
     const double peak = peakOf(d.samples, 0, n);
 
     switch (sound.kind) {
-    case Kind::Silent:
-        EXPECT_EQ(peak, 0.0);
-        EXPECT_LE(d.seconds(), 0.5);
-        break;
-    case Kind::Effect: {
-        EXPECT_LT(d.seconds(), 3.0) << "a waited sound holds the game";
-        EXPECT_GT(d.seconds(), 1.0);
-        EXPECT_GT(rmsOf(d.samples, 0, n), 0.05) << "too quiet to hear";
-        EXPECT_LT(peak, 0.95) << "clipped";
-        // The output may swallow the last tenth of a second: it must be silence.
-        const std::size_t tail = static_cast<std::size_t>(0.18 * d.rate);
-        EXPECT_LT(peakOf(d.samples, n - tail, n), 0.001);
-        // And it starts sounding at once, not after a pause.
-        EXPECT_GT(peakOf(d.samples, 0, static_cast<std::size_t>(0.1 * d.rate)), 0.01);
-        break;
-    }
-    case Kind::Music: {
-        EXPECT_GE(d.seconds(), 30.0);
-        EXPECT_LE(d.seconds(), 60.0);
-        EXPECT_GT(rmsOf(d.samples, 0, n), 0.03);
-        EXPECT_LT(peak, 0.95);
-        // Looping: the step from the last sample to the first, and the bend
-        // there, are no bigger than what the music does anyway.
-        auto usual = [](std::vector<double> v) {
-            std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() * 99 / 100), v.end());
-            return v[v.size() * 99 / 100];
-        };
-        std::vector<double> steps, bends;
-        for (std::size_t i = 2; i < n; ++i) {
-            steps.push_back(std::fabs(d.samples[i] - d.samples[i - 1]));
-            bends.push_back(std::fabs(d.samples[i] - 2 * d.samples[i - 1] + d.samples[i - 2]));
+        case Kind::Silent:
+            EXPECT_EQ(peak, 0.0);
+            EXPECT_LE(d.seconds(), 0.5);
+            break;
+        case Kind::Effect: {
+            EXPECT_LT(d.seconds(), 3.0) << "a waited sound holds the game";
+            EXPECT_GT(d.seconds(), 1.0);
+            EXPECT_GT(rmsOf(d.samples, 0, n), 0.05) << "too quiet to hear";
+            EXPECT_LT(peak, 0.95) << "clipped";
+            // The output may swallow the last tenth of a second: it must be silence.
+            const std::size_t tail = static_cast<std::size_t>(0.18 * d.rate);
+            EXPECT_LT(peakOf(d.samples, n - tail, n), 0.001);
+            // And it starts sounding at once, not after a pause.
+            EXPECT_GT(peakOf(d.samples, 0, static_cast<std::size_t>(0.1 * d.rate)), 0.01);
+            break;
         }
-        const auto& x = d.samples;
-        EXPECT_LE(std::fabs(x[0] - x[n - 1]), usual(steps));
-        EXPECT_LE(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), usual(bends));
-        EXPECT_LE(std::fabs(x[1] - 2 * x[0] + x[n - 1]), usual(bends));
-        break;
-    }
+        case Kind::Music: {
+            EXPECT_GE(d.seconds(), 30.0);
+            EXPECT_LE(d.seconds(), 60.0);
+            EXPECT_GT(rmsOf(d.samples, 0, n), 0.03);
+            EXPECT_LT(peak, 0.95);
+            // Looping: the step from the last sample to the first, and the bend
+            // there, are no bigger than what the music does anyway.
+            auto usual = [](std::vector<double> v) {
+                std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() * 99 / 100), v.end());
+                return v[v.size() * 99 / 100];
+            };
+            std::vector<double> steps, bends;
+            for (std::size_t i = 2; i < n; ++i) {
+                steps.push_back(std::fabs(d.samples[i] - d.samples[i - 1]));
+                bends.push_back(std::fabs(d.samples[i] - 2 * d.samples[i - 1] + d.samples[i - 2]));
+            }
+            const auto& x = d.samples;
+            EXPECT_LE(std::fabs(x[0] - x[n - 1]), usual(steps));
+            EXPECT_LE(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), usual(bends));
+            EXPECT_LE(std::fabs(x[1] - 2 * x[0] + x[n - 1]), usual(bends));
+            break;
+        }
     }
 }
 
@@ -166,6 +162,8 @@ TEST_P(EachSound, IsMadeTheSameOnEveryBuild) {
 
 INSTANTIATE_TEST_SUITE_P(Media, EachSound, ::testing::ValuesIn(kSounds), [](const auto& info) {
     std::string name = info.param.relPath;
-    name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }), name.end());
+    name.erase(
+        std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+        name.end());
     return name;
 });

@@ -55,11 +55,11 @@ enum Op : std::uint8_t {
 
 // Words a player would try: every word the rule books know, and near misses.
 inline const std::vector<std::string> kVocabulary = {
-    "monah", "stochic", "grob", "kada", "ogledalo", "sto", "polica", "duh", "veshala", "orman", "kamin",
-    "kaput", "charobnjak", "kovcheg", "vampir", "mapa", "smotuljak", "sobarica", "kapija", "fontana",
-    "prsten", "chep", "bodez", "pehar", "sekira", "medaljon", "konopac", "shibice", "slika", "svecnjak",
-    "kljuc", "lopata", "chamac", "blago", "kompas", "biblija", "sat", "sveca", "", "Prsten", "prsten ",
-    "prst", " kamin", "KAMIN", "KRAJ",
+    "monah",   "stochic", "grob",     "kada",       "ogledalo", "sto",    "polica", "duh",       "veshala",
+    "orman",   "kamin",   "kaput",    "charobnjak", "kovcheg",  "vampir", "mapa",   "smotuljak", "sobarica",
+    "kapija",  "fontana", "prsten",   "chep",       "bodez",    "pehar",  "sekira", "medaljon",  "konopac",
+    "shibice", "slika",   "svecnjak", "kljuc",      "lopata",   "chamac", "blago",  "kompas",    "biblija",
+    "sat",     "sveca",   "",         "Prsten",     "prsten ",  "prst",   " kamin", "KAMIN",     "KRAJ",
 };
 
 class ActionPlayer {
@@ -72,7 +72,7 @@ public:
         start(0);
         for (actions_ = 1; pos_ < size_ && !failure_; ++actions_) {
             act(false);
-            if (screen_ && screen_->game.ended()) break;  // the program ends with the hero
+            if (screen_ && screen_->game.ended()) break;                         // the program ends with the hero
             if (screen_ && screen_->view.backToTitleCount > 0) screen_.reset();  // "KRAJ" unloads it
             if (screen_) check();
         }
@@ -186,27 +186,42 @@ private:
         Game& g = screen_->game;
         BoxView& v = screen_->view;
         switch (op) {
-        case kExamine: v.answers = {word()}; g.pressExamine(); v.answers.clear(); break;
-        case kTake: v.answers = {word()}; g.pressTake(); v.answers.clear(); break;
-        case kUse: {
-            const std::uint8_t pick = byte();
-            const auto lines = backpack(state_);
-            const std::string chosen = pick < lines.size() ? std::string(lines[pick].word) : std::string();
-            g.pickBackpackLine(g.screen().lineOf(chosen));
-            g.pressUse();
-            break;
-        }
-        case kLookAround: g.pressLookAround(); break;
-        case kPortrait: g.clickPortrait(); break;
-        case kTick:
-        {
-            const double frame = byte() / 256.0, sound = byte() / 256.0, roll = byte() / 256.0;
-            random_.values.insert(random_.values.begin(), {frame, sound, roll});
-            g.tickNow();
-            break;
-        }
-        case kQuit: g.pressQuit(); break;
-        default: move(static_cast<MoveButton>(op - kMove0)); break;
+            case kExamine:
+                v.answers = {word()};
+                g.pressExamine();
+                v.answers.clear();
+                break;
+            case kTake:
+                v.answers = {word()};
+                g.pressTake();
+                v.answers.clear();
+                break;
+            case kUse: {
+                const std::uint8_t pick = byte();
+                const auto lines = backpack(state_);
+                const std::string chosen = pick < lines.size() ? std::string(lines[pick].word) : std::string();
+                g.pickBackpackLine(g.screen().lineOf(chosen));
+                g.pressUse();
+                break;
+            }
+            case kLookAround:
+                g.pressLookAround();
+                break;
+            case kPortrait:
+                g.clickPortrait();
+                break;
+            case kTick: {
+                const double frame = byte() / 256.0, sound = byte() / 256.0, roll = byte() / 256.0;
+                random_.values.insert(random_.values.begin(), {frame, sound, roll});
+                g.tickNow();
+                break;
+            }
+            case kQuit:
+                g.pressQuit();
+                break;
+            default:
+                move(static_cast<MoveButton>(op - kMove0));
+                break;
         }
     }
 
@@ -239,31 +254,34 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
     std::vector<std::uint8_t> out;
     for (const WalkStep& step : steps) {
         switch (step.act) {
-        case Act::Examine:
-        case Act::Take: {
-            out.push_back(step.act == Act::Examine ? kExamine : kTake);
-            const auto known = std::find(kVocabulary.begin(), kVocabulary.end(), step.word);
-            if (known != kVocabulary.end()) {
-                out.push_back(static_cast<std::uint8_t>(known - kVocabulary.begin()));
-            } else {
-                out.push_back(static_cast<std::uint8_t>(0x80 | std::min<std::size_t>(step.word.size(), 0x7f)));
-                out.insert(out.end(), step.word.begin(), step.word.begin() + std::min<std::size_t>(step.word.size(), 0x7f));
+            case Act::Examine:
+            case Act::Take: {
+                out.push_back(step.act == Act::Examine ? kExamine : kTake);
+                const auto known = std::find(kVocabulary.begin(), kVocabulary.end(), step.word);
+                if (known != kVocabulary.end()) {
+                    out.push_back(static_cast<std::uint8_t>(known - kVocabulary.begin()));
+                } else {
+                    out.push_back(static_cast<std::uint8_t>(0x80 | std::min<std::size_t>(step.word.size(), 0x7f)));
+                    out.insert(out.end(), step.word.begin(),
+                               step.word.begin() + std::min<std::size_t>(step.word.size(), 0x7f));
+                }
+                break;
             }
-            break;
-        }
-        case Act::Use: {
-            out.push_back(kUse);
-            const auto lines = backpack(GameState{});
-            std::uint8_t pick = static_cast<std::uint8_t>(lines.size());
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                if (lines[i].word == step.word) pick = static_cast<std::uint8_t>(i);
-            out.push_back(pick);
-            break;
-        }
-        case Act::LookAround: out.push_back(kLookAround); break;
-        default:  // the movement acts are numbered as their buttons
-            out.push_back(static_cast<std::uint8_t>(kMove0 + static_cast<int>(step.act)));
-            break;
+            case Act::Use: {
+                out.push_back(kUse);
+                const auto lines = backpack(GameState{});
+                std::uint8_t pick = static_cast<std::uint8_t>(lines.size());
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    if (lines[i].word == step.word) pick = static_cast<std::uint8_t>(i);
+                out.push_back(pick);
+                break;
+            }
+            case Act::LookAround:
+                out.push_back(kLookAround);
+                break;
+            default:  // the movement acts are numbered as their buttons
+                out.push_back(static_cast<std::uint8_t>(kMove0 + static_cast<int>(step.act)));
+                break;
         }
     }
     return out;

@@ -20,7 +20,7 @@
 
 class BoxAnswerer {
 public:
-    QStringList messages;  // the message boxes' texts, in order
+    QStringList messages;       // the message boxes' texts, in order
     std::deque<QString> words;  // typed into the input boxes, one each
     int unexpectedInputs = 0;   // input boxes with no word left: cancelled
     // Runs while the n-th message box (from 1) is open, before it is closed.

@@ -35,13 +35,12 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
     } else {
         if (static_cast<const Exits&>(s) != rule->exits)
             broken.push_back("the exits at " + where + " are not those of \"" + std::string(rule->title) + "\"");
-        if (view.title != rule->title)
-            broken.push_back("the screen shows \"" + view.title + "\" at " + where);
+        if (view.title != rule->title) broken.push_back("the screen shows \"" + view.title + "\" at " + where);
     }
 
     const std::pair<MoveButton, int> buttons[] = {
         {MoveButton::North, s.north}, {MoveButton::West, s.west}, {MoveButton::South, s.south},
-        {MoveButton::East, s.east}, {MoveButton::Up, s.up},  {MoveButton::Down, s.down},
+        {MoveButton::East, s.east},   {MoveButton::Up, s.up},     {MoveButton::Down, s.down},
     };
     for (const auto& [button, exit] : buttons)
         if (view.isEnabled(button) != (exit == 1))

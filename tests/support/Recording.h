@@ -3,9 +3,9 @@
 // A game screen and a sound layer that only write down what the core asks of
 // them, in order, and keep what a player would now see.
 
-#include "state/View.h"
 #include "state/Random.h"
 #include "state/Sound.h"
+#include "state/View.h"
 
 #include <array>
 #include <deque>
@@ -55,15 +55,40 @@ public:
         return out;
     }
 
-    void setTitle(std::string_view t) override { title = t; log("title: " + title); }
-    void setDescription(std::string_view t) override { description = t; log("description: " + description); }
-    void loadRoomPicture(std::string_view p) override { roomPicture = p; log("room picture: " + roomPicture); }
-    void loadPortrait(std::string_view p) override { portrait = p; log("portrait: " + portrait); }
-    void clearBackpack() override { backpack.clear(); selected = -1; log("backpack cleared"); }
-    void addBackpackLine(std::string_view w) override { backpack.emplace_back(w); log("backpack: " + std::string(w)); }
+    void setTitle(std::string_view t) override {
+        title = t;
+        log("title: " + title);
+    }
+    void setDescription(std::string_view t) override {
+        description = t;
+        log("description: " + description);
+    }
+    void loadRoomPicture(std::string_view p) override {
+        roomPicture = p;
+        log("room picture: " + roomPicture);
+    }
+    void loadPortrait(std::string_view p) override {
+        portrait = p;
+        log("portrait: " + portrait);
+    }
+    void clearBackpack() override {
+        backpack.clear();
+        selected = -1;
+        log("backpack cleared");
+    }
+    void addBackpackLine(std::string_view w) override {
+        backpack.emplace_back(w);
+        log("backpack: " + std::string(w));
+    }
     void selectBackpackLine(int line) override { selected = line; }
-    void setComposure(float v) override { composure = v; log("composure: " + std::to_string(static_cast<int>(v))); }
-    void setComposureMaximum(int m) override { composureMaximum = m; log("composure maximum: " + std::to_string(m)); }
+    void setComposure(float v) override {
+        composure = v;
+        log("composure: " + std::to_string(static_cast<int>(v)));
+    }
+    void setComposureMaximum(int m) override {
+        composureMaximum = m;
+        log("composure maximum: " + std::to_string(m));
+    }
     void enableMoveButton(MoveButton b, bool on) override {
         enabled[static_cast<int>(b)] = on;
         log(std::string(on ? "enable " : "disable ") + name(b));
@@ -99,8 +124,14 @@ public:
         else
             answered(a);
     }
-    void backToTitle() override { ++backToTitleCount; log("back to title"); }
-    void endProgram() override { ended = true; log("end program"); }
+    void backToTitle() override {
+        ++backToTitleCount;
+        log("back to title");
+    }
+    void endProgram() override {
+        ended = true;
+        log("end program");
+    }
 
 private:
     void log(std::string entry) { log_.push_back(std::move(entry)); }

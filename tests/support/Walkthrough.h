@@ -25,16 +25,39 @@ inline const char* buttonName(Act act) {
 // input box, or the backpack line picked before "Upotrebi".
 inline void press(Game& game, RecordingView& view, Act act, const std::string& word = "") {
     switch (act) {
-    case Act::North: game.pressNorth(); break;
-    case Act::West: game.pressWest(); break;
-    case Act::South: game.pressSouth(); break;
-    case Act::East: game.pressEast(); break;
-    case Act::Up: game.pressUp(); break;
-    case Act::Down: game.pressDown(); break;
-    case Act::Examine: view.answers = {word}; game.pressExamine(); break;
-    case Act::Take: view.answers = {word}; game.pressTake(); break;
-    case Act::Use: game.pickBackpackLine(game.screen().lineOf(word)); game.pressUse(); break;
-    case Act::LookAround: game.pressLookAround(); break;
+        case Act::North:
+            game.pressNorth();
+            break;
+        case Act::West:
+            game.pressWest();
+            break;
+        case Act::South:
+            game.pressSouth();
+            break;
+        case Act::East:
+            game.pressEast();
+            break;
+        case Act::Up:
+            game.pressUp();
+            break;
+        case Act::Down:
+            game.pressDown();
+            break;
+        case Act::Examine:
+            view.answers = {word};
+            game.pressExamine();
+            break;
+        case Act::Take:
+            view.answers = {word};
+            game.pressTake();
+            break;
+        case Act::Use:
+            game.pickBackpackLine(game.screen().lineOf(word));
+            game.pressUse();
+            break;
+        case Act::LookAround:
+            game.pressLookAround();
+            break;
     }
 }
 
@@ -83,7 +106,9 @@ inline const std::vector<WalkStep>& walkthrough() {
         {Take, "bodez", {"Uzeo sam bodez!"}, "Trpezarija"},
         {East, "", {}, "Ulazni hol"},
         {East, "", {}, "Kupatilo"},
-        {Take, "chep", {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
+        {Take,
+         "chep",
+         {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
          "Kupatilo"},
         {Take, "prsten", {"Uzeo sam prsten."}, "Kupatilo"},
         {West, "", {}, "Ulazni hol"},
@@ -103,7 +128,8 @@ inline const std::vector<WalkStep>& walkthrough() {
         {North, "", {kLightning, kRing}, "Biblioteka"},
         {Use, "bodez", {"Proburazio si charobnjaku creva!"}, "Biblioteka"},
         {Examine, "charobnjak", {"Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."}, "Biblioteka"},
-        {Examine, "polica",
+        {Examine,
+         "polica",
          {"Izmedju gomile stravichnih knjiga pronashao sam bilbiju...jedinu knjigu koja je odudarala od ostalih!"},
          "Biblioteka"},
         {Use, "svecnjak", {"Upalio sam svecu!"}, "Biblioteka"},
@@ -113,14 +139,16 @@ inline const std::vector<WalkStep>& walkthrough() {
         {Down, "", {}, "Ulazni hol"},
         // The monk: the prayer, the axe, the rope and the medallion.
         {North, "", {}, "Straznje dvoriste"},
-        {Use, "biblija",
+        {Use,
+         "biblija",
          {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},
          "Straznje dvoriste"},
         {West, "", {}, "Ivica shume"},
         {Take, "sekira", {"Uzeo sam sekiru!"}, "Ivica shume"},
         {East, "", {}, "Straznje dvoriste"},
         {East, "", {}, "Litica(veshala)"},
-        {Use, "sekira",
+        {Use,
+         "sekira",
          {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."},
          "Litica(veshala)"},
         {Take, "konopac", {"Uzeo sam konopac!"}, "Litica(veshala)"},
@@ -133,7 +161,8 @@ inline const std::vector<WalkStep>& walkthrough() {
         {Use, "sekira", {"Razbio si zid iza koga je bio skriven tajni tunel.*"}, "Podrum"},
         {South, "", {}, "Tajni prolaz"},
         {West, "", {}, "Kripta"},
-        {Examine, "kovcheg",
+        {Examine,
+         "kovcheg",
          {"Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!",
           "Vampir:dobrodosao smrtniche u moj skromni dom.*", kVampire, kMedallion},
          "Kripta"},
@@ -162,6 +191,6 @@ inline const std::vector<WalkStep>& walkthrough() {
 
 // The backpack at the escape, in the refresh's fixed order.
 inline const std::vector<std::string> kEscapeBackpack = {
-    "shibice", "svecnjak", "bodez", "sekira", "lopata", "konopac", "chamac",
+    "shibice", "svecnjak", "bodez",   "sekira",    "lopata", "konopac", "chamac",
     "kljuc",   "medaljon", "biblija", "smotuljak", "prsten", "blago",
 };

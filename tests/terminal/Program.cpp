@@ -62,8 +62,10 @@ Finished runProgram(const std::vector<std::string>& args, const std::string& inp
         for (int i = 0; i < 2; ++i) {
             if (!fds[i].revents) continue;
             const ssize_t n = read(fds[i].fd, buf, sizeof buf);
-            if (n > 0) (i == 0 ? f.out : f.err).append(buf, static_cast<std::size_t>(n));
-            else (i == 0 ? outOpen : errOpen) = false;
+            if (n > 0)
+                (i == 0 ? f.out : f.err).append(buf, static_cast<std::size_t>(n));
+            else
+                (i == 0 ? outOpen : errOpen) = false;
         }
         if (toChild >= 0 && fds[2].revents) {
             const ssize_t n = write(toChild, input.data() + written, input.size() - written);
@@ -89,8 +91,10 @@ OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
     if (pid_ < 0) throw std::runtime_error("forkpty");
     if (pid_ == 0) {
         setenv("TERM", "xterm", 1);
-        if (colours) unsetenv("NO_COLOR");
-        else setenv("NO_COLOR", "1", 1);
+        if (colours)
+            unsetenv("NO_COLOR");
+        else
+            setenv("NO_COLOR", "1", 1);
         execv(v[0], v.data());
         _exit(127);
     }
@@ -137,7 +141,8 @@ Finished OnTerminal::finish(std::chrono::milliseconds timeout) {
     while (std::chrono::steady_clock::now() < end) {
         pump(std::chrono::milliseconds(20));
         if (waitpid(pid_, &wstatus, WNOHANG) == pid_) {
-            while (pump(std::chrono::milliseconds(20))) {}
+            while (pump(std::chrono::milliseconds(20))) {
+            }
             decode(wstatus, f);
             pid_ = -1;
             break;

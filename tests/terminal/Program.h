@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <termios.h>
 #include <sys/types.h>
+#include <termios.h>
 
 struct Finished {
-    int status = -1;     // the exit status, when it exited
-    int signal = 0;      // the signal that ended it, otherwise
+    int status = -1;  // the exit status, when it exited
+    int signal = 0;   // the signal that ended it, otherwise
     std::string out, err;
 };
 

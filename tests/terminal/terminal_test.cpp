@@ -4,8 +4,8 @@
 #include "support/Walkthrough.h"
 #include "text/Text.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 #include <csignal>
 #include <cstdlib>
@@ -80,7 +80,7 @@ std::vector<Step> steps(const Lines& transcript) {
 
 // The step's command as the current language writes it.
 std::string commandFor(const WalkStep& step) {
-    static const char* verbs[] = {"sever", "zapad", "jug",     "istok",    "gore",
+    static const char* verbs[] = {"sever", "zapad",   "jug",  "istok",    "gore",
                                   "dole",  "ispitaj", "uzmi", "upotrebi", "pogledaj"};
     const std::string verb(text::tr(text::kCommand, verbs[static_cast<int>(step.act)]));
     return step.word.empty() ? verb : verb + " " + std::string(text::tr(text::kTyped, step.word));
@@ -213,7 +213,9 @@ TEST(BadInput, LinesChangeNothingAndShowHarmlessly) {
         {"an escape sequence", "\x1b[2J\x1b[31mkapija\x1b]0;naslov\x07"},
         {"NUL inside", "kapija\0sever"s},
         {"every control byte", controls},
-        {"C1 controls", "\xc2\x9b" "31mkapija"},
+        {"C1 controls",
+         "\xc2\x9b"
+         "31mkapija"},
         {"invalid UTF-8", "\xff\xfekapija\xc3"},
         {"an overlong slash", "\xc0\xaf"},
         {"right-to-left override", "\u202ekapija"},

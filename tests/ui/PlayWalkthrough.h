@@ -32,7 +32,8 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
             const QList<QListWidgetItem*> found = backpack->findItems(word, Qt::MatchExactly);
             if (found.size() != 1) return where + ": not once in the backpack";
             backpack->scrollToItem(found.first());
-            QTest::mouseClick(backpack->viewport(), Qt::LeftButton, {}, backpack->visualItemRect(found.first()).center());
+            QTest::mouseClick(backpack->viewport(), Qt::LeftButton, {},
+                              backpack->visualItemRect(found.first()).center());
             if (!found.first()->isSelected()) return where + ": the click selected nothing";
         }
 

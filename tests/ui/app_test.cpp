@@ -1,7 +1,7 @@
 // The title screen and a whole run: START, "KRAJ", START again, IZLAZ, death.
+#include "ui/App.h"
 #include "support/Boxes.h"
 #include "support/Recording.h"
-#include "ui/App.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -98,9 +98,9 @@ private slots:
             const char* name;
             QRect rect;
         } places[] = {
-            {"Picture1", {96, 552, 233, 177}}, {"Label1", {8, 104, 217, 569}}, {"Slider1", {816, 536, 25, 105}},
+            {"Picture1", {96, 552, 233, 177}}, {"Label1", {8, 104, 217, 569}},    {"Slider1", {816, 536, 25, 105}},
             {"Check1", {776, 648, 17, 17}},    {"Command2", {672, 592, 137, 49}}, {"Command1", {672, 544, 137, 49}},
-            {"Label5", {688, 648, 89, 25}},    {"Label4", {256, 80, 273, 241}}, {"Image1", {104, 8, 737, 521}},
+            {"Label5", {688, 648, 89, 25}},    {"Label4", {256, 80, 273, 241}},   {"Image1", {104, 8, 737, 521}},
             {"Label2", {336, 536, 337, 137}},
         };
         for (const Place& p : places) QCOMPARE(r.title(p.name)->geometry(), p.rect);
@@ -119,8 +119,7 @@ private slots:
         // The story and the invitation show whole, in a face of about the design's size.
         for (auto [name, designSize] : {std::pair{"Label1", 14.25}, std::pair{"Label2", 12.0}}) {
             auto* l = r.title<QLabel>(name);
-            const QRect need =
-                l->fontMetrics().boundingRect(QRect(QPoint(), l->size()), Qt::TextWordWrap, l->text());
+            const QRect need = l->fontMetrics().boundingRect(QRect(QPoint(), l->size()), Qt::TextWordWrap, l->text());
             QVERIFY2(l->rect().contains(need), name);
             QVERIFY(l->font().pointSizeF() <= designSize && l->font().pointSizeF() >= designSize * 0.7);
         }
@@ -258,7 +257,7 @@ private slots:
         QPointer<GameScreen> screen = r.app.gameScreen();
         r.app.state().x = 1;
         r.app.state().y = 5;
-        r.app.state().floor = 2;  // the library: the wizard's box opens inside the refresh
+        r.app.state().floor = 2;    // the library: the wizard's box opens inside the refresh
         r.random.queueDraw(2, 10);  // and his lightning misses
         BoxAnswerer boxes;
         bool closedWhileOpen = true;
@@ -324,8 +323,8 @@ private slots:
         BoxAnswerer boxes;
         bool pressed = false;
         boxes.whileOpen = [&] {
-            pressed = accessiblePress(r.title<QPushButton>("Command1")) &&
-                      accessiblePress(r.title<QPushButton>("Command2"));
+            pressed =
+                accessiblePress(r.title<QPushButton>("Command1")) && accessiblePress(r.title<QPushButton>("Command2"));
             r.app.title().close();  // through the frame: IZLAZ
         };
         QTest::mouseClick(r.title<QPushButton>("Command1"), Qt::LeftButton);

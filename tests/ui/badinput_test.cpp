@@ -19,7 +19,8 @@ private slots:
         QTest::addColumn<QString>("taken");
         const QString nul(QChar(0));
         QTest::newRow("control characters and NUL") << "sto" + nul + "\t\x1b" << nul + "bodez\r\n";
-        QTest::newRow("right-to-left") << QString::fromUtf8("\u202esto") << QString::fromUtf8("\u05d1\u05d5\u05d3\u05d6");
+        QTest::newRow("right-to-left") << QString::fromUtf8("\u202esto")
+                                       << QString::fromUtf8("\u05d1\u05d5\u05d3\u05d6");
         QTest::newRow("emoji") << QString::fromUtf8("sto\U0001F37D") << QString::fromUtf8("\U0001F5E1bodez");
         QTest::newRow("a lone surrogate") << "sto" + QString(QChar(0xD800)) << QString(QChar(0xDC00)) + "bodez";
         QTest::newRow("a 1 MB paste") << QString("sto").repeated(350000) << QString("bodez").repeated(210000);

@@ -4,10 +4,10 @@
 // effect, so many land while a scare's sound is waited for; every one of
 // them must be carried out, and the game must reach the escape.
 #include "PlayWalkthrough.h"
+#include "sound/QtSound.h"
 #include "support/Walkthrough.h"
 #include "ui/App.h"
 #include "ui/Fonts.h"
-#include "sound/QtSound.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -83,7 +83,8 @@ private slots:
                 }
                 auto* button = screen->findChild<QPushButton*>(buttonName(step.act));
                 if (!button->isEnabled()) {
-                    failure = QString("step %1: %2 disabled in %3").arg(next + 1).arg(buttonName(step.act), title->text());
+                    failure =
+                        QString("step %1: %2 disabled in %3").arg(next + 1).arg(buttonName(step.act), title->text());
                     return;
                 }
                 firstMessage = boxes.messages.size();

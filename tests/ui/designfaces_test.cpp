@@ -37,8 +37,8 @@ QByteArray renamed(QByteArray font, const QString& family) {
         for (int n = 0; n < 4; ++n) {
             QByteArray utf16;
             for (QChar c : names[n]) putU16(utf16, c.unicode());
-            for (quint16 v : {quint16(3), quint16(1), quint16(0x409), ids[n], quint16(utf16.size()),
-                              quint16(strings.size())})
+            for (quint16 v :
+                 {quint16(3), quint16(1), quint16(0x409), ids[n], quint16(utf16.size()), quint16(strings.size())})
                 putU16(table, v);
             strings += utf16;
         }
@@ -62,15 +62,18 @@ private slots:
         QTest::addColumn<int>("face");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("family");
-        QTest::newRow("Diediedie") << int(Face::Diediedie) << "NimbusSansNarrow-Regular.otf" << "Diediedie";
-        QTest::newRow("DOKTOR terror") << int(Face::DoktorTerror) << "ComicNeue-Regular.otf" << "DOKTOR terror";
+        QTest::newRow("Diediedie") << int(Face::Diediedie) << "NimbusSansNarrow-Regular.otf"
+                                   << "Diediedie";
+        QTest::newRow("DOKTOR terror") << int(Face::DoktorTerror) << "ComicNeue-Regular.otf"
+                                       << "DOKTOR terror";
         QTest::newRow("Beyond Wonderland") << int(Face::BeyondWonderland) << "ComicNeue-Regular.otf"
                                            << "Beyond Wonderland";
         QTest::newRow("Comic Sans MS") << int(Face::ComicSansMS) << "NimbusSansNarrow-Regular.otf"
                                        << "Comic Sans MS";
         QTest::newRow("Bookman Old Style") << int(Face::BookmanOldStyle) << "ComicNeue-Regular.otf"
                                            << "Bookman Old Style";
-        QTest::newRow("Modern") << int(Face::Modern) << "ComicNeue-Regular.otf" << "Modern";
+        QTest::newRow("Modern") << int(Face::Modern) << "ComicNeue-Regular.otf"
+                                << "Modern";
     }
 
     void theDesignsFaceIsChosenWhereInstalled() {

@@ -1,8 +1,8 @@
 // Return and Enter act when the key comes up: in the game's boxes and on its
 // buttons. A box that opens while the key is still down (the key closed the
 // box before it) is not closed by that key's release.
-#include "ui/Dialogs.h"
 #include "ui/EnterKey.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -40,8 +40,8 @@ private slots:
         QWidget window;
         window.show();
         QString typed;
-        QWidget* box = input ? static_cast<QWidget*>(inputBox(&window, "Sta da ispitam?",
-                                                              [&](const QString& text) { typed = text; }))
+        QWidget* box = input ? static_cast<QWidget*>(
+                                   inputBox(&window, "Sta da ispitam?", [&](const QString& text) { typed = text; }))
                              : messageBox(&window, "Nishta", [] {});
         QPointer<QWidget> open = box;
         // Where the focus lands when the box opens.

@@ -1,7 +1,7 @@
 // The real game screen, headless.
+#include "ui/GameScreen.h"
 #include "support/Boxes.h"
 #include "support/Recording.h"
-#include "ui/GameScreen.h"
 #include "ui/ScreenReader.h"
 
 #include <QAccessible>
@@ -57,8 +57,7 @@ private slots:
 
         QCOMPARE(f.screen.windowTitle(), QString("Strava i uzas"));
         QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Pristaniste"));
-        QCOMPARE(control<QLabel>(f.screen, "Label2")->text(),
-                 QString("Nalazim se na pristanistu usred mocvare."));
+        QCOMPARE(control<QLabel>(f.screen, "Label2")->text(), QString("Nalazim se na pristanistu usred mocvare."));
         const char* moves[] = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
         for (const char* name : moves)
             QCOMPARE(control<QPushButton>(f.screen, name)->isEnabled(), QString(name) == "Command1");
@@ -77,17 +76,14 @@ private slots:
             const char* name;
             QRect rect;
         } places[] = {
-            {"Picture1", {384, 640, 89, 113}}, {"Image2", {0, 0, 89, 113}},
-            {"sc", {384, 624, 89, 17}},        {"ranac", {784, 208, 137, 108}},
-            {"Command10", {808, 352, 81, 33}}, {"Command1", {568, 656, 49, 41}},
-            {"Command2", {512, 696, 57, 41}},  {"Command3", {568, 696, 49, 41}},
-            {"Command4", {616, 696, 57, 41}},  {"Command5", {616, 656, 57, 41}},
-            {"Command6", {512, 656, 57, 41}},  {"Command7", {808, 392, 81, 33}},
-            {"Command8", {808, 424, 81, 33}},  {"Command9", {808, 456, 81, 33}},
-            {"Command12", {808, 488, 81, 33}}, {"Label4", {800, 16, 105, 145}},
-            {"dooh", {232, 120, 364, 415}},    {"crb", {320, 304, 105, 201}},
-            {"rampir", {320, 184, 169, 377}},  {"Image1", {32, 8, 745, 609}},
-            {"Label1", {32, 616, 265, 25}},    {"Label2", {40, 640, 337, 113}},
+            {"Picture1", {384, 640, 89, 113}}, {"Image2", {0, 0, 89, 113}},       {"sc", {384, 624, 89, 17}},
+            {"ranac", {784, 208, 137, 108}},   {"Command10", {808, 352, 81, 33}}, {"Command1", {568, 656, 49, 41}},
+            {"Command2", {512, 696, 57, 41}},  {"Command3", {568, 696, 49, 41}},  {"Command4", {616, 696, 57, 41}},
+            {"Command5", {616, 656, 57, 41}},  {"Command6", {512, 656, 57, 41}},  {"Command7", {808, 392, 81, 33}},
+            {"Command8", {808, 424, 81, 33}},  {"Command9", {808, 456, 81, 33}},  {"Command12", {808, 488, 81, 33}},
+            {"Label4", {800, 16, 105, 145}},   {"dooh", {232, 120, 364, 415}},    {"crb", {320, 304, 105, 201}},
+            {"rampir", {320, 184, 169, 377}},  {"Image1", {32, 8, 745, 609}},     {"Label1", {32, 616, 265, 25}},
+            {"Label2", {40, 640, 337, 113}},
         };
         for (const Place& p : places) QCOMPARE(control<QWidget>(f.screen, p.name)->geometry(), p.rect);
         QCOMPARE(control<QWidget>(f.screen, "sc")->toolTip(), QString("Prisebnost"));
@@ -98,7 +94,7 @@ private slots:
         Fixture f;
         f.screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-        const char* order[] = {"Command12", "Command9", "Command8", "Command7", "Command6", "Command5",
+        const char* order[] = {"Command12", "Command9", "Command8", "Command7", "Command6",  "Command5",
                                "Command4",  "Command3", "Command2", "Command1", "Command10", "ranac"};
         QWidget* w = control<QWidget>(f.screen, "Command12");
         QCOMPARE(QApplication::focusWidget(), w);
@@ -113,11 +109,9 @@ private slots:
         Fixture f;
         f.state.dagger.carried = true;
         f.screen.show();
-        const char* controls[] = {"Command1", "Command2", "Command3",  "Command4", "Command5",
-                                  "Command6", "Command7", "Command8",  "Command9", "Command10",
-                                  "Command12", "Label1",  "Label2",    "Label4",   "Image1",
-                                  "Image2",   "sc",       "ranac",     "dooh",     "crb",
-                                  "rampir"};
+        const char* controls[] = {"Command1", "Command2", "Command3",  "Command4",  "Command5", "Command6", "Command7",
+                                  "Command8", "Command9", "Command10", "Command12", "Label1",   "Label2",   "Label4",
+                                  "Image1",   "Image2",   "sc",        "ranac",     "dooh",     "crb",      "rampir"};
         for (const char* name : controls) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, name));
             QVERIFY2(a, name);
@@ -147,8 +141,8 @@ private slots:
         const QImage after = portrait->pixmap().toImage();
         QVERIFY(!after.isNull());
         QVERIFY(after != before);
-        QCOMPARE(after, QImage(QCoreApplication::applicationDirPath() + "/resursi/ludak.gif")
-                            .convertToFormat(after.format()));
+        QCOMPARE(after,
+                 QImage(QCoreApplication::applicationDirPath() + "/resursi/ludak.gif").convertToFormat(after.format()));
     }
 
     void composureBarClampsOutOfRangeValues() {
@@ -326,7 +320,7 @@ private slots:
         QVERIFY(pressed);
         QVERIFY(ticks >= 3);
         QCOMPARE(boxes.messages, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
-        QCOMPARE(f.log.size(), before);  // no scare sound
+        QCOMPARE(f.log.size(), before);                 // no scare sound
         QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
         QVERIFY(f.random.values.empty());
         QCOMPARE(f.screen.game().nestedRefreshes(), 0);
@@ -348,23 +342,38 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), k);
         };
         const Step steps[] = {
-            {"a new game", [](Fixture& f) {
+            {"a new game",
+             [](Fixture& f) {
                  f.screen.show();
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-             }, "Command12", {"Pristaniste. Nalazim se na pristanistu usred mocvare."}},
-            {"Space on Sever", [&](Fixture& f) { key(f, "Command1", Qt::Key_Space); },
-             "Command1", {"Ispred kuce. Naisao sam na nekakvo imanje.Iza*"}},
-            {"Enter on Sever", [&](Fixture& f) { key(f, "Command1", Qt::Key_Return); },
-             "Command1", {"Dvoriste. Stojim*"}},
-            {"Pogledaj okolo in the hall", [&](Fixture& f) {
+             },
+             "Command12",
+             {"Pristaniste. Nalazim se na pristanistu usred mocvare."}},
+            {"Space on Sever",
+             [&](Fixture& f) { key(f, "Command1", Qt::Key_Space); },
+             "Command1",
+             {"Ispred kuce. Naisao sam na nekakvo imanje.Iza*"}},
+            {"Enter on Sever",
+             [&](Fixture& f) { key(f, "Command1", Qt::Key_Return); },
+             "Command1",
+             {"Dvoriste. Stojim*"}},
+            {"Pogledaj okolo in the hall",
+             [&](Fixture& f) {
                  f.state.y = 3;
                  key(f, "Command12", Qt::Key_Space);
-             }, "Command12", {"Ulazni hol. Nalazim se*"}},
-            {"Zapad, the way back closed", [&](Fixture& f) { key(f, "Command2", Qt::Key_Space); },
-             "Command4", {"Trpezarija. Ovde*"}},
-            {"Pogledaj okolo, nothing changed", [&](Fixture& f) { key(f, "Command12", Qt::Key_Enter); },
-             "Command12", {"Trpezarija. Ovde*"}},
-            {"Uzmi cancelled", [&](Fixture& f) {
+             },
+             "Command12",
+             {"Ulazni hol. Nalazim se*"}},
+            {"Zapad, the way back closed",
+             [&](Fixture& f) { key(f, "Command2", Qt::Key_Space); },
+             "Command4",
+             {"Trpezarija. Ovde*"}},
+            {"Pogledaj okolo, nothing changed",
+             [&](Fixture& f) { key(f, "Command12", Qt::Key_Enter); },
+             "Command12",
+             {"Trpezarija. Ovde*"}},
+            {"Uzmi cancelled",
+             [&](Fixture& f) {
                  key(f, "Command8", Qt::Key_Space);
                  auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
                  QVERIFY(dialog);
@@ -372,9 +381,12 @@ private slots:
                  dialog->reject();
                  f.screen.activateWindow();  // as the window manager does when a box closes
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-             }, "Command8", {}},
+             },
+             "Command8",
+             {}},
             // Told once the answers to its boxes have ended the handler.
-            {"Uzmi bodez, the dagger gone from the table", [&](Fixture& f) {
+            {"Uzmi bodez, the dagger gone from the table",
+             [&](Fixture& f) {
                  BoxAnswerer boxes;
                  boxes.words = {"bodez"};
                  key(f, "Command8", Qt::Key_Space);
@@ -382,11 +394,16 @@ private slots:
                  QCOMPARE(boxes.messages, QStringList{"Uzeo sam bodez!"});
                  f.screen.activateWindow();
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-             }, "Command8", {"Trpezarija. *"}},
-            {"a scare", [](Fixture& f) {
+             },
+             "Command8",
+             {"Trpezarija. *"}},
+            {"a scare",
+             [](Fixture& f) {
                  for (int n : {9, 5, 20}) f.random.queueDraw(1, n);
                  f.screen.tick();
-             }, "Command8", {"Prisebnost 19 od 20"}},
+             },
+             "Command8",
+             {"Prisebnost 19 od 20"}},
         };
 
         struct Seen {
@@ -412,8 +429,12 @@ private slots:
                     const auto* label = qobject_cast<const QLabel*>(w);
                     s.screen << QString("%1 %2 %3,%4 %5x%6 %7 %8 %9")
                                     .arg(w->metaObject()->className(), w->objectName())
-                                    .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
-                                    .arg(w->isVisible()).arg(w->isEnabled())
+                                    .arg(w->x())
+                                    .arg(w->y())
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(w->isVisible())
+                                    .arg(w->isEnabled())
                                     .arg(label ? label->text() : QString());
                 }
                 for (const QList<QVariant>& news : told) s.told << news.at(0).toString();
@@ -435,8 +456,8 @@ private slots:
                      qPrintable(QString(step.what) + ": " + heard[i].told.join(" | ")));
             for (qsizetype n = 0; n < step.told.size(); ++n) {
                 const QString& want = step.told[n];
-                const bool ok = want.endsWith('*') ? heard[i].told[n].startsWith(want.chopped(1))
-                                                   : heard[i].told[n] == want;
+                const bool ok =
+                    want.endsWith('*') ? heard[i].told[n].startsWith(want.chopped(1)) : heard[i].told[n] == want;
                 QVERIFY2(ok, qPrintable(QString(step.what) + ": " + heard[i].told[n]));
             }
         }

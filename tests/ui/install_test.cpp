@@ -107,7 +107,8 @@ QStringList playAll(const QList<Install>& installs) {
             QObject::connect(p, &QProcess::finished, p, [&, p, install](int code, QProcess::ExitStatus status) {
                 if (status != QProcess::NormalExit || code != 0)
                     failures << install.what + ": " +
-                                (status == QProcess::NormalExit ? lastLines(p->readAllStandardError()) : "crashed or hung");
+                                    (status == QProcess::NormalExit ? lastLines(p->readAllStandardError())
+                                                                    : "crashed or hung");
                 p->deleteLater();
                 --running;
                 startNext();
@@ -155,7 +156,8 @@ private slots:
         QTemporaryDir root(buildDir() + "/installs-XXXXXX");
         QVERIFY(root.isValid());
         const QString intact = root.path() + "/intact";
-        const QString odd = root.path() + QString::fromUtf8("/Moje igre/Mrkodol \u010d\u0161\u017e\u0111 \u00e9\u00df \u0416");
+        const QString odd =
+            root.path() + QString::fromUtf8("/Moje igre/Mrkodol \u010d\u0161\u017e\u0111 \u00e9\u00df \u0416");
         QVERIFY(makeInstall(intact, {}, Breakage::None));
         QVERIFY(makeInstall(odd, {}, Breakage::None));
         QVERIFY(QFile::link(intact, root.path() + "/linked"));

@@ -1,9 +1,9 @@
 // The pictures the game reads, the ones compiled into it, and the windows' faces.
 #include "Media.h"
-#include "ui/Fonts.h"
-#include "ui/GameScreen.h"
 #include "sound/MediaPath.h"
 #include "support/Recording.h"
+#include "ui/Fonts.h"
+#include "ui/GameScreen.h"
 #include "world/Rooms.h"
 
 #include <QDir>
@@ -57,7 +57,8 @@ std::vector<int> differences(const QImage& a, const QImage& b) {
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            out.push_back(std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)));
+            out.push_back(std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                          std::abs(qBlue(p) - qBlue(q)));
         }
     return out;
 }
@@ -111,7 +112,8 @@ private slots:
             checkWithTwin(e, e.path);
             if (QTest::currentTestFailed()) return;
         }
-        const Expected icons[] = {{":/dizajn/ikona16.png", "png", {16, 16}}, {":/dizajn/ikona256.png", "png", {256, 256}}};
+        const Expected icons[] = {{":/dizajn/ikona16.png", "png", {16, 16}},
+                                  {":/dizajn/ikona256.png", "png", {256, 256}}};
         for (const Expected& e : icons) QCOMPARE(readAs(e.path, e.format).size(), e.size);
     }
 
@@ -152,10 +154,8 @@ private slots:
     }
 
     void statePairsShowOneRoomWithAPlainDifference() {
-        const char* pairs[][2] = {{"kuhinja1", "kuhinja2"},
-                                  {"kupatilo", "kupatilo1"},
-                                  {"vesala", "vesala1"},
-                                  {"kripta", "kripta1"}};
+        const char* pairs[][2] = {
+            {"kuhinja1", "kuhinja2"}, {"kupatilo", "kupatilo1"}, {"vesala", "vesala1"}, {"kripta", "kripta1"}};
         for (const auto& pair : pairs) {
             const QImage a(mediaPath(std::string("/resursi/") + pair[0] + ".jpg"));
             const QImage b(mediaPath(std::string("/resursi/") + pair[1] + ".jpg"));
@@ -189,8 +189,8 @@ private slots:
             const char* control;
             const char* family;
         } cases[] = {
-            {"Label4", "Jolly Lodger"},          {"Label1", "Blankenburg_UNZ1A"}, {"Label2", "Comic Neue"},
-            {"Command1", "Jolly Lodger"},    {"Command12", "Jolly Lodger"},  {"ranac", "Jolly Lodger"},
+            {"Label4", "Jolly Lodger"},   {"Label1", "Blankenburg_UNZ1A"}, {"Label2", "Comic Neue"},
+            {"Command1", "Jolly Lodger"}, {"Command12", "Jolly Lodger"},   {"ranac", "Jolly Lodger"},
         };
         for (const Case& c : cases) {
             auto* w = screen.findChild<QWidget*>(c.control);

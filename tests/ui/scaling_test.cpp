@@ -4,9 +4,9 @@
 // the size found where they are wanted.
 #include "Languages.h"
 #include "support/Recording.h"
+#include "text/Text.h"
 #include "ui/GameScreen.h"
 #include "ui/TitleScreen.h"
-#include "text/Text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,10 +32,10 @@ struct Fixture {
 // Every control of the design, by name: its box in the window's coordinates.
 using Boxes = std::map<QString, QRect>;
 
-const char* const kControls[] = {"Picture1",  "Image2",   "sc",       "ranac",    "Command10", "Command1",
-                                 "Command2",  "Command3", "Command4", "Command5", "Command6",  "Command7",
-                                 "Command8",  "Command9", "Command12", "Label4",  "dooh",      "crb",
-                                 "rampir",    "Image1",   "Label1",   "Label2"};
+const char* const kControls[] = {"Picture1", "Image2",   "sc",        "ranac",    "Command10", "Command1",
+                                 "Command2", "Command3", "Command4",  "Command5", "Command6",  "Command7",
+                                 "Command8", "Command9", "Command12", "Label4",   "dooh",      "crb",
+                                 "rampir",   "Image1",   "Label1",    "Label2"};
 
 QWidget* control(QWidget& window, const char* name) {
     auto* w = window.findChild<QWidget*>(name);
@@ -97,11 +97,13 @@ class ScalingTest : public QObject {
             const QRect was = design().boxes.at(name);
             QVERIFY2(letterbox.contains(box), qPrintable(name));
             // Scaled alike across and down: the aspect is kept.
-            const QRect expected(letterbox.left() + qRound(was.left() * scale), letterbox.top() + qRound(was.top() * scale),
-                                 qRound(was.width() * scale), qRound(was.height() * scale));
-            for (int d : {box.left() - expected.left(), box.top() - expected.top(),
-                          box.width() - expected.width(), box.height() - expected.height()})
-                QVERIFY2(std::abs(d) <= 1, qPrintable(QString("%1 at %2x%3").arg(name).arg(size.width()).arg(size.height())));
+            const QRect expected(letterbox.left() + qRound(was.left() * scale),
+                                 letterbox.top() + qRound(was.top() * scale), qRound(was.width() * scale),
+                                 qRound(was.height() * scale));
+            for (int d : {box.left() - expected.left(), box.top() - expected.top(), box.width() - expected.width(),
+                          box.height() - expected.height()})
+                QVERIFY2(std::abs(d) <= 1,
+                         qPrintable(QString("%1 at %2x%3").arg(name).arg(size.width()).arg(size.height())));
             for (const auto& [other, otherBox] : now)
                 if (other > name && box.intersects(otherBox))
                     QVERIFY2(was.intersects(design().boxes.at(other)), qPrintable(name + " and " + other));

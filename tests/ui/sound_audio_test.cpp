@@ -1,7 +1,7 @@
 // The sound layer through a real sound server: scripts/test starts a private
 // PulseAudio with a null sink "out", whose monitor we record.
-#include "support/TestSounds.h"
 #include "sound/QtSound.h"
+#include "support/TestSounds.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -28,10 +28,12 @@ public:
     }
     // Runs the event loop until `seconds` of sound have arrived, or a while has passed.
     std::vector<double> collect(double seconds, int timeoutMs = 10000) {
-        (void)QTest::qWaitFor([&] {
-            raw_ += parecord_.readAllStandardOutput();
-            return raw_.size() >= static_cast<qsizetype>(seconds * 44100) * 2;
-        }, timeoutMs);
+        (void)QTest::qWaitFor(
+            [&] {
+                raw_ += parecord_.readAllStandardOutput();
+                return raw_.size() >= static_cast<qsizetype>(seconds * 44100) * 2;
+            },
+            timeoutMs);
         std::vector<double> out(static_cast<std::size_t>(raw_.size() / 2));
         const auto* s = reinterpret_cast<const qint16*>(raw_.constData());
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = s[i] / 32768.0;
@@ -90,7 +92,8 @@ private slots:
         {
             Recorder recorder;
             const std::vector<double> looping = recorder.collect(1.0);
-            QVERIFY2(rms(looping) > 0.1, qPrintable(QString("rms %1 of %2 samples").arg(rms(looping)).arg(looping.size())));
+            QVERIFY2(rms(looping) > 0.1,
+                     qPrintable(QString("rms %1 of %2 samples").arg(rms(looping)).arg(looping.size())));
         }
 
         sound.play("/nista.wav", SoundMode::Once);

@@ -1,12 +1,12 @@
 // The sound layer with no sound server: the game runs silently, every sound
 // keeping its time.
+#include "game/Game.h"
+#include "sound/QtSound.h"
 #include "support/Recording.h"
 #include "support/TestSounds.h"
-#include "sound/QtSound.h"
-#include "game/Game.h"
 
-#include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QWidget>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The whole game on the real game screen, headless: real buttons, real boxes
 // answered as a player would, backpack lines picked with the mouse.
+#include "support/Walkthrough.h"
 #include "Languages.h"
 #include "PlayWalkthrough.h"
 #include "support/Recording.h"
-#include "support/Walkthrough.h"
 #include "text/Text.h"
 #include "ui/GameScreen.h"
 

@@ -73,7 +73,10 @@ Buffer creakingDoor() {
         if (t < 1.75) return 314 - 230 * ramp(t, 1.35, 1.75);
         return 84 - 60 * ramp(t, 1.75, 1.9);
     };
-    auto level = [](double t) { return (0.35 + 0.65 * ramp(t, 0.0, 0.6)) * (1 - 0.6 * ramp(t, 1.6, 1.95)) * (1 + 0.25 * std::sin(2 * kPi * 3.1 * t)); };
+    auto level = [](double t) {
+        return (0.35 + 0.65 * ramp(t, 0.0, 0.6)) * (1 - 0.6 * ramp(t, 1.6, 1.95)) *
+               (1 + 0.25 * std::sin(2 * kPi * 3.1 * t));
+    };
     for (double t = 0.02; t < length - 0.05;) {
         ticks[static_cast<std::size_t>(samples(t))] += static_cast<float>(level(t) * rng.range(0.6, 1.0));
         t += 1 / rate(t) * (1 + 0.1 * rng.bipolar());
@@ -81,7 +84,8 @@ Buffer creakingDoor() {
     struct Mode {
         double freq, q, gain;
     };
-    const Mode modes[] = {{310, 6, 1.0}, {620, 12, 0.8}, {1180, 22, 0.9}, {1890, 30, 0.6}, {2750, 35, 0.45}, {4100, 40, 0.3}};
+    const Mode modes[] = {{310, 6, 1.0},   {620, 12, 0.8},   {1180, 22, 0.9},
+                          {1890, 30, 0.6}, {2750, 35, 0.45}, {4100, 40, 0.3}};
     Buffer out(ticks.size(), 0.0f);
     for (const Mode& m : modes) {
         Buffer ring = ticks;
@@ -120,43 +124,50 @@ Buffer scream() {
     // A woman's terrified scream on an open "a": a sudden harsh onset, a climb
     // of most of an octave to a shrill, shaking peak near 1.2 kHz, then the
     // voice cracks, falls and tears as the breath runs out.
-    const auto open = vowel::scaled(vowel::a(), 1.35);   // her "a", the jaw dropped
+    const auto open = vowel::scaled(vowel::a(), 1.35);                                 // her "a", the jaw dropped
     const auto wider = vowel::scaled(vowel::mix(vowel::a(), vowel::o(), -0.3), 1.45);  // wider still, F1 up
     const auto closing = vowel::scaled(vowel::mix(vowel::a(), vowel::o(), 0.7), 1.3);
-    Buffer out = voice(1.9, [&](double t) {
-        VoiceState v;
-        // The contour: up 11 semitones in half a second, a slight sag, then
-        // the fall, with the voice breaking down and snapping back on the way.
-        double pitch = 600 + 380 * ramp(t, 0.0, 0.12) + 200 * ramp(t, 0.1, 0.55) - 70 * ramp(t, 0.6, 1.15) -
-                       560 * ramp(t, 1.15, 1.85);
-        const double crack = ramp(t, 1.31, 1.32) * (1 - ramp(t, 1.39, 1.4));
-        pitch *= (1 - 0.24 * crack) * (1 + 0.22 * ramp(t, 1.52, 1.53) * (1 - ramp(t, 1.57, 1.58))) * (1 - 0.28 * ramp(t, 1.68, 1.69));
-        const double shake = ramp(t, 0.2, 0.5);
-        v.f0 = pitch * (1 + shake * (0.028 * std::sin(2 * kPi * 6.3 * t) + 0.012 * std::sin(2 * kPi * 4.1 * t + 1)));
-        v.jitter = 0.012;
-        v.amp = ramp(t, 0.0, 0.035) * (0.85 + 0.15 * ramp(t, 0.05, 0.4)) * (1 - 0.3 * ramp(t, 1.3, 1.7)) *
-                (1 - ramp(t, 1.62, 1.9));
-        // Torn at the start and where the voice breaks, in spells between.
-        const double onset = 1 - ramp(t, 0.08, 0.3);
-        const double spells = ramp(t, 0.55, 0.6) * (1 - ramp(t, 0.7, 0.75)) + ramp(t, 0.98, 1.02) * (1 - ramp(t, 1.08, 1.12));
-        const double torn = std::max({onset, 0.6 * spells, crack, 0.7 * ramp(t, 1.45, 1.7)});
-        v.pulse = 0.12 + 0.35 * torn;
-        v.pulseHz = 78 - 20 * ramp(t, 1.2, 1.8);
-        v.doubling = 0.03 + 0.6 * torn;
-        v.rough = 0.12 + 0.25 * torn;
-        // Air rushing through throughout, and more of it as the lungs empty.
-        v.breath = (1.0 + 1.3 * ramp(t, 1.2, 1.75)) * ramp(t, 0.0, 0.02) * (1 - ramp(t, 1.7, 1.9));
-        v.tilt = 0.25 + 0.35 * ramp(t, 1.3, 1.8);
-        v.top = 11000;
-        // The jaw opens wider at the peak and starts to close as it dies.
-        v.formants = vowel::mix(vowel::mix(open, wider, ramp(t, 0.05, 0.45) * (0.8 + 0.2 * std::sin(2 * kPi * 1.7 * t))),
-                                closing, ramp(t, 1.2, 1.85));
-        // A strained throat pushes its upper resonances up.
-        v.formants[2].gainDb += 9;
-        v.formants[3].gainDb += 9;
-        v.formants[4].gainDb += 6;
-        return v;
-    }, 0x767269736bULL);
+    Buffer out = voice(
+        1.9,
+        [&](double t) {
+            VoiceState v;
+            // The contour: up 11 semitones in half a second, a slight sag, then
+            // the fall, with the voice breaking down and snapping back on the way.
+            double pitch = 600 + 380 * ramp(t, 0.0, 0.12) + 200 * ramp(t, 0.1, 0.55) - 70 * ramp(t, 0.6, 1.15) -
+                           560 * ramp(t, 1.15, 1.85);
+            const double crack = ramp(t, 1.31, 1.32) * (1 - ramp(t, 1.39, 1.4));
+            pitch *= (1 - 0.24 * crack) * (1 + 0.22 * ramp(t, 1.52, 1.53) * (1 - ramp(t, 1.57, 1.58))) *
+                     (1 - 0.28 * ramp(t, 1.68, 1.69));
+            const double shake = ramp(t, 0.2, 0.5);
+            v.f0 =
+                pitch * (1 + shake * (0.028 * std::sin(2 * kPi * 6.3 * t) + 0.012 * std::sin(2 * kPi * 4.1 * t + 1)));
+            v.jitter = 0.012;
+            v.amp = ramp(t, 0.0, 0.035) * (0.85 + 0.15 * ramp(t, 0.05, 0.4)) * (1 - 0.3 * ramp(t, 1.3, 1.7)) *
+                    (1 - ramp(t, 1.62, 1.9));
+            // Torn at the start and where the voice breaks, in spells between.
+            const double onset = 1 - ramp(t, 0.08, 0.3);
+            const double spells =
+                ramp(t, 0.55, 0.6) * (1 - ramp(t, 0.7, 0.75)) + ramp(t, 0.98, 1.02) * (1 - ramp(t, 1.08, 1.12));
+            const double torn = std::max({onset, 0.6 * spells, crack, 0.7 * ramp(t, 1.45, 1.7)});
+            v.pulse = 0.12 + 0.35 * torn;
+            v.pulseHz = 78 - 20 * ramp(t, 1.2, 1.8);
+            v.doubling = 0.03 + 0.6 * torn;
+            v.rough = 0.12 + 0.25 * torn;
+            // Air rushing through throughout, and more of it as the lungs empty.
+            v.breath = (1.0 + 1.3 * ramp(t, 1.2, 1.75)) * ramp(t, 0.0, 0.02) * (1 - ramp(t, 1.7, 1.9));
+            v.tilt = 0.25 + 0.35 * ramp(t, 1.3, 1.8);
+            v.top = 11000;
+            // The jaw opens wider at the peak and starts to close as it dies.
+            v.formants =
+                vowel::mix(vowel::mix(open, wider, ramp(t, 0.05, 0.45) * (0.8 + 0.2 * std::sin(2 * kPi * 1.7 * t))),
+                           closing, ramp(t, 1.2, 1.85));
+            // A strained throat pushes its upper resonances up.
+            v.formants[2].gainDb += 9;
+            v.formants[3].gainDb += 9;
+            v.formants[4].gainDb += 6;
+            return v;
+        },
+        0x767269736bULL);
     return inRoom(std::move(out), 0.5, Reverb(1.0, 0.82, 0.45), 0.3f);
 }
 
@@ -185,24 +196,28 @@ Buffer vampire() {
     }
     const auto shut = vowel::scaled(vowel::o(), 0.75);
     const auto gaping = vowel::scaled(vowel::mix(vowel::a(), vowel::o(), -0.25), 0.8);
-    Buffer roar = voice(1.5, [&](double t) {
-        VoiceState v;
-        // Up to a bellow and down into a growl that rattles.
-        v.f0 = 68 + 62 * ramp(t, 0.0, 0.3) - 20 * ramp(t, 0.35, 0.8) - 45 * ramp(t, 0.8, 1.5);
-        v.jitter = 0.02;
-        v.amp = ramp(t, 0.0, 0.06) * (1 - 0.3 * ramp(t, 0.4, 0.9)) * (1 - ramp(t, 1.05, 1.5));
-        v.breath = (2.0 + 1.5 * ramp(t, 0.0, 0.15) * (1 - ramp(t, 0.3, 0.6))) * ramp(t, 0.0, 0.06) * (1 - ramp(t, 1.1, 1.5));
-        v.tilt = 0.55;
-        v.rough = 0.6;
-        v.sub = 0.6;
-        v.doubling = 0.35 + 0.35 * ramp(t, 0.5, 1.0);
-        v.pulse = 0.3 + 0.3 * ramp(t, 0.6, 1.1);
-        v.pulseHz = 34 - 10 * ramp(t, 0.6, 1.4);
-        v.top = 7000;
-        // The jaws open wide, then close on the growl.
-        v.formants = vowel::mix(vowel::mix(shut, gaping, ramp(t, 0.0, 0.25)), shut, ramp(t, 0.6, 1.4));
-        return v;
-    }, 0x726f6172ULL);
+    Buffer roar = voice(
+        1.5,
+        [&](double t) {
+            VoiceState v;
+            // Up to a bellow and down into a growl that rattles.
+            v.f0 = 68 + 62 * ramp(t, 0.0, 0.3) - 20 * ramp(t, 0.35, 0.8) - 45 * ramp(t, 0.8, 1.5);
+            v.jitter = 0.02;
+            v.amp = ramp(t, 0.0, 0.06) * (1 - 0.3 * ramp(t, 0.4, 0.9)) * (1 - ramp(t, 1.05, 1.5));
+            v.breath = (2.0 + 1.5 * ramp(t, 0.0, 0.15) * (1 - ramp(t, 0.3, 0.6))) * ramp(t, 0.0, 0.06) *
+                       (1 - ramp(t, 1.1, 1.5));
+            v.tilt = 0.55;
+            v.rough = 0.6;
+            v.sub = 0.6;
+            v.doubling = 0.35 + 0.35 * ramp(t, 0.5, 1.0);
+            v.pulse = 0.3 + 0.3 * ramp(t, 0.6, 1.1);
+            v.pulseHz = 34 - 10 * ramp(t, 0.6, 1.4);
+            v.top = 7000;
+            // The jaws open wide, then close on the growl.
+            v.formants = vowel::mix(vowel::mix(shut, gaping, ramp(t, 0.0, 0.25)), shut, ramp(t, 0.6, 1.4));
+            return v;
+        },
+        0x726f6172ULL);
     scaleToPeak(roar, 1.0);
     const float drive = 3.0f;
     for (float& x : roar) x = std::tanh(drive * x) / std::tanh(drive);
@@ -215,18 +230,21 @@ Buffer vampire() {
 Buffer wolfHowl() {
     // A lone wolf: a clear "oo" that slides up, holds with a tremble and
     // sinks away, far off among trees.
-    Buffer out = voice(2.05, [](double t) {
-        VoiceState v;
-        const double pitch = 350 + 340 * ramp(t, 0.05, 0.55) + 35 * ramp(t, 0.6, 1.3) - 300 * ramp(t, 1.3, 2.0);
-        v.f0 = pitch * (1 + 0.01 * std::sin(2 * kPi * 5.2 * t) * ramp(t, 0.5, 0.8));
-        v.amp = ramp(t, 0.0, 0.22) * (1 - ramp(t, 1.65, 2.05));
-        v.breath = 0.05 * v.amp;
-        v.tilt = 2.0;
-        v.rough = 0.04;
-        const double open = ramp(t, 0.1, 0.5) * (1 - ramp(t, 1.4, 1.95));
-        v.formants = vowel::mix(vowel::scaled(vowel::u(), 1.5), vowel::scaled(vowel::o(), 1.3), open);
-        return v;
-    }, 0x617575ULL);
+    Buffer out = voice(
+        2.05,
+        [](double t) {
+            VoiceState v;
+            const double pitch = 350 + 340 * ramp(t, 0.05, 0.55) + 35 * ramp(t, 0.6, 1.3) - 300 * ramp(t, 1.3, 2.0);
+            v.f0 = pitch * (1 + 0.01 * std::sin(2 * kPi * 5.2 * t) * ramp(t, 0.5, 0.8));
+            v.amp = ramp(t, 0.0, 0.22) * (1 - ramp(t, 1.65, 2.05));
+            v.breath = 0.05 * v.amp;
+            v.tilt = 2.0;
+            v.rough = 0.04;
+            const double open = ramp(t, 0.1, 0.5) * (1 - ramp(t, 1.4, 1.95));
+            v.formants = vowel::mix(vowel::scaled(vowel::u(), 1.5), vowel::scaled(vowel::o(), 1.3), open);
+            return v;
+        },
+        0x617575ULL);
     filter(out, lowpass(3500));
     return inRoom(std::move(out), 0.45, Reverb(1.5, 0.85, 0.5), 0.5f);
 }
@@ -238,20 +256,23 @@ Buffer owl() {
         double start, length, pitch, quaver;
     };
     const Hoot hoots[] = {{0.02, 0.45, 430, 0}, {0.85, 0.1, 445, 0}, {1.0, 0.78, 425, 1}};
-    Buffer out = voice(1.8, [&](double t) {
-        VoiceState v;
-        v.tilt = 2.6;
-        v.formants = vowel::scaled(vowel::u(), 1.3);
-        for (const Hoot& h : hoots) {
-            const double local = t - h.start;
-            if (local < 0 || local > h.length) continue;
-            v.f0 = h.pitch * (1 + 0.04 * ramp(local, 0.0, 0.08) - 0.07 * ramp(local, 0.1, h.length));
-            const double shake = h.quaver * 0.45 * std::sin(2 * kPi * 11 * local) * ramp(local, 0.1, 0.25);
-            v.amp = ramp(local, 0.0, 0.05) * (1 - ramp(local, h.length - 0.12, h.length)) * (1 + shake);
-            v.breath = 0.12 * v.amp;
-        }
-        return v;
-    }, 0x736f7661ULL);
+    Buffer out = voice(
+        1.8,
+        [&](double t) {
+            VoiceState v;
+            v.tilt = 2.6;
+            v.formants = vowel::scaled(vowel::u(), 1.3);
+            for (const Hoot& h : hoots) {
+                const double local = t - h.start;
+                if (local < 0 || local > h.length) continue;
+                v.f0 = h.pitch * (1 + 0.04 * ramp(local, 0.0, 0.08) - 0.07 * ramp(local, 0.1, h.length));
+                const double shake = h.quaver * 0.45 * std::sin(2 * kPi * 11 * local) * ramp(local, 0.1, 0.25);
+                v.amp = ramp(local, 0.0, 0.05) * (1 - ramp(local, h.length - 0.12, h.length)) * (1 + shake);
+                v.breath = 0.12 * v.amp;
+            }
+            return v;
+        },
+        0x736f7661ULL);
     filter(out, lowpass(2500));
     return inRoom(std::move(out), 0.45, Reverb(1.4, 0.84, 0.55), 0.45f);
 }
@@ -265,52 +286,60 @@ Buffer evilLaugh() {
     };
     const Syllable syllables[] = {
         {0.00, 0.30, 128, -0.26, 0.0, 0.8},  // "mwa" rises into the laugh
-        {0.36, 0.17, 178, 0.13, 0.055, 1.0}, {0.56, 0.17, 162, 0.13, 0.055, 0.92},
+        {0.36, 0.17, 178, 0.13, 0.055, 1.0},  {0.56, 0.17, 162, 0.13, 0.055, 0.92},
         {0.76, 0.17, 148, 0.13, 0.055, 0.84}, {0.96, 0.17, 136, 0.14, 0.055, 0.76},
         {1.16, 0.17, 125, 0.14, 0.055, 0.68}, {1.37, 0.62, 120, 0.32, 0.06, 0.72},
     };
     const auto ah = vowel::scaled(vowel::a(), 0.9);
     const auto closed = vowel::scaled(vowel::u(), 0.9);
     const auto dark = vowel::scaled(vowel::o(), 0.9);
-    Buffer out = voice(2.0, [&](double t) {
-        VoiceState v;
-        v.tilt = 0.9;
-        v.rough = 0.2;
-        v.doubling = 0.12;
-        v.pulse = 0.08;
-        v.pulseHz = 38;
-        v.jitter = 0.004;
-        v.formants = ah;
-        for (std::size_t i = 0; i < std::size(syllables); ++i) {
-            const Syllable& s = syllables[i];
-            const double local = t - s.start;
-            if (local < 0 || local > s.length) continue;
-            const double voiced = local - s.breathIn;
-            const bool last = i + 1 == std::size(syllables);
-            // Each "ha" drops from its own start, fastest as it dies.
-            v.f0 = s.pitch * (1 - s.fall * ramp(voiced, 0.0, s.length - s.breathIn));
-            // The "mwa" opens from closed lips; the other vowels start open and
-            // darken towards "o" as the breath gives out.
-            if (i == 0) v.formants = vowel::mix(closed, ah, ramp(local, 0.04, 0.14));
-            else v.formants = vowel::mix(ah, dark, ramp(local, s.length * 0.5, s.length));
-            if (last) {
-                v.f0 *= 1 + 0.025 * std::sin(2 * kPi * 6 * local) * ramp(local, 0.15, 0.3);
-                v.rough = 0.4;
-                v.doubling = 0.15 + 0.45 * ramp(local, 0.15, 0.4);
-                v.pulse = 0.1 + 0.3 * ramp(local, 0.2, 0.5);
+    Buffer out = voice(
+        2.0,
+        [&](double t) {
+            VoiceState v;
+            v.tilt = 0.9;
+            v.rough = 0.2;
+            v.doubling = 0.12;
+            v.pulse = 0.08;
+            v.pulseHz = 38;
+            v.jitter = 0.004;
+            v.formants = ah;
+            for (std::size_t i = 0; i < std::size(syllables); ++i) {
+                const Syllable& s = syllables[i];
+                const double local = t - s.start;
+                if (local < 0 || local > s.length) continue;
+                const double voiced = local - s.breathIn;
+                const bool last = i + 1 == std::size(syllables);
+                // Each "ha" drops from its own start, fastest as it dies.
+                v.f0 = s.pitch * (1 - s.fall * ramp(voiced, 0.0, s.length - s.breathIn));
+                // The "mwa" opens from closed lips; the other vowels start open and
+                // darken towards "o" as the breath gives out.
+                if (i == 0)
+                    v.formants = vowel::mix(closed, ah, ramp(local, 0.04, 0.14));
+                else
+                    v.formants = vowel::mix(ah, dark, ramp(local, s.length * 0.5, s.length));
+                if (last) {
+                    v.f0 *= 1 + 0.025 * std::sin(2 * kPi * 6 * local) * ramp(local, 0.15, 0.3);
+                    v.rough = 0.4;
+                    v.doubling = 0.15 + 0.45 * ramp(local, 0.15, 0.4);
+                    v.pulse = 0.1 + 0.3 * ramp(local, 0.2, 0.5);
+                }
+                // A laugh's syllable bursts out and decays at once.
+                const double decay =
+                    last ? 1 - 0.5 * ramp(local, 0.1, s.length) : 1 - 0.45 * ramp(voiced, 0.02, s.length);
+                v.amp = s.loud * decay * ramp(voiced, 0.0, 0.02) *
+                        (1 - ramp(local, s.length - (last ? 0.3 : 0.05), s.length));
+                // The hum of the "m" is quieter than the vowel it opens into.
+                if (i == 0) v.amp *= 0.15 + 0.85 * ramp(local, 0.05, 0.14);
+                // The "h" before each vowel: breath alone through the vowel's
+                // mouth, loudest just before the voice starts.
+                const double h =
+                    s.breathIn > 0 ? ramp(local, 0.0, s.breathIn * 0.8) * (1 - ramp(voiced, -0.005, 0.03)) : 0.0;
+                v.breath = s.loud * (0.3 * v.amp / s.loud + 3.0 * h) * (1 - ramp(local, s.length - 0.04, s.length));
             }
-            // A laugh's syllable bursts out and decays at once.
-            const double decay = last ? 1 - 0.5 * ramp(local, 0.1, s.length) : 1 - 0.45 * ramp(voiced, 0.02, s.length);
-            v.amp = s.loud * decay * ramp(voiced, 0.0, 0.02) * (1 - ramp(local, s.length - (last ? 0.3 : 0.05), s.length));
-            // The hum of the "m" is quieter than the vowel it opens into.
-            if (i == 0) v.amp *= 0.15 + 0.85 * ramp(local, 0.05, 0.14);
-            // The "h" before each vowel: breath alone through the vowel's
-            // mouth, loudest just before the voice starts.
-            const double h = s.breathIn > 0 ? ramp(local, 0.0, s.breathIn * 0.8) * (1 - ramp(voiced, -0.005, 0.03)) : 0.0;
-            v.breath = s.loud * (0.3 * v.amp / s.loud + 3.0 * h) * (1 - ramp(local, s.length - 0.04, s.length));
-        }
-        return v;
-    }, 0x736d656831ULL);
+            return v;
+        },
+        0x736d656831ULL);
     // The chest of a big man: more of the fundamental than the vowel alone gives.
     Buffer chest = out;
     filter(chest, lowpass(260));
@@ -337,7 +366,8 @@ Buffer wallCollapse() {
         Biquad low = lowpass(150);
         for (std::size_t i = 0; i < rumble.size(); ++i) {
             const double t = static_cast<double>(i) / kRate;
-            rumble[i] = low(rumble[i]) * static_cast<float>(ramp(t, 0.0, 0.15) * std::exp(-std::max(0.0, t - 0.15) / 0.55));
+            rumble[i] =
+                low(rumble[i]) * static_cast<float>(ramp(t, 0.0, 0.15) * std::exp(-std::max(0.0, t - 0.15) / 0.55));
         }
         mixInto(out, rumble, 0, 2.5f);
     }

@@ -35,7 +35,8 @@ void pianoNote(Buffer& out, double start, int midi, double held, double velocity
 
     const int strings = midi < 41 ? 1 : midi < 53 ? 2 : 3;
     std::array<double, 3> detune{};
-    for (int s = 0; s < strings; ++s) detune[static_cast<std::size_t>(s)] = std::pow(2.0, (s - (strings - 1) / 2.0) * rng.range(0.6, 1.4) / 1200);
+    for (int s = 0; s < strings; ++s)
+        detune[static_cast<std::size_t>(s)] = std::pow(2.0, (s - (strings - 1) / 2.0) * rng.range(0.6, 1.4) / 1200);
     // The felt's contact time: a harder blow is shorter and reaches higher partials.
     const double hammerTop = 700 + 3200 * velocity * velocity + 2 * f0;
     const double top = std::min(12000.0, 16 * hammerTop);
@@ -52,7 +53,8 @@ void pianoNote(Buffer& out, double start, int midi, double held, double velocity
         const double prompt = std::exp(-1 / (tau * 0.22 * kRate)), after = std::exp(-1 / (tau * kRate));
         const double damper = std::exp(-1 / (release * (1.0 + 2.0 / k) * kRate));
         for (int s = 0; s < strings; ++s) {
-            const std::complex<double> step = std::polar(1.0, 2 * kPi * fk * detune[static_cast<std::size_t>(s)] / kRate);
+            const std::complex<double> step =
+                std::polar(1.0, 2 * kPi * fk * detune[static_cast<std::size_t>(s)] / kRate);
             std::complex<double> rot = std::polar(1.0, rng.range(0, 2 * kPi));
             const double a = amp / strings;
             double e1 = 0.65, e2 = 0.35, damp = 1;
@@ -80,13 +82,14 @@ void pianoNote(Buffer& out, double start, int midi, double held, double velocity
     for (int i = 0; i < samples(0.08); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const float noise = static_cast<float>(rng.bipolar());
-        const double x = 0.18 * std::exp(-t / 0.018) * board(noise) + 0.05 * velocity * std::exp(-t / 0.003) * click(noise);
+        const double x =
+            0.18 * std::exp(-t / 0.018) * board(noise) + 0.05 * velocity * std::exp(-t / 0.003) * click(noise);
         out[static_cast<std::size_t>(first + i)] += static_cast<float>(velocity * x * std::min(1.0, t / 0.0005));
     }
 }
 
 struct Bar {
-    std::array<int, 3> chord;  // root (in the bass), third, fifth
+    std::array<int, 3> chord;                    // root (in the bass), third, fifth
     std::vector<std::pair<int, double>> melody;  // note and beats
 };
 
@@ -125,7 +128,8 @@ Buffer pianoPiece() {
         // Left hand: root, fifth, octave, third, octave, fifth in eighths,
         // held by the pedal to the end of the bar.
         const int root = bar.chord[0] - 12;
-        const int pattern[] = {root, root + 7, root + 12, bar.chord[1] + (bar.chord[1] < root + 12 ? 12 : 0), root + 12, root + 7};
+        const int pattern[] = {root,      root + 7, root + 12, bar.chord[1] + (bar.chord[1] < root + 12 ? 12 : 0),
+                               root + 12, root + 7};
         for (int i = 0; i < 6; ++i) {
             const double t = t0 + i * beat / 2 + rng.range(0, 0.012);
             const double v = (i == 0 ? 0.5 : 0.32) + rng.range(-0.03, 0.03);
@@ -208,8 +212,8 @@ Buffer ambientLoop() {
             const double f = 196.0 * ratios[p];
             for (std::size_t i = 0; i < one.size(); ++i) {
                 const double t = static_cast<double>(i) / kRate;
-                one[i] += static_cast<float>(weights[p] * std::exp(-t / decays[p] * 1.5) *
-                                             std::sin(2 * kPi * f * t) * std::min(1.0, t / 0.003));
+                one[i] += static_cast<float>(weights[p] * std::exp(-t / decays[p] * 1.5) * std::sin(2 * kPi * f * t) *
+                                             std::min(1.0, t / 0.003));
             }
         }
         Biquad far;

@@ -16,17 +16,17 @@ struct Formant {
 
 // What the throat does at one moment.
 struct VoiceState {
-    double f0 = 120;        // pitch, Hz
-    double amp = 0;         // loudness of the voiced part
-    double breath = 0;      // loudness of noise through the same formants
-    double tilt = 1.0;      // harmonic n is weighted 1/n^tilt: higher is duller
-    double sub = 0;         // period doubling: a growl's undertone
-    double rough = 0;       // random flutter of loudness, for rasp
+    double f0 = 120;          // pitch, Hz
+    double amp = 0;           // loudness of the voiced part
+    double breath = 0;        // loudness of noise through the same formants
+    double tilt = 1.0;        // harmonic n is weighted 1/n^tilt: higher is duller
+    double sub = 0;           // period doubling: a growl's undertone
+    double rough = 0;         // random flutter of loudness, for rasp
     double jitter = 0.00085;  // random wander of pitch, as a fraction
-    double doubling = 0;    // every other period louder: undertones between all the harmonics
-    double pulse = 0;       // depth of a fast beating of loudness: a scream's roughness
+    double doubling = 0;      // every other period louder: undertones between all the harmonics
+    double pulse = 0;         // depth of a fast beating of loudness: a scream's roughness
     double pulseHz = 70;
-    double top = 9000;      // no harmonics above, Hz
+    double top = 9000;  // no harmonics above, Hz
     std::array<Formant, 5> formants{};
 };
 

@@ -399,7 +399,7 @@ void statue(QPainter& p, QPointF base, qreal h, int kind, std::uint32_t seed) {
     p.scale(h / 100, h / 100);
     QPainterPath s;
     s.addRect(QRectF(-22, -14, 44, 14));  // pedestal
-    if (kind == 0) {  // hooded mourner, head bowed
+    if (kind == 0) {                      // hooded mourner, head bowed
         s.moveTo(-18, -14);
         s.cubicTo(-20, -50, -16, -74, -10, -86);
         s.cubicTo(-4, -100, 12, -98, 14, -84);

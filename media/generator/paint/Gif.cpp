@@ -15,12 +15,14 @@ constexpr int kTransparent = 255;
 
 bool hidden(int alpha, int x, int y, GifAlpha mode) {
     switch (mode) {
-    case GifAlpha::Opaque: return false;
-    case GifAlpha::Cutout: return alpha < 128;
-    case GifAlpha::Dithered: {
-        static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-        return alpha * 16 <= (bayer[y & 3][x & 3] * 2 + 1) * 255 / 2;
-    }
+        case GifAlpha::Opaque:
+            return false;
+        case GifAlpha::Cutout:
+            return alpha < 128;
+        case GifAlpha::Dithered: {
+            static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+            return alpha * 16 <= (bayer[y & 3][x & 3] * 2 + 1) * 255 / 2;
+        }
     }
     return false;
 }
@@ -53,12 +55,11 @@ bool writeGif(const QImage& image, const QString& path, GifAlpha alpha) {
         }
     }
 
-    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(GifMakeMapObject(256, nullptr),
-                                                                   GifFreeMapObject);
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(GifMakeMapObject(256, nullptr), GifFreeMapObject);
     if (!map) return false;
     int colours = alpha == GifAlpha::Opaque ? 256 : 255;
-    if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &colours, r.data(), g.data(),
-                          b.data(), index.data(), map->Colors) != GIF_OK)
+    if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &colours, r.data(), g.data(), b.data(),
+                          index.data(), map->Colors) != GIF_OK)
         return false;
     if (alpha != GifAlpha::Opaque) {
         map->Colors[kTransparent] = GifColorType{0, 0, 0};
@@ -67,8 +68,7 @@ bool writeGif(const QImage& image, const QString& path, GifAlpha alpha) {
     }
 
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(
-        EGifOpenFileName(QFile::encodeName(path).constData(), false, &error));
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpenFileName(QFile::encodeName(path).constData(), false, &error));
     if (!gif) return false;
     EGifSetGifVersion(gif.get(), true);
     if (EGifPutScreenDesc(gif.get(), w, h, 8, 0, map.get()) != GIF_OK) return false;

@@ -27,8 +27,8 @@ int Rng::irange(int lo, int hi) { return lo + static_cast<int>(uni() * (hi - lo 
 namespace {
 
 inline std::uint32_t hash2(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = seed * 374761393u + static_cast<std::uint32_t>(x) * 668265263u +
-                      static_cast<std::uint32_t>(y) * 2246822519u;
+    std::uint32_t h =
+        seed * 374761393u + static_cast<std::uint32_t>(x) * 668265263u + static_cast<std::uint32_t>(y) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
@@ -67,10 +67,8 @@ float fbm(float x, float y, int octaves, std::uint32_t seed) {
 
 QColor mix(const QColor& a, const QColor& b, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor(clamp255(a.red() + (b.red() - a.red()) * t),
-                  clamp255(a.green() + (b.green() - a.green()) * t),
-                  clamp255(a.blue() + (b.blue() - a.blue()) * t),
-                  clamp255(a.alpha() + (b.alpha() - a.alpha()) * t));
+    return QColor(clamp255(a.red() + (b.red() - a.red()) * t), clamp255(a.green() + (b.green() - a.green()) * t),
+                  clamp255(a.blue() + (b.blue() - a.blue()) * t), clamp255(a.alpha() + (b.alpha() - a.alpha()) * t));
 }
 
 QColor withAlpha(QColor c, int alpha) {
@@ -150,8 +148,8 @@ void blur(QImage& image, int radius) {
     }
 }
 
-QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, const QColor& dark,
-                  const QColor& light, float contrast) {
+QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, const QColor& dark, const QColor& light,
+                  float contrast) {
     QImage img(size * tDensity, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(tDensity);
     scale *= static_cast<float>(tDensity);
@@ -167,8 +165,8 @@ QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, cons
     return img;
 }
 
-void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const QColor& light,
-              float scale, std::uint32_t seed, float contrast, int octaves) {
+void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const QColor& light, float scale,
+              std::uint32_t seed, float contrast, int octaves) {
     // Only what lands on the canvas is worth texturing: walls run far past its edges.
     const qreal ratio = p.device()->devicePixelRatio();
     const QRect device(0, 0, qRound(p.device()->width() / ratio), qRound(p.device()->height() / ratio));
@@ -212,8 +210,7 @@ void vignette(QPainter& p, const QRectF& r, qreal strength) {
     p.restore();
 }
 
-void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale,
-         std::uint32_t seed) {
+void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale, std::uint32_t seed) {
     // Painted at half the density and stretched: fog has no fine detail anyway.
     const QSize size(std::max(2, static_cast<int>(band.width() * tDensity / 2)),
                      std::max(2, static_cast<int>(band.height() * tDensity / 2)));
@@ -290,8 +287,7 @@ void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std
             const float n = fbm(x / (70.0f * d), y / (22.0f * d), 5, seed);
             float a = std::clamp((n - (1.0f - cover) * 0.75f) * 3.0f, 0.0f, 1.0f);
             a *= colour.alphaF();
-            row[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
-                                        static_cast<int>(255 * a)));
+            row[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), static_cast<int>(255 * a)));
         }
     }
     p.save();
@@ -300,8 +296,7 @@ void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std
     p.restore();
 }
 
-void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& horizon,
-              std::uint32_t seed, float cover) {
+void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& horizon, std::uint32_t seed, float cover) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, horizon);
@@ -431,8 +426,7 @@ void finish(QImage& image, std::uint32_t seed, qreal vignetteStrength) {
             g = g * (1 + 0.03 * dark) + 2 * dark;
             b = b * (1 + 0.10 * dark) + 5 * dark;
             const double n = (rng.uni() - 0.5) * 10.0 * a / 255.0;
-            row[x] = qRgba(std::min(a, clamp255(r + n)), std::min(a, clamp255(g + n)),
-                           std::min(a, clamp255(b + n)), a);
+            row[x] = qRgba(std::min(a, clamp255(r + n)), std::min(a, clamp255(g + n)), std::min(a, clamp255(b + n)), a);
         }
     }
 }

@@ -19,7 +19,7 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
     std::uint64_t next();
-    double uni();                       // [0, 1)
+    double uni();                        // [0, 1)
     double range(double lo, double hi);  // [lo, hi)
     int irange(int lo, int hi);          // [lo, hi]
     bool chance(double p) { return uni() < p; }
@@ -69,25 +69,24 @@ void blur(QImage& image, int radius);
 
 // Noise drawn as a colour ramp from dark to light, with alpha 255; size and
 // scale in design units.
-QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, const QColor& dark,
-                  const QColor& light, float contrast = 1.0f);
+QImage noiseImage(QSize size, float scale, int octaves, std::uint32_t seed, const QColor& dark, const QColor& light,
+                  float contrast = 1.0f);
 // Fills a path with a noisy texture of the given colours.
-void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const QColor& light,
-              float scale, std::uint32_t seed, float contrast = 1.0f, int octaves = 4);
+void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const QColor& light, float scale,
+              std::uint32_t seed, float contrast = 1.0f, int octaves = 4);
 
 // Soft round light, added on top of what is there.
 void glow(QPainter& p, QPointF centre, qreal radius, const QColor& colour, qreal strength = 1.0);
 // Linear darkening toward the edges.
 void vignette(QPainter& p, const QRectF& r, qreal strength);
 // Drifting fog in a horizontal band: densest at band centre.
-void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale,
-         std::uint32_t seed);
+void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale, std::uint32_t seed);
 // A pale full moon with its halo.
 void moon(QPainter& p, QPointF centre, qreal radius, std::uint32_t seed);
 void stars(QPainter& p, const QRectF& r, int count, std::uint32_t seed);
 // Sky from zenith to horizon, with a few clouds lit by the moon.
-void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& horizon,
-              std::uint32_t seed, float clouds = 0.5f);
+void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& horizon, std::uint32_t seed,
+              float clouds = 0.5f);
 // Dark wisps of cloud across a band of sky.
 void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std::uint32_t seed);
 

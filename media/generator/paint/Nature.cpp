@@ -10,8 +10,7 @@ namespace {
 
 constexpr qreal kPi = 3.14159265358979;
 
-void branch(QPainter& p, QPointF a, qreal angle, qreal len, qreal width, int depth, Rng& rng,
-            const QColor& c) {
+void branch(QPainter& p, QPointF a, qreal angle, qreal len, qreal width, int depth, Rng& rng, const QColor& c) {
     const QPointF dir(std::cos(angle), -std::sin(angle));
     const QPointF side(-dir.y(), dir.x());
     const QPointF b = a + dir * len;
@@ -101,8 +100,7 @@ void swampWater(QPainter& p, const QRectF& r, qreal moonX, std::uint32_t seed, q
         const bool underMoon = rng.chance(0.6);
         const qreal x = underMoon ? moonX + spread : r.left() + rng.uni() * r.width();
         const qreal len = rng.range(6, 26) * near * 0.45;
-        const int a = static_cast<int>((underMoon ? rng.range(40, 150) : rng.range(10, 45)) * sheen *
-                                       (1.0 - 0.6 * t));
+        const int a = static_cast<int>((underMoon ? rng.range(40, 150) : rng.range(10, 45)) * sheen * (1.0 - 0.6 * t));
         p.setBrush(QColor(190, 205, 200, std::clamp(a, 0, 255)));
         p.drawRoundedRect(QRectF(x - len / 2, y, len, 0.8 + near * 0.18), 1, 1);
     }
@@ -129,37 +127,37 @@ void gravestone(QPainter& p, QPointF base, qreal w, qreal h, qreal tilt, int kin
     p.rotate(tilt);
     QPainterPath shape;
     switch (kind) {
-    case 1: {  // cross
-        const qreal bar = w * 0.28;
-        shape.addRect(QRectF(-bar / 2, -h, bar, h));
-        shape.addRect(QRectF(-w / 2, -h * 0.78, w, bar));
-        break;
-    }
-    case 2: {  // obelisk
-        QPolygonF o;
-        o << QPointF(-w / 2, 0) << QPointF(-w * 0.32, -h * 0.88) << QPointF(0, -h) << QPointF(w * 0.32, -h * 0.88)
-          << QPointF(w / 2, 0);
-        shape.addPolygon(o);
-        shape.closeSubpath();
-        break;
-    }
-    case 3: {  // broken slab
-        shape.moveTo(-w / 2, 0);
-        shape.lineTo(-w / 2, -h * 0.7);
-        shape.lineTo(-w * 0.1, -h * 0.55);
-        shape.lineTo(w * 0.15, -h * 0.8);
-        shape.lineTo(w / 2, -h * 0.62);
-        shape.lineTo(w / 2, 0);
-        shape.closeSubpath();
-        break;
-    }
-    default: {  // rounded slab
-        shape.moveTo(-w / 2, 0);
-        shape.lineTo(-w / 2, -h + w / 2);
-        shape.arcTo(QRectF(-w / 2, -h, w, w), 180, -180);
-        shape.lineTo(w / 2, 0);
-        shape.closeSubpath();
-    }
+        case 1: {  // cross
+            const qreal bar = w * 0.28;
+            shape.addRect(QRectF(-bar / 2, -h, bar, h));
+            shape.addRect(QRectF(-w / 2, -h * 0.78, w, bar));
+            break;
+        }
+        case 2: {  // obelisk
+            QPolygonF o;
+            o << QPointF(-w / 2, 0) << QPointF(-w * 0.32, -h * 0.88) << QPointF(0, -h) << QPointF(w * 0.32, -h * 0.88)
+              << QPointF(w / 2, 0);
+            shape.addPolygon(o);
+            shape.closeSubpath();
+            break;
+        }
+        case 3: {  // broken slab
+            shape.moveTo(-w / 2, 0);
+            shape.lineTo(-w / 2, -h * 0.7);
+            shape.lineTo(-w * 0.1, -h * 0.55);
+            shape.lineTo(w * 0.15, -h * 0.8);
+            shape.lineTo(w / 2, -h * 0.62);
+            shape.lineTo(w / 2, 0);
+            shape.closeSubpath();
+            break;
+        }
+        default: {  // rounded slab
+            shape.moveTo(-w / 2, 0);
+            shape.lineTo(-w / 2, -h + w / 2);
+            shape.arcTo(QRectF(-w / 2, -h, w, w), 180, -180);
+            shape.lineTo(w / 2, 0);
+            shape.closeSubpath();
+        }
     }
     textured(p, shape, QColor(46, 50, 54), QColor(84, 90, 92), 5, seed, 1.2f);
     // Moonlit left edge, dark right side.
@@ -185,10 +183,10 @@ void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, boo
     auto rect = [&](qreal x0, qreal y0, qreal x1, qreal y1) { return QRectF(at(x0, y0), at(x1, y1)); };
 
     QPainterPath body;
-    body.addRect(rect(0.18, 0.38, 0.78, 1.0));   // main block
-    body.addRect(rect(0.0, 0.56, 0.2, 1.0));     // west wing
-    body.addRect(rect(0.76, 0.5, 0.98, 1.0));    // east wing
-    body.addRect(rect(0.63, 0.12, 0.75, 1.0));   // tower
+    body.addRect(rect(0.18, 0.38, 0.78, 1.0));  // main block
+    body.addRect(rect(0.0, 0.56, 0.2, 1.0));    // west wing
+    body.addRect(rect(0.76, 0.5, 0.98, 1.0));   // east wing
+    body.addRect(rect(0.63, 0.12, 0.75, 1.0));  // tower
     QPolygonF roof;
     roof << at(0.15, 0.4) << at(0.34, 0.13) << at(0.6, 0.13) << at(0.81, 0.4);
     body.addPolygon(roof);
@@ -291,8 +289,8 @@ void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, boo
         p.setBrush(QColor(20, 14, 10));
         p.drawPath(d);
         p.setBrush(QColor(2, 2, 3));
-        p.drawRect(QRectF(door.left() + door.width() * 0.5, door.top() + door.width() * 0.5,
-                          door.width() * 0.08, door.height()));
+        p.drawRect(QRectF(door.left() + door.width() * 0.5, door.top() + door.width() * 0.5, door.width() * 0.08,
+                          door.height()));
         // Steps.
         for (int s = 0; s < 3; ++s) {
             const qreal y = 1.0 + s * 0.02;

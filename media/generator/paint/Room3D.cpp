@@ -46,8 +46,7 @@ void line3(QPainter& p, const Room3D& r, V3 a, V3 b) { p.drawLine(r.at(a), r.at(
 // Mortar and joints of stone or brick courses on one wall, in that wall's
 // own (u across, y up) coordinates.
 template <class Map>
-void courses(QPainter& p, const Room3D& r, Map map, qreal u0, qreal u1, qreal h, qreal rowH, qreal blockW,
-             Rng& rng) {
+void courses(QPainter& p, const Room3D& r, Map map, qreal u0, qreal u1, qreal h, qreal rowH, qreal blockW, Rng& rng) {
     for (qreal y = 0; y < h; y += rowH) {
         line3(p, r, map(u0, y), map(u1, y));
         qreal u = u0 + rng.range(0, blockW);
@@ -85,109 +84,110 @@ void Room3D::shell(QPainter& p, const RoomLook& look, std::uint32_t seed) const 
     const QPen joint(QColor(0, 0, 0, 120), 1.2);
     p.setPen(joint);
     switch (look.walls) {
-    case Walls::Stone:
-    case Walls::Brick: {
-        const qreal rowH = look.walls == Walls::Stone ? 0.38 : 0.16;
-        const qreal blockW = look.walls == Walls::Stone ? 0.7 : 0.4;
-        courses(p, *this, backMap, -w2, w2, h, rowH, blockW, rng);
-        courses(p, *this, leftMap, n, d, h, rowH, blockW, rng);
-        courses(p, *this, rightMap, n, d, h, rowH, blockW, rng);
-        break;
-    }
-    case Walls::Planks:
-        for (qreal u = -w2; u < w2; u += 0.28) line3(p, *this, {u, 0, d}, {u, h, d});
-        for (qreal z = n; z < d; z += 0.28) {
-            line3(p, *this, {-w2, 0, z}, {-w2, h, z});
-            line3(p, *this, {w2, 0, z}, {w2, h, z});
+        case Walls::Stone:
+        case Walls::Brick: {
+            const qreal rowH = look.walls == Walls::Stone ? 0.38 : 0.16;
+            const qreal blockW = look.walls == Walls::Stone ? 0.7 : 0.4;
+            courses(p, *this, backMap, -w2, w2, h, rowH, blockW, rng);
+            courses(p, *this, leftMap, n, d, h, rowH, blockW, rng);
+            courses(p, *this, rightMap, n, d, h, rowH, blockW, rng);
+            break;
         }
-        break;
-    case Walls::Tiles: {
-        const qreal top = std::min(h, 1.5);
-        for (qreal y = 0; y <= top; y += 0.18) {
-            line3(p, *this, {-w2, y, d}, {w2, y, d});
-            line3(p, *this, {-w2, y, n}, {-w2, y, d});
-            line3(p, *this, {w2, y, n}, {w2, y, d});
-        }
-        for (qreal u = -w2; u < w2; u += 0.18) line3(p, *this, {u, 0, d}, {u, top, d});
-        for (qreal z = n; z < d; z += 0.18) {
-            line3(p, *this, {-w2, 0, z}, {-w2, top, z});
-            line3(p, *this, {w2, 0, z}, {w2, top, z});
-        }
-        // Broken tiles: dark gaps with earth behind.
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 26; ++i) {
-            const qreal y = std::floor(rng.range(0, top / 0.18)) * 0.18;
-            const int wallIx = rng.irange(0, 2);
-            QPolygonF t;
-            if (wallIx == 0) {
-                const qreal u = -w2 + std::floor(rng.range(0, width / 0.18)) * 0.18;
-                t = onBack(u, y, u + 0.18, y + 0.18);
-            } else {
-                const qreal z = n + 0.6 + std::floor(rng.range(0, (d - n - 0.6) / 0.18)) * 0.18;
-                t = onSide(wallIx == 1 ? -1 : 1, z, z + 0.18, y, y + 0.18);
+        case Walls::Planks:
+            for (qreal u = -w2; u < w2; u += 0.28) line3(p, *this, {u, 0, d}, {u, h, d});
+            for (qreal z = n; z < d; z += 0.28) {
+                line3(p, *this, {-w2, 0, z}, {-w2, h, z});
+                line3(p, *this, {w2, 0, z}, {w2, h, z});
             }
-            p.setBrush(QColor(24, 18, 12, 230));
-            p.drawPolygon(t);
-        }
-        p.setPen(joint);
-        break;
-    }
-    case Walls::Wallpaper: {
-        // Stripes above a dark wainscot.
-        const QPen stripe(withAlpha(shade(wall, 1.6), 45), 3);
-        p.setPen(stripe);
-        for (qreal u = -w2; u < w2; u += 0.25) line3(p, *this, {u, 1.0, d}, {u, h, d});
-        for (qreal z = n; z < d; z += 0.25) {
-            line3(p, *this, {-w2, 1.0, z}, {-w2, h, z});
-            line3(p, *this, {w2, 1.0, z}, {w2, h, z});
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(20, 12, 8, 150));
-        p.drawPolygon(quad({-w2, 0, d}, {w2, 0, d}, {w2, 1.0, d}, {-w2, 1.0, d}));
-        p.drawPolygon(quad({-w2, 0, n}, {-w2, 0, d}, {-w2, 1.0, d}, {-w2, 1.0, n}));
-        p.drawPolygon(quad({w2, 0, n}, {w2, 0, d}, {w2, 1.0, d}, {w2, 1.0, n}));
-        p.setPen(QPen(QColor(10, 6, 4, 200), 2));
-        line3(p, *this, {-w2, 1.0, d}, {w2, 1.0, d});
-        line3(p, *this, {-w2, 1.0, n}, {-w2, 1.0, d});
-        line3(p, *this, {w2, 1.0, n}, {w2, 1.0, d});
-        break;
-    }
-    case Walls::Plaster:
-        p.setPen(QPen(QColor(0, 0, 0, 140), 1.0));
-        for (int i = 0; i < 9; ++i) {  // cracks
-            const bool onBackWall = rng.chance(0.4);
-            qreal u = onBackWall ? rng.range(-w2, w2) : rng.range(n + 0.5, d), y = rng.range(0.8, h);
-            QPolygonF crack;
-            for (int s = 0; s < 8; ++s) {
-                crack << at(onBackWall ? V3{u, y, d} : V3{rng.chance(0.5) ? -w2 : w2, y, u});
-                u += rng.range(-0.08, 0.08);
-                y -= rng.range(0.04, 0.12);
+            break;
+        case Walls::Tiles: {
+            const qreal top = std::min(h, 1.5);
+            for (qreal y = 0; y <= top; y += 0.18) {
+                line3(p, *this, {-w2, y, d}, {w2, y, d});
+                line3(p, *this, {-w2, y, n}, {-w2, y, d});
+                line3(p, *this, {w2, y, n}, {w2, y, d});
             }
-            p.drawPolyline(crack);
+            for (qreal u = -w2; u < w2; u += 0.18) line3(p, *this, {u, 0, d}, {u, top, d});
+            for (qreal z = n; z < d; z += 0.18) {
+                line3(p, *this, {-w2, 0, z}, {-w2, top, z});
+                line3(p, *this, {w2, 0, z}, {w2, top, z});
+            }
+            // Broken tiles: dark gaps with earth behind.
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 26; ++i) {
+                const qreal y = std::floor(rng.range(0, top / 0.18)) * 0.18;
+                const int wallIx = rng.irange(0, 2);
+                QPolygonF t;
+                if (wallIx == 0) {
+                    const qreal u = -w2 + std::floor(rng.range(0, width / 0.18)) * 0.18;
+                    t = onBack(u, y, u + 0.18, y + 0.18);
+                } else {
+                    const qreal z = n + 0.6 + std::floor(rng.range(0, (d - n - 0.6) / 0.18)) * 0.18;
+                    t = onSide(wallIx == 1 ? -1 : 1, z, z + 0.18, y, y + 0.18);
+                }
+                p.setBrush(QColor(24, 18, 12, 230));
+                p.drawPolygon(t);
+            }
+            p.setPen(joint);
+            break;
         }
-        break;
+        case Walls::Wallpaper: {
+            // Stripes above a dark wainscot.
+            const QPen stripe(withAlpha(shade(wall, 1.6), 45), 3);
+            p.setPen(stripe);
+            for (qreal u = -w2; u < w2; u += 0.25) line3(p, *this, {u, 1.0, d}, {u, h, d});
+            for (qreal z = n; z < d; z += 0.25) {
+                line3(p, *this, {-w2, 1.0, z}, {-w2, h, z});
+                line3(p, *this, {w2, 1.0, z}, {w2, h, z});
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(20, 12, 8, 150));
+            p.drawPolygon(quad({-w2, 0, d}, {w2, 0, d}, {w2, 1.0, d}, {-w2, 1.0, d}));
+            p.drawPolygon(quad({-w2, 0, n}, {-w2, 0, d}, {-w2, 1.0, d}, {-w2, 1.0, n}));
+            p.drawPolygon(quad({w2, 0, n}, {w2, 0, d}, {w2, 1.0, d}, {w2, 1.0, n}));
+            p.setPen(QPen(QColor(10, 6, 4, 200), 2));
+            line3(p, *this, {-w2, 1.0, d}, {w2, 1.0, d});
+            line3(p, *this, {-w2, 1.0, n}, {-w2, 1.0, d});
+            line3(p, *this, {w2, 1.0, n}, {w2, 1.0, d});
+            break;
+        }
+        case Walls::Plaster:
+            p.setPen(QPen(QColor(0, 0, 0, 140), 1.0));
+            for (int i = 0; i < 9; ++i) {  // cracks
+                const bool onBackWall = rng.chance(0.4);
+                qreal u = onBackWall ? rng.range(-w2, w2) : rng.range(n + 0.5, d), y = rng.range(0.8, h);
+                QPolygonF crack;
+                for (int s = 0; s < 8; ++s) {
+                    crack << at(onBackWall ? V3{u, y, d} : V3{rng.chance(0.5) ? -w2 : w2, y, u});
+                    u += rng.range(-0.08, 0.08);
+                    y -= rng.range(0.04, 0.12);
+                }
+                p.drawPolyline(crack);
+            }
+            break;
     }
 
     p.setPen(joint);
     switch (look.floor) {
-    case Floor::Boards:
-        for (qreal x = -w2; x <= w2; x += 0.22) line3(p, *this, {x, 0, n}, {x, 0, d});
-        for (qreal x = -w2; x < w2; x += 0.22)
-            for (qreal z = n + rng.range(0, 1.2); z < d; z += rng.range(0.9, 1.6))
-                line3(p, *this, {x, 0, z}, {x + 0.22, 0, z});
-        break;
-    case Floor::Tiles:
-        for (qreal x = -w2; x <= w2; x += 0.3) line3(p, *this, {x, 0, n}, {x, 0, d});
-        for (qreal z = n; z < d; z += 0.3) line3(p, *this, {-w2, 0, z}, {w2, 0, z});
-        break;
-    case Floor::Stone:
-        for (qreal z = n; z < d; z += 0.5) {
-            line3(p, *this, {-w2, 0, z}, {w2, 0, z});
-            for (qreal x = -w2 + rng.range(0, 0.6); x < w2; x += rng.range(0.5, 0.9))
-                line3(p, *this, {x, 0, z}, {x, 0, z + 0.5});
-        }
-        break;
-    case Floor::Earth: break;
+        case Floor::Boards:
+            for (qreal x = -w2; x <= w2; x += 0.22) line3(p, *this, {x, 0, n}, {x, 0, d});
+            for (qreal x = -w2; x < w2; x += 0.22)
+                for (qreal z = n + rng.range(0, 1.2); z < d; z += rng.range(0.9, 1.6))
+                    line3(p, *this, {x, 0, z}, {x + 0.22, 0, z});
+            break;
+        case Floor::Tiles:
+            for (qreal x = -w2; x <= w2; x += 0.3) line3(p, *this, {x, 0, n}, {x, 0, d});
+            for (qreal z = n; z < d; z += 0.3) line3(p, *this, {-w2, 0, z}, {w2, 0, z});
+            break;
+        case Floor::Stone:
+            for (qreal z = n; z < d; z += 0.5) {
+                line3(p, *this, {-w2, 0, z}, {w2, 0, z});
+                for (qreal x = -w2 + rng.range(0, 0.6); x < w2; x += rng.range(0.5, 0.9))
+                    line3(p, *this, {x, 0, z}, {x, 0, z + 0.5});
+            }
+            break;
+        case Floor::Earth:
+            break;
     }
     // Beams across the ceiling.
     p.setPen(QPen(withAlpha(shade(look.ceiling, 1.8), 200), 1.0));
@@ -209,18 +209,22 @@ void Room3D::shell(QPainter& p, const RoomLook& look, std::uint32_t seed) const 
 
 void Room3D::box(QPainter& p, V3 lo, V3 hi, const QColor& colour, std::uint32_t seed, qreal grain) const {
     auto face = [&](const QPolygonF& q, qreal light, std::uint32_t s) {
-        texturedPolygon(p, q, shade(colour, light * 0.55), shade(colour, light * 1.2), static_cast<float>(8 * grain),
-                        s, 1.3f);
+        texturedPolygon(p, q, shade(colour, light * 0.55), shade(colour, light * 1.2), static_cast<float>(8 * grain), s,
+                        1.3f);
         p.save();
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0, 0, 0, 150), 1));
         p.drawPolygon(q);
         p.restore();
     };
-    if (hi.y < eye) face(quad({lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}), 1.25, seed);
-    if (lo.y > eye) face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}), 0.5, seed + 1);
-    if (lo.x > 0) face(quad({lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}), 0.7, seed + 2);
-    if (hi.x < 0) face(quad({hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}), 0.8, seed + 3);
+    if (hi.y < eye)
+        face(quad({lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}), 1.25, seed);
+    if (lo.y > eye)
+        face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}), 0.5, seed + 1);
+    if (lo.x > 0)
+        face(quad({lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}), 0.7, seed + 2);
+    if (hi.x < 0)
+        face(quad({hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}), 0.8, seed + 3);
     face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}), 1.0, seed + 4);
 }
 
@@ -253,13 +257,9 @@ void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y
     }
     p.restore();
     // Frame and mullions.
-    auto line = [&](V3 a, V3 b, qreal w) {
-        stroke(p, at(a), at(b), w, w, QColor(14, 11, 9));
-    };
+    auto line = [&](V3 a, V3 b, qreal w) { stroke(p, at(a), at(b), w, w, QColor(14, 11, 9)); };
     const qreal um = (u0 + u1) / 2, ym = (y0 + y1) / 2;
-    auto pt = [&](qreal u, qreal y) {
-        return side == 0 ? V3{u, y, depth - 0.01} : V3{side * width / 2 * 0.999, y, u};
-    };
+    auto pt = [&](qreal u, qreal y) { return side == 0 ? V3{u, y, depth - 0.01} : V3{side * width / 2 * 0.999, y, u}; };
     const qreal frameW = std::max(2.0, scaleAt(side == 0 ? depth : u1) * 0.045);
     line(pt(u0, y0), pt(u1, y0), frameW * 1.6);
     line(pt(u0, y1), pt(u1, y1), frameW * 1.6);
@@ -282,7 +282,8 @@ void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y
     const qreal t = 0.55;
     QPolygonF patch;
     if (side == 0)
-        patch = quad({u0, 0, depth - y1 * t}, {u1, 0, depth - y1 * t}, {u1, 0, depth - y0 * t}, {u0, 0, depth - y0 * t});
+        patch =
+            quad({u0, 0, depth - y1 * t}, {u1, 0, depth - y1 * t}, {u1, 0, depth - y0 * t}, {u0, 0, depth - y0 * t});
     else {
         const qreal wx = side * width / 2;
         patch = quad({wx - side * y1 * t, 0, u0}, {wx - side * y1 * t, 0, u1}, {wx - side * y0 * t, 0, u1},
@@ -292,8 +293,7 @@ void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y
     shaft << pane.at(3) << pane.at(2) << patch.at(2) << patch.at(3) << patch.at(0) << patch.at(1) << pane.at(1)
           << pane.at(0);
     lightShaft(p, shaft, box.center(), patch.boundingRect().center(), QColor(120, 150, 170, 38));
-    lightShaft(p, patch, patch.boundingRect().topLeft(), patch.boundingRect().bottomRight(),
-               QColor(150, 175, 190, 60));
+    lightShaft(p, patch, patch.boundingRect().topLeft(), patch.boundingRect().bottomRight(), QColor(150, 175, 190, 60));
 }
 
 void Room3D::door(QPainter& p, int side, qreal u0, qreal u1, qreal h, const QColor& colour, bool open,

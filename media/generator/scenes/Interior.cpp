@@ -24,7 +24,8 @@ void table(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, std::
     // Far legs first, then the near ones, then the top over them.
     for (qreal z : {hi.z - leg, lo.z})
         for (qreal x : {lo.x, hi.x - leg})
-            r.box(p, {x, 0, z}, {x + leg, hi.y - top, z + leg}, shade(wood, 0.7), seed + static_cast<std::uint32_t>(x * 10));
+            r.box(p, {x, 0, z}, {x + leg, hi.y - top, z + leg}, shade(wood, 0.7),
+                  seed + static_cast<std::uint32_t>(x * 10));
     r.box(p, {lo.x, hi.y - top, lo.z}, hi, wood, seed);
 }
 
@@ -50,7 +51,8 @@ void wardrobe(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, bo
     p.setBrush(Qt::NoBrush);
     for (qreal x0 : {lo.x + 0.08, mx + 0.08}) {
         const qreal x1 = x0 + (mx - lo.x) - 0.16;
-        p.drawPolygon(r.quad({x0, lo.y + 0.2, lo.z}, {x1, lo.y + 0.2, lo.z}, {x1, hi.y - 0.2, lo.z}, {x0, hi.y - 0.2, lo.z}));
+        p.drawPolygon(
+            r.quad({x0, lo.y + 0.2, lo.z}, {x1, lo.y + 0.2, lo.z}, {x1, hi.y - 0.2, lo.z}, {x0, hi.y - 0.2, lo.z}));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 120, 70));
@@ -61,8 +63,9 @@ void wardrobe(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, bo
         p.setBrush(QColor(4, 3, 3));
         p.drawPolygon(r.quad({mx + 0.02, lo.y + 0.05, lo.z}, {hi.x - 0.04, lo.y + 0.05, lo.z},
                              {hi.x - 0.04, hi.y - 0.05, lo.z}, {mx + 0.02, hi.y - 0.05, lo.z}));
-        texturedPolygon(p, r.quad({hi.x, lo.y + 0.02, lo.z}, {hi.x + 0.35, lo.y + 0.1, lo.z - 0.35},
-                                  {hi.x + 0.35, hi.y - 0.12, lo.z - 0.35}, {hi.x, hi.y - 0.02, lo.z}),
+        texturedPolygon(p,
+                        r.quad({hi.x, lo.y + 0.02, lo.z}, {hi.x + 0.35, lo.y + 0.1, lo.z - 0.35},
+                               {hi.x + 0.35, hi.y - 0.12, lo.z - 0.35}, {hi.x, hi.y - 0.02, lo.z}),
                         shade(wood, 0.5), wood, 6, seed + 9);
     }
     p.restore();
@@ -83,8 +86,8 @@ void books(QPainter& p, QPointF a, QPointF b, qreal height, Rng& rng) {
             t += w * 2;
             continue;
         }
-        const QColor c = QColor::fromHsv(rng.irange(0, 40) + (rng.chance(0.3) ? 180 : 0), rng.irange(80, 180),
-                                         rng.irange(40, 110));
+        const QColor c =
+            QColor::fromHsv(rng.irange(0, 40) + (rng.chance(0.3) ? 180 : 0), rng.irange(80, 180), rng.irange(40, 110));
         const qreal h = height * rng.range(0.7, 1.0);
         const QPointF base = a + d * t;
         const qreal lean = rng.chance(0.1) ? rng.range(-0.25, 0.25) * h : 0;
@@ -228,7 +231,8 @@ void chandelier(QPainter& p, QPointF top, qreal drop, qreal size) {
     }
     // Hanging strands of web.
     p.setPen(QPen(QColor(180, 180, 180, 60), 1));
-    for (int i = 0; i < 5; ++i) p.drawLine(c + QPointF(-size + i * size * 0.5, 0), c + QPointF(-size + i * size * 0.45, size * 0.7));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(c + QPointF(-size + i * size * 0.5, 0), c + QPointF(-size + i * size * 0.45, size * 0.7));
     p.restore();
 }
 

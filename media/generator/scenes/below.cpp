@@ -48,7 +48,8 @@ void heldCandle(QPainter& p) {
 void barrel(QPainter& p, QPointF base, qreal w, qreal h, std::uint32_t seed) {
     QPainterPath b;
     b.moveTo(base + QPointF(-w * 0.42, 0));
-    b.cubicTo(base + QPointF(-w * 0.56, -h * 0.35), base + QPointF(-w * 0.56, -h * 0.65), base + QPointF(-w * 0.42, -h));
+    b.cubicTo(base + QPointF(-w * 0.56, -h * 0.35), base + QPointF(-w * 0.56, -h * 0.65),
+              base + QPointF(-w * 0.42, -h));
     b.lineTo(base + QPointF(w * 0.42, -h));
     b.cubicTo(base + QPointF(w * 0.56, -h * 0.65), base + QPointF(w * 0.56, -h * 0.35), base + QPointF(w * 0.42, 0));
     b.closeSubpath();
@@ -92,7 +93,8 @@ void coffin(QPainter& p, const Room3D& r, qreal cz, qreal base, qreal height, qr
     // A tarnished silver cross on the lid.
     const QPointF head = r.at(0, base + height, cz + 0.6 * s), foot = r.at(0, base + height, cz - 0.6 * s);
     stroke(p, head, foot, 4, 6, QColor(150, 150, 140));
-    const QPointF armL = r.at(-0.22 * s, base + height, cz + 0.3 * s), armR = r.at(0.22 * s, base + height, cz + 0.3 * s);
+    const QPointF armL = r.at(-0.22 * s, base + height, cz + 0.3 * s),
+                  armR = r.at(0.22 * s, base + height, cz + 0.3 * s);
     stroke(p, armL, armR, 4, 4, QColor(150, 150, 140));
 }
 
@@ -135,7 +137,8 @@ QImage podrum() {
     rubble(p, QRectF(heap.x() - 120, heap.y() - 70, 240, 76), 540, QColor(90, 84, 74));
     barrel(p, r.at(2.0, 0, 2.6), r.scaleAt(2.6) * 0.6, r.scaleAt(2.6) * 0.85, 541);
     barrel(p, r.at(1.6, 0, 3.4), r.scaleAt(3.4) * 0.6, r.scaleAt(3.4) * 0.85, 542);
-    const V3 rats[] = {{0.4, 0, 4.8}, {-0.6, 0, 3.6}, {1.0, 0, 4.2}, {-0.2, 0, 2.6}, {0.6, 0, 1.9}, {-1.2, 0, 5.6}, {1.6, 0, 5.9}};
+    const V3 rats[] = {{0.4, 0, 4.8}, {-0.6, 0, 3.6}, {1.0, 0, 4.2}, {-0.2, 0, 2.6},
+                       {0.6, 0, 1.9}, {-1.2, 0, 5.6}, {1.6, 0, 5.9}};
     for (size_t i = 0; i < std::size(rats); ++i)
         rat(p, r.at(rats[i]), r.scaleAt(rats[i].z) * 0.009, i % 2 == 0, false, 550 + static_cast<std::uint32_t>(i));
     cobweb(p, QPointF(0, 0), 120, 0, 560);
@@ -156,7 +159,8 @@ QImage prolaz() {
     for (int i = 0; i < 9; ++i) {
         const int side = i % 2 ? 1 : -1;
         const qreal z = rng.range(1.2, 8.0), y = rng.range(0.8, 1.6);
-        const QPointF a = r.at(side * 1.2, y, z), b = r.at(side * 1.2, y + rng.range(-0.2, 0.2), z + rng.range(0.6, 1.4));
+        const QPointF a = r.at(side * 1.2, y, z),
+                      b = r.at(side * 1.2, y + rng.range(-0.2, 0.2), z + rng.range(0.6, 1.4));
         const qreal w = r.scaleAt(z) * 0.12;
         for (int k = 0; k < 4; ++k)
             stroke(p, a + QPointF(0, k * w * 0.25), b + QPointF(0, k * w * 0.2), w * 0.4, w * 0.15,

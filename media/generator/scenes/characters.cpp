@@ -29,7 +29,7 @@ struct Expression {
     int sweat = 1;               // beads of sweat
     bool twitch = false;         // left eye squeezed, mouth corner jerked
     bool scream = false;
-    bool grin = false;           // the madman's
+    bool grin = false;  // the madman's
     bool hairOnEnd = false;
     QColor backdrop{18, 24, 34};
     QColor light{170, 190, 210};  // the colour of the light on the face
@@ -224,8 +224,9 @@ QImage face(const Expression& e, std::uint32_t seed) {
     for (int i = 0; i < 60; ++i) {
         const qreal t = rng.uni();
         const QPointF root(80 + t * 170, 100 + std::abs(t - 0.5) * 90);
-        const QPointF tip = e.hairOnEnd ? root + QPointF(rng.range(-20, 20), -rng.range(30, 70))
-                                        : root + QPointF(rng.range(-14, 14), rng.range(10, 40) * (rng.chance(0.5) ? 1 : -0.6));
+        const QPointF tip = e.hairOnEnd
+                                ? root + QPointF(rng.range(-20, 20), -rng.range(30, 70))
+                                : root + QPointF(rng.range(-14, 14), rng.range(10, 40) * (rng.chance(0.5) ? 1 : -0.6));
         stroke(p, root, tip, 3.5, 0.8, QColor(34, 22, 12));
     }
 
@@ -262,15 +263,32 @@ QImage face(const Expression& e, std::uint32_t seed) {
 QImage portrait(Look look) {
     Expression e;
     switch (look) {
-    case Look::Calm: break;
-    case Look::GlanceLeft: e.lookX = -1, e.sweat = 2; break;
-    case Look::GlanceRight: e.lookX = 1, e.tilt = 3, e.sweat = 2; break;
-    case Look::GlanceUp: e.lookY = -1, e.brow = 1.4, e.mouth = 0.5; break;
-    case Look::Blink: e.lid = 0.08, e.brow = 0.7, e.sweat = 3; break;
-    case Look::Twitch: e.twitch = true, e.lookX = 0.4, e.sweat = 2; break;
-    case Look::Sweat: e.sweat = 7, e.lookY = 0.4, e.brow = 1.2; break;
-    case Look::Gasp: e.mouth = 1.0, e.brow = 1.6, e.pupil = 0.6, e.lid = 1.15; break;
-    case Look::Flinch: e.tilt = -7, e.lookX = -0.8, e.lid = 0.55, e.brow = 1.3, e.sweat = 3; break;
+        case Look::Calm:
+            break;
+        case Look::GlanceLeft:
+            e.lookX = -1, e.sweat = 2;
+            break;
+        case Look::GlanceRight:
+            e.lookX = 1, e.tilt = 3, e.sweat = 2;
+            break;
+        case Look::GlanceUp:
+            e.lookY = -1, e.brow = 1.4, e.mouth = 0.5;
+            break;
+        case Look::Blink:
+            e.lid = 0.08, e.brow = 0.7, e.sweat = 3;
+            break;
+        case Look::Twitch:
+            e.twitch = true, e.lookX = 0.4, e.sweat = 2;
+            break;
+        case Look::Sweat:
+            e.sweat = 7, e.lookY = 0.4, e.brow = 1.2;
+            break;
+        case Look::Gasp:
+            e.mouth = 1.0, e.brow = 1.6, e.pupil = 0.6, e.lid = 1.15;
+            break;
+        case Look::Flinch:
+            e.tilt = -7, e.lookX = -0.8, e.lid = 0.55, e.brow = 1.3, e.sweat = 3;
+            break;
     }
     return face(e, 700 + static_cast<std::uint32_t>(look));
 }
@@ -440,7 +458,8 @@ QImage wizard() {
         const QPointF at(rng.range(20, 112), rng.range(100, 215));
         if (std::hypot(at.x() - star.x(), at.y() - star.y()) < 26) continue;
         QPolygonF rune;
-        rune << at << at + QPointF(rng.range(-5, 5), rng.range(-7, -3)) << at + QPointF(rng.range(-5, 5), rng.range(-10, -6));
+        rune << at << at + QPointF(rng.range(-5, 5), rng.range(-7, -3))
+             << at + QPointF(rng.range(-5, 5), rng.range(-10, -6));
         p.drawPolyline(rune);
         if (i % 4 == 0) p.drawArc(QRectF(at.x() - 4, at.y() - 4, 8, 8), 40 * 16, 260 * 16);
     }

@@ -46,8 +46,7 @@ void pier(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t seed
             const QPointF foot(sx(x, z), sy(-0.35, z));
             const qreal w = std::max(1.5, f * 0.09 / z);
             stroke(p, foot, top, w, w * 0.9, QColor(30, 24, 18));
-            stroke(p, foot + QPointF(-w * 0.3, 0), top + QPointF(-w * 0.3, 0), w * 0.3, w * 0.3,
-                   withAlpha(kRim, 70));
+            stroke(p, foot + QPointF(-w * 0.3, 0), top + QPointF(-w * 0.3, 0), w * 0.3, w * 0.3, withAlpha(kRim, 70));
             // A ring of still water round each pile.
             p.save();
             p.setPen(QPen(QColor(170, 185, 185, 60), 1));
@@ -172,7 +171,8 @@ QImage dvoriste() {
     moon(p, QPointF(660, 62), 22, 5);
     house(p, QRectF(70, 10, 600, 330), 7, true, true);
     // West: crooked stones of the graveyard; east: the workshop's corner.
-    for (int i = 0; i < 5; ++i) gravestone(p, QPointF(10 + i * 24, 350 - (i % 2) * 4), 16, 30, -8 + i * 5, i % 3, 70 + i);
+    for (int i = 0; i < 5; ++i)
+        gravestone(p, QPointF(10 + i * 24, 350 - (i % 2) * 4), 16, 30, -8 + i * 5, i % 3, 70 + i);
     QPainterPath shed;
     shed.moveTo(640, 352);
     shed.lineTo(640, 250);
@@ -438,7 +438,7 @@ QImage drva() {
         qreal x, y, r;
     };
     const Stump stumps[] = {{150, 470, 34}, {300, 455, 28}, {430, 500, 40}, {560, 462, 30},
-                            {250, 540, 46}, {640, 545, 44}, {90, 575, 38}, {420, 590, 50}};
+                            {250, 540, 46}, {640, 545, 44}, {90, 575, 38},  {420, 590, 50}};
     for (const Stump& st : stumps) {
         const qreal h = st.r * 0.8, ry = st.r * 0.35;
         QPainterPath bark;

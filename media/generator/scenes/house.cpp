@@ -48,7 +48,8 @@ void goblet(QPainter& p, QPointF base, qreal h) {
     g.lineTo(base + QPointF(w * 0.08, -h * 0.45));
     g.cubicTo(base + QPointF(w * 0.5, -h * 0.5), base + QPointF(w * 0.55, -h * 0.8), base + QPointF(w * 0.5, -h));
     g.lineTo(base + QPointF(-w * 0.5, -h));
-    g.cubicTo(base + QPointF(-w * 0.55, -h * 0.8), base + QPointF(-w * 0.5, -h * 0.5), base + QPointF(-w * 0.08, -h * 0.45));
+    g.cubicTo(base + QPointF(-w * 0.55, -h * 0.8), base + QPointF(-w * 0.5, -h * 0.5),
+              base + QPointF(-w * 0.08, -h * 0.45));
     g.lineTo(base + QPointF(-w * 0.08, -h * 0.12));
     g.closeSubpath();
     QLinearGradient gold(base + QPointF(-w / 2, 0), base + QPointF(w / 2, 0));
@@ -88,14 +89,16 @@ void dagger(QPainter& p, QPointF hilt, QPointF tip, qreal width) {
 // Tools of a carpenter hanging on a wall, in silhouette.
 void saw(QPainter& p, QPointF handle, qreal len) {
     QPolygonF blade;
-    blade << handle << handle + QPointF(len, len * 0.06) << handle + QPointF(len, len * 0.18) << handle + QPointF(0, len * 0.3);
+    blade << handle << handle + QPointF(len, len * 0.06) << handle + QPointF(len, len * 0.18)
+          << handle + QPointF(0, len * 0.3);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 112, 110));
     p.drawPolygon(blade);
     p.setPen(QPen(QColor(40, 40, 40), 1));
     for (qreal t = 0.05; t < 1; t += 0.05)
-        p.drawLine(handle + QPointF(len * t, len * (0.3 - 0.12 * t)), handle + QPointF(len * t + 2, len * (0.3 - 0.12 * t) + 3));
+        p.drawLine(handle + QPointF(len * t, len * (0.3 - 0.12 * t)),
+                   handle + QPointF(len * t + 2, len * (0.3 - 0.12 * t) + 3));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 44, 24));
     p.drawRoundedRect(QRectF(handle.x() - len * 0.2, handle.y() - len * 0.02, len * 0.22, len * 0.34), 4, 4);
@@ -152,9 +155,10 @@ void bathtub(QPainter& p, const Room3D& r, V3 centre, bool drained) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 26, 20));
-    for (int i : {4, 20, 28, 44}) p.drawEllipse(r.at(centre.x + a * 0.7 * std::cos(i * 3.14159 / 24), 0.03,
-                                                    centre.z + b * 0.7 * std::sin(i * 3.14159 / 24)),
-                                               5, 7);
+    for (int i : {4, 20, 28, 44})
+        p.drawEllipse(r.at(centre.x + a * 0.7 * std::cos(i * 3.14159 / 24), 0.03,
+                           centre.z + b * 0.7 * std::sin(i * 3.14159 / 24)),
+                      5, 7);
     p.restore();
     textured(p, body, QColor(110, 108, 96), QColor(186, 182, 166), 8, 300, 1.2f);
     p.save();
@@ -444,8 +448,8 @@ QImage hodnik1() {
         p.drawLine(r.at(-1.7, y, z), r.at(-0.5, y, z));
     }
     for (qreal z = 0.5; z <= 3.6; z += 0.3)
-        stroke(p, r.at(-0.5, 0, z), r.at(-0.5, 1.0, z), std::max(2.0, r.scaleAt(z) * 0.05), std::max(2.0, r.scaleAt(z) * 0.045),
-               QColor(40, 26, 16));
+        stroke(p, r.at(-0.5, 0, z), r.at(-0.5, 1.0, z), std::max(2.0, r.scaleAt(z) * 0.05),
+               std::max(2.0, r.scaleAt(z) * 0.045), QColor(40, 26, 16));
     stroke(p, r.at(-0.5, 1.0, 0.4), r.at(-0.5, 1.0, 3.6), 14, 5, QColor(60, 38, 22));
     stroke(p, r.at(-0.5, 0, 3.6), r.at(-0.5, 1.25, 3.6), 9, 9, QColor(50, 32, 20));
     r.door(p, 1, 3.6, 4.6, 2.1, kOak, false, 253);
@@ -485,7 +489,8 @@ QImage spavacaSoba() {
         p.setBrush(QColor(110, 100, 96, 110));
         QPolygonF rag;
         const qreal len = rng.range(30, 90);
-        rag << top << top + QPointF(12, 0) << top + QPointF(rng.range(4, 14), len) << top + QPointF(rng.range(-4, 4), len * 0.8);
+        rag << top << top + QPointF(12, 0) << top + QPointF(rng.range(4, 14), len)
+            << top + QPointF(rng.range(-4, 4), len * 0.8);
         p.drawPolygon(rag);
     }
     p.restore();
@@ -572,7 +577,9 @@ QImage hodnik2() {
     const QRectF db = doorway.boundingRect();
     glow(p, db.center(), db.width() * 0.8, QColor(90, 110, 130, 60));
     const QImage stag = trophyHead({120, 120}, 0, 302);
-    p.drawImage(QRectF(db.center().x() - db.width() * 0.3, db.top() + db.height() * 0.08, db.width() * 0.6, db.width() * 0.6), stag);
+    p.drawImage(
+        QRectF(db.center().x() - db.width() * 0.3, db.top() + db.height() * 0.08, db.width() * 0.6, db.width() * 0.6),
+        stag);
     for (int i = 0; i < 4; ++i) {
         const qreal z = 2.5 + i * 2.7;
         const int side = i % 2 ? 1 : -1;
@@ -640,7 +647,8 @@ QImage gost() {
     for (int i = 0; i < 160; ++i) {
         const int wall = rng.irange(0, 2);
         const qreal y = rng.range(1.1, 2.7);
-        const QPointF at = wall == 0 ? r.at(rng.range(-2, 2), y, 5.5) : r.at(wall == 1 ? -2 : 2, y, rng.range(0.8, 5.5));
+        const QPointF at =
+            wall == 0 ? r.at(rng.range(-2, 2), y, 5.5) : r.at(wall == 1 ? -2 : 2, y, rng.range(0.8, 5.5));
         p.setBrush(QColor::fromHsv(rng.irange(0, 359), 120, 150, 80));
         p.drawEllipse(at, 2.5, 2.5);
     }
@@ -649,10 +657,13 @@ QImage gost() {
     for (int side = -1; side <= 1; side += 2) {
         const qreal x = side < 0 ? -0.75 : 0.8;
         const QPolygonF curtain = r.onBack(x, 0.6, x + 0.35, 2.45);
-        texturedPolygon(p, curtain, QColor(40, 70, 40), QColor(110, 140, 70), 6, 333 + static_cast<std::uint32_t>(side + 1));
+        texturedPolygon(p, curtain, QColor(40, 70, 40), QColor(110, 140, 70), 6,
+                        333 + static_cast<std::uint32_t>(side + 1));
         p.setPen(QPen(QColor(0, 0, 0, 110), 1.5));
         const QRectF cb = curtain.boundingRect();
-        for (int k = 1; k < 4; ++k) p.drawLine(QPointF(cb.left() + cb.width() * k / 4, cb.top()), QPointF(cb.left() + cb.width() * k / 4, cb.bottom()));
+        for (int k = 1; k < 4; ++k)
+            p.drawLine(QPointF(cb.left() + cb.width() * k / 4, cb.top()),
+                       QPointF(cb.left() + cb.width() * k / 4, cb.bottom()));
         p.setPen(Qt::NoPen);
     }
     // Bed, wardrobe, the small table.
@@ -681,8 +692,10 @@ QImage trofej() {
     // Heads along both walls and the far one.
     int kind = 0;
     for (qreal z : {2.6, 4.6, 6.6}) {
-        drawOnto(p, r.onSide(-1, z, z + 1.2, 1.9, 3.2), trophyHead({160, 170}, kind++ % 3, 351 + static_cast<std::uint32_t>(z)));
-        drawOnto(p, r.onSide(1, z + 1.2, z, 1.9, 3.2), trophyHead({160, 170}, kind++ % 3, 361 + static_cast<std::uint32_t>(z)));
+        drawOnto(p, r.onSide(-1, z, z + 1.2, 1.9, 3.2),
+                 trophyHead({160, 170}, kind++ % 3, 351 + static_cast<std::uint32_t>(z)));
+        drawOnto(p, r.onSide(1, z + 1.2, z, 1.9, 3.2),
+                 trophyHead({160, 170}, kind++ % 3, 361 + static_cast<std::uint32_t>(z)));
     }
     drawOnto(p, r.onBack(-1.0, 1.9, 1.0, 3.5), trophyHead({200, 200}, 0, 371));
     drawOnto(p, r.onBack(-3.4, 1.6, -1.8, 3.0), painting({180, 160}, 2, 372));
@@ -777,7 +790,8 @@ QImage radionica() {
     hammer(p, r.at(-0.6, 2.2, 6), s * 0.45, 8);
     axe(p, r.at(0.0, 2.3, 6), s * 0.6, -10);
     hammer(p, r.at(0.5, 2.1, 6), s * 0.35, -14);
-    for (int i = 0; i < 4; ++i) stroke(p, r.at(0.9 + i * 0.12, 2.2, 6), r.at(0.9 + i * 0.12, 1.7, 6), 3, 2, QColor(120, 110, 100));
+    for (int i = 0; i < 4; ++i)
+        stroke(p, r.at(0.9 + i * 0.12, 2.2, 6), r.at(0.9 + i * 0.12, 1.7, 6), 3, 2, QColor(120, 110, 100));
     hammer(p, r.at(-0.7, 0.92, 5.5), s * 0.3, 80);
     // Planks leaning on the west wall.
     for (int i = 0; i < 4; ++i) {

@@ -1,0 +1,15 @@
+cmake_minimum_required(VERSION 3.25)
+# Every C++ source of the tree laid out as .clang-format says.
+set(files "")
+foreach(folder text state world actions game sound ui terminal web media bench tests)
+  file(GLOB_RECURSE found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  list(APPEND files ${found})
+endforeach()
+list(FILTER files EXCLUDE REGEX "/node_modules/")
+execute_process(COMMAND "${CLANG_FORMAT}" --dry-run --Werror ${files}
+                WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status ERROR_VARIABLE complaints)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "Not laid out as .clang-format says (clang-format -i FILE mends it):\n${complaints}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} sources laid out as .clang-format says")
