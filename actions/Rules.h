@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/GameState.h"
+#include "state/Screen.h"
 #include "text/Text.h"
 
 #include <span>
@@ -42,11 +43,12 @@ using StateChange = void (*)(GameState&);
 using StateText = std::string (*)(const GameState&);
 
 struct Step {
-    enum class Kind { Say, SayState, Change, Play, Music, ShowVampire };
+    enum class Kind { Say, SayState, Change, Play, Music, ShowVampire, Happen };
     Kind kind;
     std::string_view text;  // Say: the message; Play: the sound's path
     StateText compose = nullptr;
     StateChange change = nullptr;
+    Event event = {};
 };
 
 // A message box.
@@ -58,6 +60,8 @@ inline Step set(StateChange change) { return {Step::Kind::Change, {}, nullptr, c
 inline Step play(std::string_view path) { return {Step::Kind::Play, path}; }
 inline const Step callMusic{Step::Kind::Music, {}};
 inline const Step showVampire{Step::Kind::ShowVampire, {}};
+// Tells the front end what happened, for those that tell rather than show.
+inline Step happen(Event event) { return {Step::Kind::Happen, {}, nullptr, nullptr, event}; }
 
 struct ActionRule {
     // The object's id: its Serbian word, whose "typed" entry in the catalogue

@@ -61,7 +61,7 @@ const ActionRule kUse[] = {
       set([](GameState& s) { s.slabMoved = 1; })}},
 
     // The boat: the escape, and the game goes on.
-    {text::word("chamac"), anyFloor(2, 1), nullptr, {say("Pobegao si!!!!")}},
+    {text::word("chamac"), anyFloor(2, 1), nullptr, {say("Pobegao si!!!!"), happen(Event::Escape)}},
 
     // The candlestick: lit wherever the hero stands, once he has matches.
     {text::word("svecnjak"), anywhere, has<&GameState::matches>,

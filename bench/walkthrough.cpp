@@ -16,7 +16,7 @@ static void walkthroughThroughTheCore(benchmark::State& st) {
         RecordingSound sound{log};
         ScriptedRandom random;
         Game game{s, view, sound, random};
-        game.beginNewGame();
+        game.begin();
         for (const WalkStep& step : walkthrough()) press(game, view, step.act, step.word);
         if (view.title != "Ispred kuce" || game.ended()) st.SkipWithError("the walkthrough went astray");
     }

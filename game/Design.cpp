@@ -10,61 +10,51 @@ namespace design {
 namespace {
 
 const Control kGameScreen[] = {
-    {"Picture1", "the portrait's frame", "", {5760, 9600, 1335, 1695}},
-    {"Image2", "the hero's portrait (Game::Image2_Click)", "", {0, 0, 1335, 1695}, Face::None, 0, 400, "Picture1"},
-    {"sc", "the composure bar (Screen::composure)", "", {5760, 9360, 1335, 255}},
-    {"ranac", "the backpack (Screen::backpack)", "", {11760, 3120, 2055, 1620}, Face::Diediedie, 12},
-    {"Command10",
-     "KRAJ: back to the title (Game::quit)",
-     text::mark("KRAJ"),
-     {12120, 5280, 1215, 495},
-     Face::Diediedie,
-     8.25},
-    {"Command1", "north (Game::north)", text::mark("Sever"), {8520, 9840, 735, 615}, Face::Diediedie, 11.25},
-    {"Command2", "west (Game::west)", text::mark("Zapad"), {7680, 10440, 855, 615}, Face::Diediedie, 11.25},
-    {"Command3", "south (Game::south)", text::mark("Jug"), {8520, 10440, 735, 615}, Face::Diediedie, 11.25},
-    {"Command4", "east (Game::east)", text::mark("Istok"), {9240, 10440, 855, 615}, Face::Diediedie, 11.25},
-    {"Command5", "up (Game::up)", text::mark("Popni se"), {9240, 9840, 855, 615}, Face::Diediedie, 11.25},
-    {"Command6", "down (Game::down)", text::mark("Sidji dole"), {7680, 9840, 855, 615}, Face::Diediedie, 11.25},
-    {"Command7", "examine (Game::examine)", text::mark("Ispitaj"), {12120, 5880, 1215, 495}, Face::Diediedie, 11.25},
-    {"Command8", "take (Game::take)", text::mark("Uzmi"), {12120, 6360, 1215, 495}, Face::Diediedie, 11.25},
-    {"Command9",
-     "use the backpack's line (Game::use)",
-     text::mark("Upotrebi"),
-     {12120, 6840, 1215, 495},
-     Face::Diediedie,
-     11.25},
+    {"Picture1", {Part::PortraitFrame}, "", {5760, 9600, 1335, 1695}},
+    {"Image2", pressing(Button::Portrait), "", {0, 0, 1335, 1695}, Face::None, 0, 400, "Picture1"},
+    {"sc", {Part::Composure}, "", {5760, 9360, 1335, 255}},
+    {"ranac", {Part::Backpack}, "", {11760, 3120, 2055, 1620}, Face::Diediedie, 12},
+    {"Command10", pressing(Button::Quit), text::mark("KRAJ"), {12120, 5280, 1215, 495}, Face::Diediedie, 8.25},
+    {"Command1", pressing(Button::North), text::mark("Sever"), {8520, 9840, 735, 615}, Face::Diediedie, 11.25},
+    {"Command2", pressing(Button::West), text::mark("Zapad"), {7680, 10440, 855, 615}, Face::Diediedie, 11.25},
+    {"Command3", pressing(Button::South), text::mark("Jug"), {8520, 10440, 735, 615}, Face::Diediedie, 11.25},
+    {"Command4", pressing(Button::East), text::mark("Istok"), {9240, 10440, 855, 615}, Face::Diediedie, 11.25},
+    {"Command5", pressing(Button::Up), text::mark("Popni se"), {9240, 9840, 855, 615}, Face::Diediedie, 11.25},
+    {"Command6", pressing(Button::Down), text::mark("Sidji dole"), {7680, 9840, 855, 615}, Face::Diediedie, 11.25},
+    {"Command7", pressing(Button::Examine), text::mark("Ispitaj"), {12120, 5880, 1215, 495}, Face::Diediedie, 11.25},
+    {"Command8", pressing(Button::Take), text::mark("Uzmi"), {12120, 6360, 1215, 495}, Face::Diediedie, 11.25},
+    {"Command9", pressing(Button::Use), text::mark("Upotrebi"), {12120, 6840, 1215, 495}, Face::Diediedie, 11.25},
     {"Command12",
-     "look around (Game::refresh)",
+     pressing(Button::LookAround),
      text::mark("Pogledaj okolo"),
      {12120, 7320, 1215, 495},
      Face::Diediedie,
      9.75},
-    {"Label4", "the game's name", text::mark("Mrkodol"), {12000, 240, 1575, 2175}, Face::DoktorTerror, 36, 700},
-    {"dooh", "the monk's ghost", text::mark("Duh"), {3480, 1800, 5460, 6225}},
-    {"crb", "the wizard", text::mark("Charobnjak"), {4800, 4560, 1575, 3015}},
-    {"rampir", "the vampire", text::mark("Vampir"), {4800, 2760, 2535, 5655}},
-    {"Image1", "the room's picture (Screen::roomPicture)", "", {480, 120, 11175, 9135}},
-    {"Label1", "the room's title (Screen::title)", "", {480, 9240, 3975, 375}, Face::BeyondWonderland, 15.75},
-    {"Label2", "the room's description (Screen::description)", "", {600, 9600, 5055, 1695}, Face::ComicSansMS, 9.75},
-    {"Timer1", "the ambient timer (Game::timeIs, Game::tick)", "", {}},
+    {"Label4", {Part::GameName}, text::mark("Mrkodol"), {12000, 240, 1575, 2175}, Face::DoktorTerror, 36, 700},
+    {"dooh", showing(Monster::ghost), text::mark("Duh"), {3480, 1800, 5460, 6225}},
+    {"crb", showing(Monster::wizard), text::mark("Charobnjak"), {4800, 4560, 1575, 3015}},
+    {"rampir", showing(Monster::vampire), text::mark("Vampir"), {4800, 2760, 2535, 5655}},
+    {"Image1", {Part::RoomPicture}, "", {480, 120, 11175, 9135}},
+    {"Label1", {Part::RoomTitle}, "", {480, 9240, 3975, 375}, Face::BeyondWonderland, 15.75},
+    {"Label2", {Part::RoomDescription}, "", {600, 9600, 5055, 1695}, Face::ComicSansMS, 9.75},
+    {"Timer1", {Part::AmbientTimer}, "", {}},
 };
 
 const std::string_view kGameScreenTabs[] = {"Command12", "Command9", "Command8", "Command7", "Command6",  "Command5",
                                             "Command4",  "Command3", "Command2", "Command1", "Command10", "ranac"};
 
 const Control kTitleScreen[] = {
-    {"Picture1", "the story's frame", "", {1440, 8280, 3495, 2655}},
-    {"Label1", "the story, scrolling", "", {120, 1560, 3255, 8535}, Face::Modern, 14.25, 400, "Picture1"},
-    {"Timer1", "the story's scrolling", "", {}},
-    {"Slider1", "the difficulty", text::mark("Tezina igre"), {12240, 8040, 375, 1575}},
-    {"Check1", "the music switch", text::mark("Iskljuci muziku"), {11640, 9720, 255, 255}},
-    {"Label5", "the music switch's caption", text::mark("Iskljuci muziku"), {10320, 9720, 1335, 375}, Face::None, 8.25},
-    {"Command1", "START", text::mark("START"), {10080, 8160, 2055, 735}, Face::Diediedie, 14.25, 700},
-    {"Command2", "IZLAZ", text::mark("IZLAZ"), {10080, 8880, 2055, 735}, Face::Diediedie, 14.25, 700},
-    {"Image1", "the estate by night", "", {1560, 120, 11055, 7815}},
-    {"Label4", "the game's name", text::mark("Mrkodol"), {3840, 1200, 4095, 3615}, Face::DoktorTerror, 48, 700},
-    {"Label2", "the invitation", "", {5040, 8040, 5055, 2055}, Face::BookmanOldStyle, 12, 600},
+    {"Picture1", {Part::StoryFrame}, "", {1440, 8280, 3495, 2655}},
+    {"Label1", {Part::Story}, "", {120, 1560, 3255, 8535}, Face::Modern, 14.25, 400, "Picture1"},
+    {"Timer1", {Part::StoryTimer}, "", {}},
+    {"Slider1", {Part::Difficulty}, text::mark("Tezina igre"), {12240, 8040, 375, 1575}},
+    {"Check1", {Part::MusicSwitch}, text::mark("Iskljuci muziku"), {11640, 9720, 255, 255}},
+    {"Label5", {Part::MusicCaption}, text::mark("Iskljuci muziku"), {10320, 9720, 1335, 375}, Face::None, 8.25},
+    {"Command1", {Part::Start}, text::mark("START"), {10080, 8160, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Command2", {Part::Exit}, text::mark("IZLAZ"), {10080, 8880, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Image1", {Part::Estate}, "", {1560, 120, 11055, 7815}},
+    {"Label4", {Part::GameName}, text::mark("Mrkodol"), {3840, 1200, 4095, 3615}, Face::DoktorTerror, 48, 700},
+    {"Label2", {Part::Invitation}, "", {5040, 8040, 5055, 2055}, Face::BookmanOldStyle, 12, 600},
 };
 
 const std::string_view kTitleScreenTabs[] = {"Command1", "Command2", "Check1", "Slider1"};
@@ -119,11 +109,31 @@ const Procedure kProcedures[] = {
 
 }  // namespace
 
-const Control& Window::control(std::string_view controlName) const {
-    const auto found =
-        std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == controlName; });
+namespace {
+
+template <class Matches>
+const Control& find(std::span<const Control> controls, Matches matches) {
+    const auto found = std::find_if(controls.begin(), controls.end(), matches);
     if (found == controls.end()) std::abort();
     return *found;
+}
+
+}  // namespace
+
+const Control& Window::control(std::string_view controlName) const {
+    return find(controls, [&](const Control& c) { return c.name == controlName; });
+}
+
+const Control& Window::control(Button button) const {
+    return find(controls, [&](const Control& c) { return c.what.button == button; });
+}
+
+const Control& Window::control(Monster monster) const {
+    return find(controls, [&](const Control& c) { return c.what.monster == monster; });
+}
+
+const Control& Window::control(Part part) const {
+    return find(controls, [&](const Control& c) { return c.what.part == part; });
 }
 
 const Window gameScreen{"igra", text::mark("Strava i uzas"), {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};

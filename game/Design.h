@@ -1,5 +1,8 @@
 #pragma once
 
+#include "state/Screen.h"
+
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,9 +24,54 @@ struct Box {
     int height = 0;
 };
 
+// What a control is to the game, which front ends lay out and bind by.
+enum class Part {
+    // The game screen.
+    Move,             // one of the six moves (What::button)
+    Action,           // "Ispitaj", "Uzmi", "Upotrebi", "Pogledaj okolo" (What::button)
+    Quit,             // KRAJ (What::button)
+    Portrait,         // the hero's portrait, which answers a click (What::button)
+    PortraitFrame,    // the frame the portrait lies in
+    Composure,        // the composure bar
+    Backpack,         // the backpack's lines
+    Monster,          // a monster's picture (What::monster)
+    RoomPicture,      // the room's picture
+    RoomTitle,        // the room's title
+    RoomDescription,  // the room's description
+    GameName,         // the game's name
+    AmbientTimer,     // the ambient timer, never drawn
+    // The title screen.
+    Estate,        // the photograph
+    StoryFrame,    // the frame the story scrolls in
+    Story,         // the story
+    StoryTimer,    // its scrolling, never drawn
+    Invitation,    // the invitation
+    Start,         // START
+    Exit,          // IZLAZ
+    Difficulty,    // the difficulty slider
+    MusicSwitch,   // the music switch
+    MusicCaption,  // its caption
+};
+
+struct What {
+    Part part;
+    std::optional<Button> button = {};    // what pressing it presses
+    std::optional<Monster> monster = {};  // who it shows
+};
+
+// A game screen button or the portrait, by what it presses.
+constexpr What pressing(Button button) {
+    const Part part = isMove(button)               ? Part::Move
+                      : button == Button::Quit     ? Part::Quit
+                      : button == Button::Portrait ? Part::Portrait
+                                                   : Part::Action;
+    return {part, button};
+}
+constexpr What showing(Monster monster) { return {Part::Monster, {}, monster}; }
+
 struct Control {
     std::string_view name;     // the design's name: the Qt object name
-    std::string_view role;     // what it is in this code
+    What what;                 // what it is to the game
     std::string_view caption;  // its text as the player reads it (a catalogue id); empty where none
     Box box;
     Face face = Face::None;       // None: the window's own
@@ -41,6 +89,10 @@ struct Window {
 
     // The named control; the window has it (looking up another is a fault).
     const Control& control(std::string_view controlName) const;
+    // The control that presses `button`, shows `monster`, or is the one `part` of the window.
+    const Control& control(Button button) const;
+    const Control& control(Monster monster) const;
+    const Control& control(Part part) const;
 };
 
 extern const Window gameScreen;   // "igra", the game screen "Strava i uzas"

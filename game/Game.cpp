@@ -1,5 +1,8 @@
 #include "Game.h"
 
+#include "Design.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -8,25 +11,30 @@ constexpr std::string_view kGraveText = text::mark(
     "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
     "Grobnica je isuvishe velika za obichnog smrtnika.");
 
+// Sentences run together as a reader pauses between them.
+std::string then(std::string first, std::string_view next) {
+    if (first.empty() || next.empty()) return first + std::string(next);
+    const char last = first.back();
+    return first + (last == '.' || last == '!' || last == '?' ? " " : ". ") + std::string(next);
+}
+
 }  // namespace
 
-Game::Game(GameState& state, View& view, Sound& sound, RandomSource& random)
-    : s_(state), view_(view), sound_(sound), random_(random), self_(std::make_shared<Game*>(this)) {}
+Game::Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& random)
+    : s_(state), screen_(screen), sound_(sound), random_(random), handlers_(screen, {}) {}
 
-// A suspended handler goes with the game: its frame is destroyed, and the
-// front end's answer, should it still come, reaches nothing.
-Game::~Game() { running_.reset(); }
-
-void Game::beginNewGame() { exclusive(newGame()); }
-
-void Game::runNewGame() { exclusive(newGame()); }
+void Game::begin() {
+    Entry entry(*this);
+    if (!ended_) handlers_.start(newGame());
+}
 
 void Game::runRefresh() {
+    Entry entry(*this);
     if (refreshing_) {
         ++nestedRefreshes_;
         return;
     }
-    exclusive(refresh());
+    if (!ended_) handlers_.start(refresh());
 }
 
 Task<> Game::newGame() {
@@ -70,104 +78,134 @@ void Game::music() {
         playSound("/pozadina.wav", SoundMode::Loop);
 }
 
-void Game::exclusive(Task<> handler) {
-    if (busy_ || ended_) return;
-    busy_ = true;
-    running_ = std::move(handler);
-    running_.start();
-    if (running_.done()) handlerEnded();
-}
+const std::array<Game::Move, 6> Game::kMoves = {{
+    {Button::North, &Exits::north, &Game::north, {0, 1, 0}},
+    {Button::South, &Exits::south, &Game::south, {0, -1, 0}},
+    {Button::West, &Exits::west, &Game::west, {-1, 0, 0}},
+    {Button::East, &Exits::east, &Game::east, {1, 0, 0}},
+    {Button::Up, &Exits::up, &Game::up, {0, 0, 1}},
+    {Button::Down, &Exits::down, &Game::down, {0, 0, -1}},
+}};
 
-void Game::press(Handler self, Task<> (Game::*body)()) {
-    if (ended_) return;
-    if (busy_) {
-        if (waiting_ == Waiting::Sound) held_ = self;
-        return;
+Task<> (Game::*Game::handlerOf(Button button))() {
+    for (const Move& move : kMoves)
+        if (move.button == button) return move.handler;
+    switch (button) {
+        case Button::Examine:
+            return &Game::examine;
+        case Button::Take:
+            return &Game::take;
+        case Button::Use:
+            return &Game::use;
+        case Button::Quit:
+            return &Game::leave;
+        case Button::LookAround:
+            return &Game::refresh;
+        case Button::Portrait:
+            return &Game::madFace;
+        default:
+            break;
     }
-    exclusive((this->*body)());
+    return nullptr;
 }
 
-void Game::handlerEnded() {
-    running_.reset();
-    busy_ = false;
-    runHeldPress();
+Pressed Game::press(Button button) {
+    Entry entry(*this);
+    // Held through a wait or dropped during a box, the press still asks to hear the room.
+    if (button == Button::LookAround) repeatRoom_ = true;
+    if (ended_) return Pressed::Dropped;
+    if (handlers_.busy()) {
+        // While the player reads a box the screen takes no click; a press
+        // during a waited sound is carried out once the handler ends.
+        if (!handlers_.waitingOnSound()) return Pressed::Dropped;
+        handlers_.hold([this, button] { press(button); });
+        tickOwed_ = clock_ == Clock::EachPress;
+        return Pressed::Held;
+    }
+    // The refresh enables a move exactly when its way is open; the other
+    // buttons and the portrait are never disabled.
+    if (isMove(button) && !screen().isOpen(button)) return Pressed::Disabled;
+    pressed_ = button;
+    tickOwed_ = clock_ == Clock::EachPress;
+    handlers_.start((this->*handlerOf(button))());
+    return Pressed::Taken;
 }
 
-Game::Wait Game::showMessage(std::string_view text) {
-    return Wait(*this, Waiting::Box, [this, text = std::string(text)](unsigned wait) {
-        view_.message(text, [self = std::weak_ptr<Game*>(self_), wait] {
-            if (const auto game = self.lock()) (*game)->resume(wait, {});
-        });
-    });
+void Game::pick(int line) {
+    Entry entry(*this);
+    screen_.pick(line);
 }
 
-Game::Wait Game::askFor(std::string_view prompt) {
-    return Wait(*this, Waiting::Box, [this, prompt = std::string(prompt)](unsigned wait) {
-        view_.input(prompt, [self = std::weak_ptr<Game*>(self_), wait](std::string answer) {
-            if (const auto game = self.lock()) (*game)->resume(wait, std::move(answer));
-        });
-    });
+void Game::answer(unsigned box, std::string typed) {
+    Entry entry(*this);
+    handlers_.answer(box, std::move(typed));
 }
 
-Game::Wait Game::waitForSound(std::string_view relPath) {
-    return Wait(*this, Waiting::Sound, [this, path = std::string(relPath)](unsigned wait) {
-        view_.waitingOnSound(true);
-        sound_.play(path, SoundMode::Wait, [self = std::weak_ptr<Game*>(self_), wait] {
-            if (const auto game = self.lock()) (*game)->resume(wait, {});
-        });
-    });
+void Game::soundEnded() {
+    Entry entry(*this);
+    handlers_.soundEnded();
+}
+
+Handlers::Wait Game::showMessage(std::string_view text) { return handlers_.message(text); }
+
+Handlers::Wait Game::askFor(std::string_view prompt) { return handlers_.input(prompt); }
+
+Task<> Game::waitForSound(std::string_view relPath) {
+    if (sound_.play(relPath, SoundMode::Wait)) co_await handlers_.sound();
 }
 
 void Game::playSound(std::string_view relPath, SoundMode mode) { sound_.play(relPath, mode); }
 
-bool Game::Wait::await_suspend(coro::coroutine_handle<> handler) {
-    Game& g = game_;
-    g.waiting_ = kind_;
-    g.answered_ = false;
-    const unsigned wait = ++g.wait_;
-    open_(wait);
-    if (g.answered_) return false;  // answered before it was shown: no need to suspend
-    g.suspended_ = handler;
-    return true;
+void Game::rest() {
+    if (pressed_) {
+        if (const auto focus = focusAfter(*std::exchange(pressed_, std::nullopt))) screen_.setFocus(*focus);
+    }
+    screen_.setNews(news());
 }
 
-void Game::resume(unsigned wait, std::string answer) {
-    // A late or repeated answer, or one to a wait already over.
-    if (wait != wait_ || waiting_ == Waiting::Nothing) return;
-    waiting_ = Waiting::Nothing;
-    view_.boxClosed();
-    view_.waitingOnSound(false);
-    answer_ = std::move(answer);
-    answered_ = true;
-    if (!suspended_) return;  // still opening: await_suspend goes on by itself
-    std::exchange(suspended_, {}).resume();
-    if (busy_ && running_.done()) handlerEnded();
+bool Game::takeOwedTick() { return !handlers_.busy() && !ended_ && std::exchange(tickOwed_, false); }
+
+// A room is told once when it comes into view, and again on "Pogledaj
+// okolo"; the composure when it changed (its first value is the game's
+// start, which the bar itself says).
+std::string Game::news() {
+    const Screen& s = screen();
+    std::string told;
+    const std::string room = then(s.title, s.description);
+    if (!room.empty() && (s.room != spokenRoom_ || repeatRoom_)) told = room;
+    spokenRoom_ = s.room;
+    repeatRoom_ = false;
+    const int composure = s.composureShown();
+    if (spokenComposure_ < 0) spokenComposure_ = composure;
+    if (composure != spokenComposure_) {
+        std::string said(text::tr("Prisebnost %1 od %2"));
+        said.replace(said.find("%1"), 2, std::to_string(composure));
+        said.replace(said.find("%2"), 2, std::to_string(s.composureMaximum));
+        told = then(told, said);
+    }
+    spokenComposure_ = composure;
+    return told;
 }
 
-void Game::runHeldPress() {
-    // Carried out as an ordinary press: its button may have been disabled by
-    // what the wait led to, and a disabled button takes no press.
-    const Handler held = std::exchange(held_, nullptr);
-    if (held && !ended_ && enabledNow(held)) (this->*held)();
+// The button pressed keeps the focus, so the same key goes on the same way;
+// where that way has closed, the focus goes on to the next open move in the
+// order Tab takes them, "Pogledaj okolo" if none, never by itself to "KRAJ".
+std::optional<Button> Game::focusAfter(Button pressed) const {
+    if (pressed == Button::Quit || pressed == Button::Portrait) return std::nullopt;
+    if (!isMove(pressed) || screen().isOpen(pressed)) return pressed;
+    std::vector<Button> cycle;
+    for (std::string_view name : design::gameScreen.tabOrder)
+        if (const auto button = design::gameScreen.control(name).what.button; button && isMove(*button))
+            cycle.push_back(*button);
+    const auto from = std::find(cycle.begin(), cycle.end(), pressed);
+    for (std::size_t n = 1; n <= cycle.size(); ++n) {
+        const Button next = cycle[(static_cast<std::size_t>(from - cycle.begin()) + n) % cycle.size()];
+        if (screen().isOpen(next)) return next;
+    }
+    return Button::LookAround;
 }
 
-const std::array<Game::Move, 6> Game::kMoves = {{
-    {MoveButton::North, &Exits::north, &Game::pressNorth, {0, 1, 0}},
-    {MoveButton::South, &Exits::south, &Game::pressSouth, {0, -1, 0}},
-    {MoveButton::West, &Exits::west, &Game::pressWest, {-1, 0, 0}},
-    {MoveButton::East, &Exits::east, &Game::pressEast, {1, 0, 0}},
-    {MoveButton::Up, &Exits::up, &Game::pressUp, {0, 0, 1}},
-    {MoveButton::Down, &Exits::down, &Game::pressDown, {0, 0, -1}},
-}};
-
-bool Game::enabledNow(Handler handler) const {
-    // The refresh enables a movement button exactly when its exit is open.
-    for (const Move& move : kMoves)
-        if (move.press == handler) return s_.*move.exit == 1;
-    return true;  // the action buttons and the portrait are never disabled
-}
-
-void Game::endProgram() {
+void Game::die() {
     ended_ = true;
-    view_.endProgram();
+    screen_.happened(Event::Death);
 }

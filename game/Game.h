@@ -1,60 +1,63 @@
 #pragma once
 
+#include "Handlers.h"
 #include "ScreenKeeper.h"
 #include "state/GameState.h"
 #include "state/Random.h"
 #include "state/Sound.h"
 #include "state/Task.h"
-#include "state/View.h"
 #include "text/Text.h"
 #include "world/Rooms.h"
 
 #include <array>
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ActionRule;
 
-// The game screen's logic: its event handlers and private procedures, working
-// on the run's one GameState and reaching the player only through View and
-// Sound. A Game lives as long as its game screen; the GameState outlives both.
-//
-// A handler runs as a coroutine. At a box or a waited sound it is suspended
-// and the call that started it returns; the front end's answer resumes it.
-// So a front end never waits inside the game, and the game never inside a
-// front end.
+// What became of a press.
+enum class Pressed {
+    Taken,     // its handler runs
+    Held,      // kept until the handler waiting on a sound ends, then pressed again
+    Dropped,   // a box is open, or the game is over
+    Disabled,  // a move whose way is closed takes no press
+};
+
+// How the ambient timer keeps time.
+enum class Clock {
+    Real,       // the front end tells the time (timeIs): a tick every 1.5 s
+    EachPress,  // one tick once the game has come to rest after a press, and
+                // the front end has been told of that rest: the same presses
+                // then give the same game, as in a transcript
+};
+
+// The game screen's rules: its event handlers and the rule book's procedures,
+// working on the run's one GameState and reaching the player only through
+// the screen description and Sound. A Game lives as long as its game screen;
+// the GameState outlives both.
 class Game {
 public:
-    Game(GameState& state, View& view, Sound& sound, RandomSource& random);
-    ~Game();
+    Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& random);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Events of the game screen. One handler at a time: while one is
-    // suspended, a press that comes while a sound is waited for is kept
-    // (only the last one) and carried out once the handler ends, so no press
-    // is lost to a scare; a press while a box is open cannot be a click and
-    // is dropped. After the hero's death nothing runs.
-    void beginNewGame();     // a new game
-    void pressNorth();       // "Sever"
-    void pressWest();        // "Zapad"
-    void pressSouth();       // "Jug"
-    void pressEast();        // "Istok"
-    void pressUp();          // "Popni se"
-    void pressDown();        // "Sidji dole"
-    void pressQuit();        // "KRAJ"
-    void pressExamine();     // "Ispitaj"
-    void pressTake();        // "Uzmi"
-    void pressUse();         // "Upotrebi"
-    void pressLookAround();  // "Pogledaj okolo"
-    void clickPortrait();    // the portrait
+    // Form_Activate: a new game on the screen just shown.
+    void begin();
+    // The player presses a button of the game screen, or the portrait.
+    Pressed press(Button button);
     // The player picks a backpack line (from 0, as the screen lists them;
     // -1 or a line not listed picks none). No handler runs: "Upotrebi" uses it.
-    void pickBackpackLine(int line) { view_.pick(line); }
-    void tickNow();  // the ambient timer's tick, now
+    void pick(int line);
+    // The answer to the open box (Screen::box): closed, or the text typed
+    // (empty on cancel). A late or second answer reaches nothing.
+    void answer(unsigned box, std::string typed = {});
+    // The sound the game waits on has ended.
+    void soundEnded();
 
+    // The ambient timer's tick, now.
+    void tick();
     // The ambient timer's cadence: a tick every 1.5 s from the first time
     // told. The front end tells the time (milliseconds from any fixed
     // start, never going back) whenever it likes; the game runs the tick
@@ -62,49 +65,42 @@ public:
     // next. Ticks missed while the front end was away are not made up.
     static constexpr int kTickMs = 1500;
     int timeIs(long long nowMs);
+    void setClock(Clock clock) { clock_ = clock; }
+    // Whether, its clock going by presses, the game owes a tick now that it
+    // is at rest; true once for each rest after presses.
+    bool takeOwedTick();
 
     // The six moves, in the order the refresh enables them: the button, the
     // exit that opens it, its handler, and where an open exit leads.
     struct Move {
-        MoveButton button;
+        Button button;
         int Exits::*exit;
-        void (Game::*press)();
+        Task<> (Game::*handler)();
         Position step;
     };
     static const std::array<Move, 6> kMoves;
 
-    // The rule book's procedures, run on their own as a handler is (a
-    // refresh asked for while one runs is counted and refused).
-    void runNewGame();
+    // The refresh run on its own, as a handler is (one asked for while one
+    // runs is counted and refused); and muzika.
     void runRefresh();
     void playMusic() { music(); }
-
-    bool ended() const { return ended_; }
-    // A handler is running: suspended at a box or a waited sound.
-    bool busy() const { return busy_; }
-    bool waitingOnSound() const { return waiting_ == Waiting::Sound; }
-    bool boxOpen() const { return waiting_ == Waiting::Box; }
-    // A press kept while a sound was waited for, not yet carried out.
-    bool pressHeld() const { return held_ != nullptr; }
-    // The hero portrait's frame, 1 to 9, of the last tick; 0 before the first.
-    int portraitFrame() const { return portraitFrame_; }
-    // Times a refresh was asked for while one was running (it is refused).
+    // Times a refresh was asked for while one was running.
     int nestedRefreshes() const { return nestedRefreshes_; }
 
-    // The composure bar's range, which START sets from the difficulty.
-    void setComposureMaximum(int maximum) { view_.setComposureMaximum(maximum); }
-
-    // What the screen shows now; it changes only through the game.
-    const Screen& screen() const { return view_.screen(); }
-
+    // KRAJ has been pressed: back to the title once the handler ends.
+    bool quit() const { return quit_; }
+    // The hero is dead: nothing runs any more.
+    bool ended() const { return ended_; }
+    const Screen& screen() const { return screen_.screen(); }
+    const Handlers& handlers() const { return handlers_; }
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
 
 private:
-    using Handler = void (Game::*)();
-    // What the running handler waits on, if anything.
-    enum class Waiting { Nothing, Box, Sound };
-    class Wait;
+    // Held for the length of every call into the game: once the outermost
+    // one ends with nothing running, the game is at rest, and the screen
+    // says what a screen reader tells and where focus goes.
+    class Entry;
 
     // The handlers' bodies.
     Task<> newGame();
@@ -114,12 +110,14 @@ private:
     Task<> east();
     Task<> up();
     Task<> down();
-    Task<> quit();
+    Task<> leave();
     Task<> examine();
     Task<> take();
     Task<> use();
-    Task<> tick();
+    Task<> ambientTick();
     Task<> madFace();
+    // The handler of each button.
+    static Task<> (Game::*handlerOf(Button button))();
 
     // The rule book's procedures.
     Task<> refresh();        // osvezi
@@ -128,28 +126,26 @@ private:
     Task<> vampireAttack();  // napadVampira
     Task<> wizardAttack();   // napadCharobnjaka
 
-    // Runs one handler alone, then the press held meanwhile, if any.
-    void exclusive(Task<> handler);
-    // A player's press of the button (or portrait) whose handler is `self`.
-    void press(Handler self, Task<> (Game::*body)());
-    void handlerEnded();
-    void runHeldPress();
-    // Whether the button of this handler is enabled now (as the last refresh left it).
-    bool enabledNow(Handler handler) const;
-
     // Every box and every sound goes through these, so the game knows what it waits on.
-    Wait showMessage(std::string_view text);
-    Wait askFor(std::string_view prompt);
-    Wait waitForSound(std::string_view relPath);
+    Handlers::Wait showMessage(std::string_view text);
+    Handlers::Wait askFor(std::string_view prompt);
+    // Plays the sound and waits for its end, if it plays.
+    Task<> waitForSound(std::string_view relPath);
     void playSound(std::string_view relPath, SoundMode mode);
-    // The front end's answer to the current wait.
-    void resume(unsigned wait, std::string answer);
 
     // A tick's three draws and its portrait frame: the scare's sound, 1 to 5,
     // or 0 when the tick rolled no scare.
     int drawPortrait();
 
-    void endProgram();
+    // The pictures of every version of the rooms beyond the open exits.
+    std::vector<std::string> picturesAhead() const;
+    // The game has come to rest: the news and the focus.
+    void rest();
+    std::string news();
+    // Where focus goes once `pressed` has been carried out.
+    std::optional<Button> focusAfter(Button pressed) const;
+
+    void die();
     // Runs a rule's steps in order (the rule books in actions/).
     Task<> perform(const ActionRule& rule);
     // The monk's ghost in the backyard: says so and answers true while he bars the way.
@@ -157,41 +153,37 @@ private:
     bool at(int x, int y, int floor) const { return s_.x == x && s_.y == y && s_.floor == floor; }
 
     GameState& s_;
-    ScreenKeeper view_;
+    ScreenKeeper& screen_;
     Sound& sound_;
     RandomSource& random_;
+    Handlers handlers_;
 
-    Task<> running_;
-    bool busy_ = false;
+    int entries_ = 0;
     bool ended_ = false;
-    Waiting waiting_ = Waiting::Nothing;
-    // The suspended coroutine, its wait's number, and the answer once given.
-    coro::coroutine_handle<> suspended_;
-    unsigned wait_ = 0;
-    bool answered_ = false;
-    std::string answer_;
-    // Answers that come after the game is gone reach nothing.
-    std::shared_ptr<Game*> self_;
-
-    Handler held_ = nullptr;
+    bool quit_ = false;
     bool refreshing_ = false;
     int nestedRefreshes_ = 0;
-    int portraitFrame_ = 0;
     long long nextTickMs_ = -1;  // -1 until the time is first told
+    Clock clock_ = Clock::Real;
+    bool tickOwed_ = false;
+    // The button whose press is being carried out, for where focus goes.
+    std::optional<Button> pressed_;
+    // What a screen reader was last told, and "Pogledaj okolo" asking for the room again.
+    unsigned spokenRoom_ = 0;
+    int spokenComposure_ = -1;
+    bool repeatRoom_ = false;
 };
 
-// Suspends the running handler until the front end answers.
-class Game::Wait {
+class Game::Entry {
 public:
-    Wait(Game& game, Waiting kind, std::function<void(unsigned wait)> open)
-        : game_(game), kind_(kind), open_(std::move(open)) {}
-
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(coro::coroutine_handle<> handler);
-    std::string await_resume() { return std::move(game_.answer_); }
+    explicit Entry(Game& game) : game_(game), telling_(game.screen_) { ++game_.entries_; }
+    ~Entry() {
+        if (--game_.entries_ == 0 && !game_.handlers_.busy()) game_.rest();
+    }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
 
 private:
     Game& game_;
-    Waiting kind_;
-    std::function<void(unsigned)> open_;
+    ScreenKeeper::Telling telling_;
 };

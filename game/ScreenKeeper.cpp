@@ -2,95 +2,138 @@
 
 #include <utility>
 
-void ScreenKeeper::setTitle(std::string_view text) {
-    screen_.title = text;
-    view_.setTitle(text);
+ScreenKeeper::Telling::Telling(ScreenKeeper& keeper) : keeper_(keeper) {
+    if (keeper_.depth_++ > 0) return;
+    Screen& s = keeper_.screen_;
+    if (!s.events.empty() || !s.news.empty() || s.focus) {
+        s.events.clear();
+        s.news.clear();
+        s.focus.reset();
+        keeper_.changed_ = true;
+    }
 }
 
-void ScreenKeeper::setDescription(std::string_view text) {
-    screen_.description = text;
-    view_.setDescription(text);
+ScreenKeeper::Telling::~Telling() {
+    if (--keeper_.depth_ > 0) return;
+    // Taken first: a front end that calls the game back from changed() has a round of its own.
+    auto then = std::exchange(keeper_.then_, {});
+    if (std::exchange(keeper_.changed_, false)) keeper_.view_.changed();
+    if (then) then();
 }
 
-void ScreenKeeper::loadRoomPicture(std::string_view relPath) {
-    screen_.roomPicture = relPath;
-    view_.loadRoomPicture(relPath);
+Screen& ScreenKeeper::change() {
+    changed_ = true;
+    return screen_;
 }
 
-void ScreenKeeper::loadPortrait(std::string_view relPath) {
-    screen_.portrait = relPath;
-    view_.loadPortrait(relPath);
+void ScreenKeeper::setWindow(Screen::Window window) {
+    if (screen_.window != window) change().window = window;
 }
+
+void ScreenKeeper::newGameScreen() {
+    Screen& s = change();
+    const Screen designed;
+    s.title = designed.title;
+    s.description = designed.description;
+    s.roomPicture = designed.roomPicture;
+    s.portrait = designed.portrait;
+    s.backpack.clear();
+    s.selected = -1;
+    s.composure = designed.composure;
+    s.composureMaximum = designed.composureMaximum;
+    s.open = designed.open;
+    s.monsters = designed.monsters;
+    s.room = s.refreshes = 0;
+    s.ahead.clear();
+    lastTitle_.clear();
+    lastDescription_.clear();
+    lastPicture_.clear();
+    pickedDuringWait_.clear();
+    repick_.clear();
+}
+
+void ScreenKeeper::setTitle(std::string_view text) { change().title = text; }
+
+void ScreenKeeper::setDescription(std::string_view text) { change().description = text; }
+
+void ScreenKeeper::loadRoomPicture(std::string_view relPath) { change().roomPicture = relPath; }
+
+void ScreenKeeper::loadPortrait(std::string_view relPath) { change().portrait = relPath; }
 
 void ScreenKeeper::clearBackpack() {
-    screen_.backpack.clear();
-    screen_.selected = -1;
+    Screen& s = change();
+    s.backpack.clear();
+    s.selected = -1;
     // A line picked during a wait stays picked through the refresh that ends
     // the wait, so a press of "Upotrebi" held meanwhile uses it; any later
     // refresh leaves no line picked.
     repick_ = std::exchange(pickedDuringWait_, std::string());
-    view_.clearBackpack();
 }
 
 void ScreenKeeper::addBackpackLine(std::string_view word) {
-    screen_.backpack.emplace_back(word);
-    view_.addBackpackLine(word);
+    Screen& s = change();
+    s.backpack.emplace_back(word);
     if (!repick_.empty() && word == repick_) {
         repick_.clear();
-        selectBackpackLine(static_cast<int>(screen_.backpack.size()) - 1);
+        s.selected = static_cast<int>(s.backpack.size()) - 1;
     }
 }
 
-void ScreenKeeper::selectBackpackLine(int line) {
-    screen_.selected = line;
-    view_.selectBackpackLine(line);
-}
+void ScreenKeeper::selectBackpackLine(int line) { change().selected = line; }
 
 void ScreenKeeper::pick(int line) {
     if (line < 0 || static_cast<std::size_t>(line) >= screen_.backpack.size()) line = -1;
     if (line == screen_.selected) return;
-    screen_.selected = line;
+    change().selected = line;
     if (screen_.waitingOnSound) pickedDuringWait_ = screen_.selectedLine();
 }
 
 void ScreenKeeper::setComposure(float value) {
-    screen_.composure = value;
-    view_.setComposure(value);
+    if (screen_.composure != value) change().composure = value;
 }
 
-void ScreenKeeper::setComposureMaximum(int maximum) {
-    screen_.composureMaximum = maximum;
-    view_.setComposureMaximum(maximum);
-}
+void ScreenKeeper::setComposureMaximum(int maximum) { change().composureMaximum = maximum; }
 
-void ScreenKeeper::enableMoveButton(MoveButton button, bool enabled) {
-    screen_.open[static_cast<std::size_t>(button)] = enabled;
-    view_.enableMoveButton(button, enabled);
-}
+void ScreenKeeper::enableMove(Button move, bool enabled) { change().open[static_cast<std::size_t>(move)] = enabled; }
 
 void ScreenKeeper::showMonster(Monster monster, bool visible) {
-    screen_.monsters[static_cast<std::size_t>(monster)] = visible;
-    view_.showMonster(monster, visible);
+    change().monsters[static_cast<std::size_t>(monster)] = visible;
 }
 
-void ScreenKeeper::message(std::string_view text, std::function<void()> closed) {
-    screen_.box = {Screen::Box::Kind::Message, std::string(text)};
-    view_.message(text, std::move(closed));
+void ScreenKeeper::happened(Event event) { change().events.push_back(event); }
+
+unsigned ScreenKeeper::openBox(Screen::Box::Kind kind, std::string_view text) {
+    change().box = {kind, std::string(text), ++boxes_};
+    return boxes_;
 }
 
-void ScreenKeeper::input(std::string_view prompt, std::function<void(std::string)> answered) {
-    screen_.box = {Screen::Box::Kind::Input, std::string(prompt)};
-    view_.input(prompt, std::move(answered));
+void ScreenKeeper::closeBox() {
+    if (screen_.box.kind != Screen::Box::Kind::None) change().box = {};
 }
 
-void ScreenKeeper::refreshing() { ++screen_.refreshes; }
+void ScreenKeeper::waitingOnSound(bool waiting) {
+    if (screen_.waitingOnSound != waiting) change().waitingOnSound = waiting;
+}
 
-void ScreenKeeper::refreshed() {
+void ScreenKeeper::busy(bool busy) {
+    if (screen_.busy != busy) change().busy = busy;
+}
+
+void ScreenKeeper::refreshing() { ++change().refreshes; }
+
+void ScreenKeeper::refreshed(std::vector<std::string> ahead) {
+    Screen& s = change();
+    s.ahead = std::move(ahead);
     // A room that was already in view is no news, however often it is drawn.
-    if (screen_.title == lastTitle_ && screen_.description == lastDescription_ && screen_.roomPicture == lastPicture_)
-        return;
-    lastTitle_ = screen_.title;
-    lastDescription_ = screen_.description;
-    lastPicture_ = screen_.roomPicture;
-    ++screen_.room;
+    if (s.title == lastTitle_ && s.description == lastDescription_ && s.roomPicture == lastPicture_) return;
+    lastTitle_ = s.title;
+    lastDescription_ = s.description;
+    lastPicture_ = s.roomPicture;
+    ++s.room;
 }
+
+void ScreenKeeper::setNews(std::string news) {
+    if (!news.empty()) change().news = std::move(news);
+}
+
+void ScreenKeeper::setFocus(Button button) { change().focus = button; }

@@ -3,42 +3,80 @@
 #include "state/Screen.h"
 #include "state/View.h"
 
-// The game's way to its screen: each display operation is written into the
-// Screen description first, then passed on to the front end's View.
-class ScreenKeeper final : public View {
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game's way to its screen: every change is written into the Screen
+// description, and the front end is told once the call into the game that
+// made it returns (Telling), never in the middle of a rule.
+class ScreenKeeper {
 public:
     explicit ScreenKeeper(View& view) : view_(view) {}
+    ScreenKeeper(const ScreenKeeper&) = delete;
+    ScreenKeeper& operator=(const ScreenKeeper&) = delete;
 
     const Screen& screen() const { return screen_; }
 
-    void setTitle(std::string_view text) override;
-    void setDescription(std::string_view text) override;
-    void loadRoomPicture(std::string_view relPath) override;
-    void loadPortrait(std::string_view relPath) override;
-    void clearBackpack() override;
-    void addBackpackLine(std::string_view word) override;
-    void selectBackpackLine(int line) override;
-    void setComposure(float value) override;
-    void setComposureMaximum(int maximum) override;
-    void enableMoveButton(MoveButton button, bool enabled) override;
-    void showMonster(Monster monster, bool visible) override;
-    void message(std::string_view text, std::function<void()> closed) override;
-    void input(std::string_view prompt, std::function<void(std::string)> answered) override;
-    void backToTitle() override { view_.backToTitle(); }
-    void endProgram() override { view_.endProgram(); }
+    // Held for the length of every call into the game. The outermost one
+    // begins a new round of what happened (events, news, focus) and, as it
+    // ends, tells the front end if anything changed.
+    class Telling {
+    public:
+        explicit Telling(ScreenKeeper& keeper);
+        ~Telling();
+        Telling(const Telling&) = delete;
+        Telling& operator=(const Telling&) = delete;
 
-    // The box was answered, or the waited sound began or ended.
-    void boxClosed() { screen_.box = {}; }
-    void waitingOnSound(bool waiting) { screen_.waitingOnSound = waiting; }
+    private:
+        ScreenKeeper& keeper_;
+    };
+
+    void setWindow(Screen::Window window);
+    // The game screen as designed, before a game has drawn anything on it.
+    void newGameScreen();
+
+    void setTitle(std::string_view text);
+    void setDescription(std::string_view text);
+    void loadRoomPicture(std::string_view relPath);
+    void loadPortrait(std::string_view relPath);
+    void clearBackpack();
+    void addBackpackLine(std::string_view word);
+    void selectBackpackLine(int line);
     // The player picks a backpack line, -1 for none.
     void pick(int line);
-    // A refresh begins, or has drawn its room.
+    void setComposure(float value);
+    void setComposureMaximum(int maximum);
+    void enableMove(Button move, bool enabled);
+    void showMonster(Monster monster, bool visible);
+    void happened(Event event);
+
+    // Boxes and waits; each box gets a number of its own.
+    unsigned openBox(Screen::Box::Kind kind, std::string_view text);
+    void closeBox();
+    void waitingOnSound(bool waiting);
+    void busy(bool busy);
+
+    // A refresh begins, or has drawn its room and knows the rooms ahead.
     void refreshing();
-    void refreshed();
+    void refreshed(std::vector<std::string> ahead);
+
+    void setNews(std::string news);
+    void setFocus(Button button);
+    // Runs once the front end has been told of what the current call into
+    // the game changed, as a call of its own (the last one asked for).
+    void afterTelling(std::function<void()> then) { then_ = std::move(then); }
 
 private:
+    Screen& change();
+
     View& view_;
     Screen screen_;
+    int depth_ = 0;
+    bool changed_ = false;
+    unsigned boxes_ = 0;
+    std::function<void()> then_;
     // The room as the last refresh left it.
     std::string lastTitle_, lastDescription_, lastPicture_;
     // A line picked while a sound was waited for, and that line again while

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "Game.h"
-#include "state/GameState.h"
-#include "state/Sound.h"
-#include "state/View.h"
 #include "text/Text.h"
 
 #include <array>
-#include <cstddef>
-#include <functional>
 #include <string_view>
 
-// The title screen as every front end tells it: its texts, and what its
-// loading, START and IZLAZ do to the game. How it is drawn is each front
-// end's own.
+// The title screen as every front end tells it: its texts, its story's
+// scroll and the difficulty's range. What START and IZLAZ do is the
+// Session's; how the title is drawn, each front end's own.
 namespace title {
 
 // Label1: the story. These texts are catalogue ids: shown through text::tr.
@@ -55,50 +49,5 @@ private:
 // The difficulty slider's range.
 inline constexpr int kEasiest = 0;
 inline constexpr int kHardest = 10;
-
-// Form_Load: the composure before any game, and the title music in a loop.
-void load(GameState& s, Sound& sound);
-
-// START, once its boxes are closed and the game screen exists: the difficulty
-// gives the composure and the bar's maximum, 20 down to 10. Showing the game
-// screen then begins the new game.
-void setComposure(GameState& s, Game& game, int difficulty);
-
-// IZLAZ: the title music falls silent before the program ends.
-void leave(Sound& sound);
-
-// The title screen's buttons as every front end runs them: START reads its
-// two boxes, one after the other, and then has the game screen opened;
-// IZLAZ silences the music and ends the program. One at a time: a press of
-// either while START's boxes are open is dropped (a screen reader's press
-// is no mouse click, and gets through a box).
-class Buttons {
-public:
-    class Front {
-    public:
-        virtual ~Front() = default;
-        // A box over the title screen: the front end calls `closed` once
-        // the player has read it, at once or later.
-        virtual void message(std::string_view text, std::function<void()> closed) = 0;
-        // START's boxes are read: the game screen opens, and a new game begins on it.
-        virtual void openGame() = 0;
-        // IZLAZ: the program ends.
-        virtual void endProgram() = 0;
-    };
-
-    Buttons(Sound& sound, Front& front) : sound_(sound), front_(front) {}
-
-    void start();
-    void leave();
-    // START's boxes are open.
-    bool busy() const { return next_ > 0; }
-
-private:
-    void nextBox();
-
-    Sound& sound_;
-    Front& front_;
-    std::size_t next_ = 0;  // START's next box, from 1; 0 while none is open
-};
 
 }  // namespace title

@@ -1,6 +1,9 @@
 #include "Game.h"
 
-void Game::showFear() { view_.loadPortrait("/resursi/strah.gif"); }
+void Game::showFear() {
+    screen_.loadPortrait("/resursi/strah.gif");
+    screen_.happened(Event::Scare);
+}
 
 Task<> Game::wizardAttack() {
     const int r = random_.draw(10);
@@ -20,5 +23,5 @@ Task<> Game::vampireAttack() {
         co_return;
     }
     co_await showMessage(text::tr("Vampir te savladao i ubio..."));
-    endProgram();
+    die();
 }

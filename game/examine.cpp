@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-void Game::pressExamine() { press(&Game::pressExamine, &Game::examine); }
-
 Task<> Game::examine() {
     const std::string typed = co_await askFor(text::tr("Sta da ispitam?"));
     const std::string_view word = text::typedId(typed);

@@ -1,10 +1,8 @@
 #include "Game.h"
 
-void Game::pressLookAround() { press(&Game::pressLookAround, &Game::refresh); }
-void Game::clickPortrait() { press(&Game::clickPortrait, &Game::madFace); }
-
 Task<> Game::madFace() {
     // Stays until the timer draws the portrait again.
-    view_.loadPortrait("/resursi/ludak.gif");
+    screen_.loadPortrait("/resursi/ludak.gif");
+    screen_.happened(Event::MadFace);
     co_return;
 }

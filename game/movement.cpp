@@ -1,13 +1,5 @@
 #include "Game.h"
 
-void Game::pressNorth() { press(&Game::pressNorth, &Game::north); }
-void Game::pressWest() { press(&Game::pressWest, &Game::west); }
-void Game::pressSouth() { press(&Game::pressSouth, &Game::south); }
-void Game::pressEast() { press(&Game::pressEast, &Game::east); }
-void Game::pressUp() { press(&Game::pressUp, &Game::up); }
-void Game::pressDown() { press(&Game::pressDown, &Game::down); }
-void Game::pressQuit() { press(&Game::pressQuit, &Game::quit); }
-
 Task<> Game::north() {
     if (at(2, 2, 1)) {
         // The front door slams behind the hero at every try, not just the first.
@@ -69,9 +61,10 @@ Task<> Game::down() {
     co_await refresh();
 }
 
-Task<> Game::quit() {
+Task<> Game::leave() {
     playSound("/klavir.wav", SoundMode::Once);
-    view_.backToTitle();
+    quit_ = true;
+    screen_.happened(Event::Quit);
     co_return;
 }
 

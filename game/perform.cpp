@@ -20,7 +20,11 @@ Task<> Game::perform(const ActionRule& rule) {
                 music();
                 break;
             case Step::Kind::ShowVampire:
-                view_.showMonster(Monster::vampire, true);
+                screen_.showMonster(Monster::vampire, true);
+                screen_.happened(Event::VampireRises);
+                break;
+            case Step::Kind::Happen:
+                screen_.happened(step.event);
                 break;
         }
     }

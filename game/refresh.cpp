@@ -13,7 +13,7 @@ constexpr std::string_view kShovelSentence = text::mark("U gomili krsha vidim za
 // Applies every rule of the given rooms that holds for the hero, in order.
 class RuleApplier {
 public:
-    RuleApplier(GameState& s, View& view) : s_(s), view_(view) {}
+    RuleApplier(GameState& s, ScreenKeeper& view) : s_(s), view_(view) {}
 
     std::string_view ropeSentence;
     std::string_view shovelSentence;
@@ -48,7 +48,7 @@ private:
     }
 
     GameState& s_;
-    View& view_;
+    ScreenKeeper& view_;
 };
 
 }  // namespace
@@ -60,22 +60,22 @@ Task<> Game::refresh() {
         ~Release() { flag = false; }
     } release{refreshing_};
     refreshing_ = true;
-    view_.refreshing();
+    screen_.refreshing();
 
     using namespace rooms;
-    RuleApplier rules(s_, view_);
+    RuleApplier rules(s_, screen_);
 
-    view_.setComposure(static_cast<float>(s_.composure));
+    screen_.setComposure(static_cast<float>(s_.composure));
 
-    view_.clearBackpack();
+    screen_.clearBackpack();
     for (const BackpackLine& line : backpack(s_))
-        if (line.carried) view_.addBackpackLine(text::tr(text::kTyped, line.word));
+        if (line.carried) screen_.addBackpackLine(text::tr(text::kTyped, line.word));
 
     rules.apply({gate, graveyard, courtyard, workshop, hall, diningRoom, bathroom});
 
-    view_.showMonster(Monster::ghost, false);
+    screen_.showMonster(Monster::ghost, false);
     rules.apply({backyard});
-    if (at(2, 4, 1) && s_.monkAtRest == 0) view_.showMonster(Monster::ghost, true);
+    if (at(2, 4, 1) && s_.monkAtRest == 0) screen_.showMonster(Monster::ghost, true);
 
     rules.apply({forestEdge});
 
@@ -96,15 +96,15 @@ Task<> Game::refresh() {
     rules.apply({rooms::crypt});
 
     const bool wizardHere = s_.wizardDead == 0 && at(1, 5, 2);
-    view_.showMonster(Monster::wizard, wizardHere);
+    screen_.showMonster(Monster::wizard, wizardHere);
     if (wizardHere) co_await wizardAttack();
 
     rules.apply({pier});
 
-    view_.showMonster(Monster::vampire, s_.vampire == 1 && at(1, 2, 0));
+    screen_.showMonster(Monster::vampire, s_.vampire == 1 && at(1, 2, 0));
 
-    for (const Move& move : kMoves) view_.enableMoveButton(move.button, false);
+    for (const Move& move : kMoves) screen_.enableMove(move.button, false);
     for (const Move& move : kMoves)
-        if (s_.*move.exit == 1) view_.enableMoveButton(move.button, true);
-    view_.refreshed();
+        if (s_.*move.exit == 1) screen_.enableMove(move.button, true);
+    screen_.refreshed(picturesAhead());
 }

@@ -2,8 +2,6 @@
 #include "Game.h"
 #include "actions/Rules.h"
 
-void Game::pressTake() { press(&Game::pressTake, &Game::take); }
-
 Task<> Game::take() {
     const std::string typed = co_await askFor(text::tr("Sta da uzmem"));
     const std::string_view word = text::typedId(typed);

@@ -11,28 +11,31 @@ constexpr std::string_view kScareSounds[] = {
 
 }  // namespace
 
-void Game::tickNow() {
-    if (busy_ && !ended_) {
+void Game::tick() {
+    Entry entry(*this);
+    if (ended_) return;
+    if (handlers_.busy()) {
         // While the player reads a box the hero's face still moves, but a
         // scare would pile onto the box and its refresh into the running one.
         // A tick during a waited sound is dropped whole: held back, it would
         // pile a second scare onto the first.
-        if (waiting_ == Waiting::Box) drawPortrait();
+        if (handlers_.boxOpen()) drawPortrait();
         return;
     }
-    exclusive(tick());
+    handlers_.start(ambientTick());
 }
 
 int Game::timeIs(long long nowMs) {
+    Entry entry(*this);
     if (nextTickMs_ < 0) nextTickMs_ = nowMs + kTickMs;
     if (nowMs >= nextTickMs_) {
         nextTickMs_ += kTickMs * ((nowMs - nextTickMs_) / kTickMs + 1);
-        tickNow();
+        tick();
     }
     return static_cast<int>(nextTickMs_ - nowMs);
 }
 
-Task<> Game::tick() {
+Task<> Game::ambientTick() {
     const int sound = drawPortrait();
     if (sound == 0) co_return;
 
@@ -46,8 +49,7 @@ Task<> Game::tick() {
 
 int Game::drawPortrait() {
     // The frame has a field of its own: in dole it would share the down exit.
-    portraitFrame_ = random_.draw(9);
-    view_.loadPortrait("/resursi/lurak" + std::to_string(portraitFrame_) + ".gif");
+    screen_.loadPortrait("/resursi/lurak" + std::to_string(random_.draw(9)) + ".gif");
 
     // Both draws happen at every tick, scare or not.
     const int sound = random_.draw(5);

@@ -6,10 +6,8 @@
 
 #include <algorithm>
 
-void Game::pressUse() { press(&Game::pressUse, &Game::use); }
-
 Task<> Game::use() {
-    const std::string picked = view_.screen().selectedLine();
+    const std::string picked = screen().selectedLine();
     const std::string_view word = text::typedId(picked);
     // A rule also wants its object carried; a listed line always is.
     const auto lines = backpack(s_);

@@ -95,23 +95,25 @@ QtSound::QtSound(std::function<bool()> musicSwitchedOff, std::function<void()> a
 }
 
 QtSound::~QtSound() {
-    waitEnded_ = {};  // whoever waited is going too
+    waiting_ = false;  // whoever waited is going too
     stop();
 }
 
 bool QtSound::musicSwitchedOff() const { return musicSwitchedOff_ && musicSwitchedOff_(); }
 
-void QtSound::play(std::string_view relPath, SoundMode mode, std::function<void()> ended) {
+bool QtSound::play(std::string_view relPath, SoundMode mode) {
     stop();
-    if (mode == SoundMode::Wait) waitEnded_ = std::move(ended);
     std::optional<Pcm> pcm = readSoundFile(mediaPath(relPath));
     if (!pcm) {
         ++alerts_;
         if (alert_) alert_();
-        end();
-        return;
+        return false;
     }
-    if (pcm->frames == 0) return end();  // an empty sound: silence, at once
+    if (pcm->frames == 0) return false;  // an empty sound: silence, at once
+    if (mode == SoundMode::Wait) {
+        waiting_ = true;
+        ++waits_;
+    }
 
     playing_ = QString::fromUtf8(relPath.data(), static_cast<qsizetype>(relPath.size()));
     const int rate = pcm->format.sampleRate();
@@ -134,8 +136,8 @@ void QtSound::play(std::string_view relPath, SoundMode mode, std::function<void(
         if (sink->error() != QAudio::NoError) releaseOutput();
     }
 
-    if (mode == SoundMode::Loop) return;
-    ending_.start(lengthMs_);
+    if (mode != SoundMode::Loop) ending_.start(lengthMs_);
+    return mode == SoundMode::Wait;
 }
 
 void QtSound::end() {
@@ -145,7 +147,10 @@ void QtSound::end() {
     lengthMs_ = 0;
     // From the event loop, never from inside play(): the game it resumes
     // may start the next sound at once.
-    if (auto ended = std::exchange(waitEnded_, {})) QTimer::singleShot(0, this, std::move(ended));
+    if (std::exchange(waiting_, false))
+        QTimer::singleShot(0, this, [this, wait = waits_] {
+            if (wait == waits_) emit waitedSoundEnded();
+        });
 }
 
 void QtSound::stop() {

@@ -24,12 +24,12 @@ public:
                      QObject* parent = nullptr);
     ~QtSound() override;
 
-    // Returns at once in every mode. A waited sound calls `ended`, from the
-    // event loop, after its file's length or when the next sound cuts it
-    // short; meanwhile the windows paint and the player's presses reach the
-    // game, which holds them back. A file that cannot be read sounds the
-    // alert instead, and its wait ends at once.
-    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended = {}) override;
+    // Returns at once in every mode. A waited sound that plays says so, and
+    // signals waitedSoundEnded, from the event loop, after its file's length
+    // or when the next sound cuts it short; meanwhile the windows paint and
+    // the player's presses reach the game, which holds them back. A file
+    // that cannot be read sounds the alert instead and is not waited for.
+    bool play(std::string_view relPath, SoundMode mode) override;
     bool musicSwitchedOff() const override;
 
     // The sound now playing, as the game named it; empty when none. A sound
@@ -43,6 +43,10 @@ public:
     // How many times the alert sounded in place of a file.
     int alerts() const { return alerts_; }
 
+signals:
+    // The sound played in Wait mode has ended: the game may go on.
+    void waitedSoundEnded();
+
 private:
     void stop();
     void end();
@@ -52,7 +56,8 @@ private:
     std::function<void()> alert_;
     QPointer<QAudioSink> sink_;
     QTimer ending_;
-    std::function<void()> waitEnded_;  // the waited sound's caller, until it ends
+    bool waiting_ = false;  // a waited sound plays
+    unsigned waits_ = 0;    // waited sounds so far: an end told late is not the next one's
     QString playing_;
     int lengthMs_ = 0;
     int alerts_ = 0;

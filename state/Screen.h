@@ -1,14 +1,54 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What the game screen shows now, as the game keeps it: every front end and
-// the screen-reader announcer draw from this, none rebuilds it from the
-// stream of View calls. Pictures are paths relative to the program's folder.
+// What the player presses on the game screen: the six moves first, in the
+// order of their controls Command1 to Command6, then the four actions, KRAJ
+// and the portrait.
+enum class Button { North, West, South, East, Up, Down, Examine, Take, Use, Quit, LookAround, Portrait };
+inline constexpr std::size_t kMoveButtons = 6;
+constexpr bool isMove(Button button) { return static_cast<std::size_t>(button) < kMoveButtons; }
+
+enum class Monster { ghost, wizard, vampire };  // dooh, crb, rampir
+
+// What happened, for a front end that tells rather than shows: the terminal
+// prints a line for a scare, the browser and the windows show the picture.
+enum class Event {
+    Scare,         // the scare picture on the portrait, a scare sound after it
+    MadFace,       // a click on the portrait shows the mad face
+    VampireRises,  // the coffin opened: the vampire stands in the crypt
+    Escape,        // away by boat; the game goes on
+    Quit,          // KRAJ: back to the title
+    Death,         // the vampire's kill: the program ends
+};
+
+// What the player sees now, as the game keeps it: which window is up, the
+// box over it, and everything on the game screen. Every front end draws from
+// this alone (View::changed tells when it changed) and derives nothing of the
+// game itself. Pictures are paths relative to the program's folder.
 struct Screen {
+    enum class Window {
+        Title,   // Form1: START and IZLAZ
+        Game,    // igra, "Strava i uzas": the game is played
+        Closed,  // IZLAZ or the hero's death: the program ends
+    };
+    Window window = Window::Title;
+
+    struct Box {
+        enum class Kind { None, Message, Input };
+        Kind kind = Kind::None;
+        std::string text;  // the message, or the input box's prompt
+        unsigned id = 0;   // what the answer names (Session::answer); a new box, a new number
+    };
+    Box box;                      // the box open now, over the window
+    bool waitingOnSound = false;  // a sound the game waits on plays
+    bool busy = false;            // a handler runs, suspended at the box or the sound
+
     std::string title;                  // Label1
     std::string description;            // Label2
     std::string roomPicture;            // Image1
@@ -25,22 +65,30 @@ struct Screen {
     int composureMaximum = 5;
     int composureShown() const;
 
-    // The six move buttons in MoveButton order, and the three monsters in
+    // The six move buttons in Button order, and the three monsters in
     // Monster order (the ghost hidden, the others shown, as designed).
-    std::array<bool, 6> open{};
+    std::array<bool, kMoveButtons> open{};
     std::array<bool, 3> monsters{false, true, true};
-
-    struct Box {
-        enum class Kind { None, Message, Input };
-        Kind kind = Kind::None;
-        std::string text;  // the message, or the input box's prompt
-    };
-    Box box;                      // the box open now
-    bool waitingOnSound = false;  // a sound the game waits on plays
+    bool isOpen(Button move) const { return open[static_cast<std::size_t>(move)]; }
 
     // Changes whenever a refresh leaves another room in view than the last
     // one did: another title, description or picture.
     unsigned room = 0;
     // Counts the refreshes, whether they changed anything or not.
     unsigned refreshes = 0;
+
+    // The pictures of the rooms beyond the open exits, every version of
+    // each: what a front end that loads pictures slowly fetches ahead.
+    std::vector<std::string> ahead;
+
+    // Since the last call into the game began:
+    // what happened, in order;
+    std::vector<Event> events;
+    // what a screen reader says now that the game is at rest (the room that
+    // came into view or was asked for again, the composure that changed),
+    // or empty;
+    std::string news;
+    // where keyboard focus goes, now that a press has been carried out: the
+    // button pressed, or the next open move when its way has closed.
+    std::optional<Button> focus;
 };

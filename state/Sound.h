@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 // The three ways the game plays a sound; the values are the old player's flags.
@@ -12,11 +11,24 @@ public:
 
     // One sound at a time: starting one stops the one playing, music included.
     // The path is relative to the program's folder, "/zvuk/vrata.wav".
-    // A sound played in Wait calls `ended` once when it has ended (or been
-    // cut short by the next one), at once or later from the event loop; the
-    // game stays suspended until then. Other modes never call it.
-    virtual void play(std::string_view relPath, SoundMode mode, std::function<void()> ended = {}) = 0;
+    // For a sound played in Wait, the answer says whether it plays: if so,
+    // the front end tells the game once it has ended or been cut short by
+    // the next one (Session::soundEnded), and the game waits until then;
+    // if not (no sound at all, a file that cannot be read), the game goes
+    // on at once. Other modes never wait.
+    virtual bool play(std::string_view relPath, SoundMode mode) = 0;
 
     // The title screen's "Iskljuci muziku" switch, read at every call of muzika.
     virtual bool musicSwitchedOff() const = 0;
+};
+
+// No sound at all: nothing plays, and nothing is waited for.
+class Silence final : public Sound {
+public:
+    explicit Silence(bool musicOff = false) : musicOff_(musicOff) {}
+    bool play(std::string_view, SoundMode) override { return false; }
+    bool musicSwitchedOff() const override { return musicOff_; }
+
+private:
+    bool musicOff_;
 };

@@ -2,87 +2,66 @@
 
 #include "Commands.h"
 #include "Options.h"
-#include "Sounds.h"
-#include "TerminalView.h"
-#include "game/Game.h"
-#include "game/Title.h"
-#include "state/GameState.h"
+#include "RoomPrinter.h"
+#include "Terminal.h"
+#include "TitleQuestions.h"
+#include "game/Session.h"
+#include "state/Random.h"
+#include "state/Sound.h"
+#include "state/View.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 
-// What the title screen holds between games: its slider and its switch.
-struct TitleSettings {
-    int difficulty = 0;
-    bool musicOff = false;
-};
-
-// One run of the program in a terminal: the title, its questions, a game
-// through the same core as the windows, "kraj" back to the title and a new
+// One run of the program in a terminal: the title's questions, then the game
+// through the same session as the windows, "kraj" back to the title and a new
 // game with what carries over. The ambient timer ticks by the clock for a
-// player at a terminal, and once after every command for a transcript, so
-// that the same seed and commands give the same text.
+// player at a terminal, and once after every press for a transcript, so that
+// the same seed and commands give the same text.
 //
 // Nothing here waits. Every line comes from the terminal as an event, and
 // what it answers depends on what was last asked: a title question, Enter
-// for a box, the word for an input box, or a command. When the game stops
-// at a box, it asks for its line and returns; when a waited sound ends, the
-// sound calls back; and whenever the game is idle again, the room is shown
-// if it changed and the next command asked for.
-class Play : private title::Buttons::Front {
+// for a box, the word for an input box, or a command. Whatever the session
+// changes it shows: a box asks for its line, and once the game is at rest
+// the room is shown if a refresh came, and the next command asked for.
+class Play : private View {
 public:
-    Play(Terminal& terminal, const Options& options, TitleSettings& settings, HoldingSound& sound,
-         RandomSource& random);
-    ~Play();
+    Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random);
+    ~Play() override;
 
     // The title screen's story and its first question. The run ends, with
     // status 0 however it ends (IZLAZ, the vampire, end of input, Ctrl-C),
     // when the terminal quits.
     void start();
+    // The sound the game waited on has ended.
+    void soundEnded() { session_.soundEnded(); }
 
 private:
-    // What the line being read is for.
-    enum class Asked { Nothing, Difficulty, Music, StartOrExit, StartBox, Command, UseWhat, Message, Input };
+    // What the line being read is for, besides the title's questions.
+    enum class Asked { Nothing, Command, UseWhat, Box };
 
-    void line(std::string line);
+    void changed() override;
+    void showBox(const Screen::Box& box);
+    void gameOpened();
+    void line(std::string text);
     void ask(Asked what, std::string_view prompt = "> ");
     bool ownReadOpen() const { return asked_ == Asked::Command || asked_ == Asked::UseWhat; }
-
-    void showTitle(bool story);
-    void askStartOrExit();
-    void askDifficulty();
-    void askMusic();
-    // title::Buttons::Front
-    void message(std::string_view text, std::function<void()> closed) override;
-    void openGame() override;
-    void endProgram() override;
-    void beginGame();
-    void endGame();
+    // Once the game is at rest and nothing is being read: the next command.
+    void askCommand();
 
     void command(const std::string& line);
-    void move(MoveButton button, void (Game::*handler)());
     // Presses a button of the game screen, its input box answered by the
     // word if the line gave one.
-    void press(void (Game::*handler)(), std::optional<std::string> word = {});
+    void press(Button button, std::optional<std::string> word = {});
     void tick();
-    // After anything the game did: its box asked for, or, once it is idle,
-    // the room shown if a refresh came, and the next command asked for.
-    void settle();
-    bool over() const;
 
     Terminal& terminal_;
-    const Options& options_;
-    TitleSettings& settings_;
-    HoldingSound& sound_;
-    RandomSource& random_;
-    GameState state_;
-    TerminalView view_;
-    std::unique_ptr<Game> game_;
+    Session session_;
+    RoomPrinter printer_;
+    TitleQuestions title_;
     QTimer wakeUp_;
     QElapsedTimer clock_;
     bool helpShown_ = false;
@@ -91,10 +70,9 @@ private:
     // Play's own read (a command or the word to use) that a box of the
     // ambient timer set aside; the terminal opens it again after the box.
     Asked aside_ = Asked::Nothing;
-    title::Buttons buttons_{sound_, static_cast<title::Buttons::Front&>(*this)};
-    std::function<void()> startBoxClosed_;
-    // Refreshes counted when the game last went from idle to busy.
-    unsigned refreshesBefore_ = 0;
-    // A transcript's one tick, after the command just read.
-    bool tickDue_ = false;
+    Screen::Window window_ = Screen::Window::Title;
+    unsigned boxShown_ = 0;
+    unsigned refreshesShown_ = 0;
+    // The word the command line gave for the input box its press opens.
+    std::optional<std::string> typed_;
 };

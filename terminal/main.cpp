@@ -2,7 +2,6 @@
 #include "Play.h"
 #include "ReadlineTerminal.h"
 #include "Signals.h"
-#include "Sounds.h"
 #include "TranscriptTerminal.h"
 #include "sound/QtSound.h"
 #include "state/Random.h"
@@ -48,16 +47,19 @@ int main(int argc, char* argv[]) {
     TitleSettings settings;
     const auto musicOff = [&settings] { return settings.musicOff; };
     std::unique_ptr<Sound> sound;
-    if (options.silent)
-        sound = std::make_unique<SilentSound>(musicOff);
-    else
+    QtSound* speakers = nullptr;
+    if (options.silent) {
+        sound = std::make_unique<Silence>(options.musicOff);
+    } else {
         // Where a sound file cannot be read, the terminal's bell; never into a transcript.
-        sound = std::make_unique<QtSound>(musicOff, [] {
+        auto qt = std::make_unique<QtSound>(musicOff, [] {
             if (!isatty(STDOUT_FILENO)) return;
             std::fputs("\a", stdout);
             std::fflush(stdout);
         });
-    HoldingSound holding(*sound, *terminal);
+        speakers = qt.get();
+        sound = std::move(qt);
+    }
 
     std::unique_ptr<RandomSource> random;
     if (options.seed)
@@ -65,7 +67,8 @@ int main(int argc, char* argv[]) {
     else
         random = std::make_unique<ClockSeededRandom>();
 
-    Play play(*terminal, options, settings, holding, *random);
+    Play play(*terminal, options, settings, *sound, *random);
+    if (speakers) QObject::connect(speakers, &QtSound::waitedSoundEnded, [&play] { play.soundEnded(); });
     // From inside the loop, so that whatever ends the run ends the loop.
     QTimer::singleShot(0, [&play] { play.start(); });
     const int status = QCoreApplication::exec();

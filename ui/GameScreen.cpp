@@ -374,7 +374,7 @@ void GameScreen::setComposure(float) { composureBar_->setValue(game_->screen().c
 
 void GameScreen::setComposureMaximum(int maximum) { composureBar_->setMaximum(maximum); }
 
-void GameScreen::enableMoveButton(MoveButton button, bool enabled) {
+void GameScreen::enableButton(Button button, bool enabled) {
     reader_->setEnabled(moveButtons_[static_cast<int>(button)], enabled);
 }
 

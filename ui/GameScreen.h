@@ -86,7 +86,7 @@ public:
     void selectBackpackLine(int line) override;
     void setComposure(float value) override;
     void setComposureMaximum(int maximum) override;
-    void enableMoveButton(MoveButton button, bool enabled) override;
+    void enableButton(Button button, bool enabled) override;
     void showMonster(Monster monster, bool visible) override;
     void message(std::string_view text, std::function<void()> closed) override;
     void input(std::string_view prompt, std::function<void(std::string)> answered) override;

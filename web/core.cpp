@@ -33,7 +33,7 @@ const std::map<std::string, void (Game::*)(), std::less<>>& presses() {
             {"Command7", &Game::pressExamine}, {"Command8", &Game::pressTake},        {"Command9", &Game::pressUse},
             {"Command10", &Game::pressQuit},   {"Command12", &Game::pressLookAround}, {"Image2", &Game::clickPortrait},
         };
-        // The moves are Command1 to Command6, in MoveButton order.
+        // The moves are Command1 to Command6, in Button order.
         for (const Game::Move& move : Game::kMoves)
             t.emplace("Command" + std::to_string(static_cast<int>(move.button) + 1), move.press);
         return t;

@@ -12,20 +12,25 @@ using Strings = std::vector<std::string>;
 // through the input box, picks through the backpack as it is listed.
 class ActionFixture : public CoreFixture {
 protected:
-    void press(Act act, const std::string& word = "") { ::press(game, view, act, word); }
+    void press(Button act, const std::string& word = "") { ::press(game, view, act, word); }
 
     // Puts the hero somewhere in a new game's world with `given` applied, draws
     // the room and forgets what that showed.
     void placeIn(Position at, const std::function<void(GameState&)>& given) {
         s = GameState{};  // nothing carried over from an earlier case
-        game.runNewGame();
+        game.begin();
         placeHero(at.x, at.y, at.floor);
         if (given) given(s);
         game.runRefresh();
         log.clear();
+        refreshes_ = game.screen().refreshes;
     }
 
-    bool refreshed() const { return indexOf("backpack cleared") >= 0; }
+    // Whether a refresh has run since the hero was placed.
+    bool refreshed() const { return game.screen().refreshes != refreshes_; }
+
+private:
+    unsigned refreshes_ = 0;
 };
 
 // A state with the exits taken from another: they are the refresh's, not the action's.

@@ -60,15 +60,15 @@ TEST_F(BadInput, ExamineAnswersItsFallbackAndChangesNothing) {
     for (const Typed& t : kTyped) {
         placeIn({1, 4, 2}, nullptr);
         const GameState before = s;
-        press(Act::Examine, t.typed("kamin"));
+        press(Button::Examine, t.typed("kamin"));
         EXPECT_EQ(messages(), Strings{"Nishta nisam nashao"}) << t.what;
         EXPECT_EQ(s, before) << t.what;
         EXPECT_EQ(view.title, "Dnevna soba") << t.what;
-        EXPECT_FALSE(game.busy()) << t.what;
+        EXPECT_FALSE(game.screen().busy) << t.what;
     }
     // The same room answers the word itself.
     placeIn({1, 4, 2}, nullptr);
-    press(Act::Examine, "kamin");
+    press(Button::Examine, "kamin");
     EXPECT_EQ(messages(), Strings{"Pronashao sam nekakvu mapu u kaminu!"});
 }
 
@@ -76,12 +76,12 @@ TEST_F(BadInput, TakeSaysNothingAndChangesNothing) {
     for (const Typed& t : kTyped) {
         placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });  // the map lies in the quiet library
         const GameState before = s;
-        press(Act::Take, t.typed("mapa"));
+        press(Button::Take, t.typed("mapa"));
         EXPECT_EQ(messages(), Strings{}) << t.what;
         EXPECT_EQ(s, before) << t.what;
         EXPECT_TRUE(view.backpack.empty()) << t.what;
     }
     placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });
-    press(Act::Take, "mapa");
+    press(Button::Take, "mapa");
     EXPECT_EQ(messages(), Strings{"Uzeo sam mapu!"});
 }

@@ -12,7 +12,6 @@ TEST(DesignTable, EveryNameItUsesIsOneControlOfItsWindow) {
         std::set<std::string_view> names;
         for (const design::Control& c : window->controls) {
             EXPECT_TRUE(names.insert(c.name).second) << window->name << ": " << c.name << " twice";
-            EXPECT_FALSE(c.role.empty()) << c.name;
         }
         for (const design::Control& c : window->controls) {
             if (c.face != Face::None) {

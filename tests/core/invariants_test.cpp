@@ -24,7 +24,7 @@ class Invariants : public ActionFixture {};
 
 TEST_F(Invariants, HoldAfterEveryStepOfTheWalkthrough) {
     s.composure = 20;
-    game.beginNewGame();
+    game.begin();
     EXPECT_EQ(brokenInvariants(game, view), Strings{});
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
@@ -66,8 +66,8 @@ TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
     for (const Breakage& c : cases) {
         s = GameState{};
         view.backpack.clear();
-        game.beginNewGame();
-        game.pressNorth();  // in front of the house: north and south open
+        game.begin();
+        game.press(Button::North);  // in front of the house: north and south open
         ASSERT_EQ(brokenInvariants(game, view), Strings{}) << c.what;
         c.breakIt(s, view);
         const Strings broken = brokenInvariants(game, view);

@@ -9,7 +9,7 @@ struct MoveCase {
     const char* what;
     Position from;
     void (*given)(GameState&);
-    Act act;
+    Button act;
     Strings messages;
     Position to;
     bool refreshed;
@@ -24,57 +24,63 @@ const std::string kBroken = "Stepenishte je oshteceno i ne moze se njime sici do
 const std::string kRope = "Oprezno iz uz puno napora si se spustio konopcem na dole...";
 
 const MoveCase kMoves[] = {
-    {"pier north", {2, 0, 1}, nullptr, Act::North, {}, {2, 1, 1}, true},
-    {"gate south", {2, 1, 1}, nullptr, Act::South, {}, {2, 0, 1}, true},
-    {"courtyard west", {2, 2, 1}, nullptr, Act::West, {}, {1, 2, 1}, true},
-    {"courtyard east", {2, 2, 1}, nullptr, Act::East, {}, {3, 2, 1}, true},
+    {"pier north", {2, 0, 1}, nullptr, Button::North, {}, {2, 1, 1}, true},
+    {"gate south", {2, 1, 1}, nullptr, Button::South, {}, {2, 0, 1}, true},
+    {"courtyard west", {2, 2, 1}, nullptr, Button::West, {}, {1, 2, 1}, true},
+    {"courtyard east", {2, 2, 1}, nullptr, Button::East, {}, {3, 2, 1}, true},
     {"front door",
      {2, 2, 1},
      nullptr,
-     Act::North,
+     Button::North,
      {"Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!"},
      {2, 3, 1},
      true},
-    {"north where closed: refresh in place", {3, 3, 1}, nullptr, Act::North, {}, {3, 3, 1}, true},
-    {"west where closed: refresh in place", {1, 3, 1}, nullptr, Act::West, {}, {1, 3, 1}, true},
-    {"east where closed: refresh in place", {3, 4, 1}, nullptr, Act::East, {}, {3, 4, 1}, true},
-    {"south where closed: nothing", {2, 3, 1}, nullptr, Act::South, {}, {2, 3, 1}, false},
-    {"up where closed: nothing", {2, 0, 1}, nullptr, Act::Up, {}, {2, 0, 1}, false},
-    {"ghost bars the west", {2, 4, 1}, nullptr, Act::West, {kGhost}, {2, 4, 1}, false},
-    {"ghost bars the east", {2, 4, 1}, nullptr, Act::East, {kGhost}, {2, 4, 1}, false},
-    {"monk at rest: west", {2, 4, 1}, monkAtRest, Act::West, {}, {1, 4, 1}, true},
-    {"monk at rest: east", {2, 4, 1}, monkAtRest, Act::East, {}, {3, 4, 1}, true},
-    {"the ghost does not bar the south", {2, 4, 1}, nullptr, Act::South, {}, {2, 3, 1}, true},
-    {"hall up", {2, 3, 1}, nullptr, Act::Up, {}, {2, 3, 2}, true},
-    {"stairs no rope", {2, 3, 1}, nullptr, Act::Down, {kBroken}, {2, 3, 1}, true},
+    {"north where closed: no press", {3, 3, 1}, nullptr, Button::North, {}, {3, 3, 1}, false},
+    {"west where closed: no press", {1, 3, 1}, nullptr, Button::West, {}, {1, 3, 1}, false},
+    {"east where closed: no press", {3, 4, 1}, nullptr, Button::East, {}, {3, 4, 1}, false},
+    {"south where closed: nothing", {2, 3, 1}, nullptr, Button::South, {}, {2, 3, 1}, false},
+    {"up where closed: nothing", {2, 0, 1}, nullptr, Button::Up, {}, {2, 0, 1}, false},
+    {"ghost bars the west", {2, 4, 1}, nullptr, Button::West, {kGhost}, {2, 4, 1}, false},
+    {"ghost bars the east", {2, 4, 1}, nullptr, Button::East, {kGhost}, {2, 4, 1}, false},
+    {"monk at rest: west", {2, 4, 1}, monkAtRest, Button::West, {}, {1, 4, 1}, true},
+    {"monk at rest: east", {2, 4, 1}, monkAtRest, Button::East, {}, {3, 4, 1}, true},
+    {"the ghost does not bar the south", {2, 4, 1}, nullptr, Button::South, {}, {2, 3, 1}, true},
+    {"hall up", {2, 3, 1}, nullptr, Button::Up, {}, {2, 3, 2}, true},
+    {"stairs no rope", {2, 3, 1}, nullptr, Button::Down, {kBroken}, {2, 3, 1}, true},
     {"stairs no rope, candle lit",
      {2, 3, 1},
      [](GameState& s) { s.candlestick.lit = true; },
-     Act::Down,
+     Button::Down,
      {kBroken},
      {2, 3, 1},
      true},
     {"stairs rope, candle out",
      {2, 3, 1},
      rope,
-     Act::Down,
+     Button::Down,
      {kRope, "Isuvishe je mrachno tamo dole...bojim se!", "Vratio si se gore."},
      {2, 3, 1},
      true},
-    {"stairs rope and candle", {2, 3, 1}, ropeAndCandle, Act::Down, {kRope}, {2, 3, 0}, true},
-    {"upstairs down to the hall", {2, 3, 2}, nullptr, Act::Down, {}, {2, 3, 1}, true},
+    {"stairs rope and candle", {2, 3, 1}, ropeAndCandle, Button::Down, {kRope}, {2, 3, 0}, true},
+    {"upstairs down to the hall", {2, 3, 2}, nullptr, Button::Down, {}, {2, 3, 1}, true},
     {"cellar up with the rope",
      {2, 3, 0},
      ropeAndCandle,
-     Act::Up,
+     Button::Up,
      {"Hitro kao machka si se uspuzao uz konpac"},
      {2, 3, 1},
      true},
-    {"cellar up without it", {2, 3, 0}, nullptr, Act::Up, {}, {2, 3, 1}, true},
-    {"cellar south, wall broken", {2, 3, 0}, [](GameState& s) { s.wallBroken = 1; }, Act::South, {}, {2, 2, 0}, true},
-    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, Act::Down, {}, {1, 2, 0}, true},
-    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, Act::Up, {}, {1, 2, 1}, true},
-    {"servants' room north, one way", {3, 3, 2}, nullptr, Act::North, {}, {3, 4, 2}, true},
+    {"cellar up without it", {2, 3, 0}, nullptr, Button::Up, {}, {2, 3, 1}, true},
+    {"cellar south, wall broken",
+     {2, 3, 0},
+     [](GameState& s) { s.wallBroken = 1; },
+     Button::South,
+     {},
+     {2, 2, 0},
+     true},
+    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, Button::Down, {}, {1, 2, 0}, true},
+    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, Button::Up, {}, {1, 2, 1}, true},
+    {"servants' room north, one way", {3, 3, 2}, nullptr, Button::North, {}, {3, 4, 2}, true},
 };
 
 }  // namespace
@@ -94,15 +100,15 @@ TEST_F(Movement, StepsAndSpecialPlaces) {
 // The moves' table tells a front end where an open exit leads (to fetch
 // the room's picture ahead); each press must take the hero just there.
 TEST_F(Movement, EachMoveGoesWhereItsTableSays) {
-    const std::map<MoveButton, Position> plainFrom = {
-        {MoveButton::North, {2, 0, 1}}, {MoveButton::South, {2, 1, 1}}, {MoveButton::West, {2, 2, 1}},
-        {MoveButton::East, {2, 2, 1}},  {MoveButton::Up, {2, 3, 1}},    {MoveButton::Down, {2, 3, 2}},
+    const std::map<Button, Position> plainFrom = {
+        {Button::North, {2, 0, 1}}, {Button::South, {2, 1, 1}}, {Button::West, {2, 2, 1}},
+        {Button::East, {2, 2, 1}},  {Button::Up, {2, 3, 1}},    {Button::Down, {2, 3, 2}},
     };
     for (const Game::Move& move : Game::kMoves) {
         const Position from = plainFrom.at(move.button);
         placeIn(from, nullptr);
         ASSERT_EQ(s.*move.exit, 1) << static_cast<int>(move.button);
-        (game.*move.press)();
+        game.press(move.button);
         EXPECT_EQ((Position{s.x, s.y, s.floor}),
                   (Position{from.x + move.step.x, from.y + move.step.y, from.floor + move.step.floor}))
             << static_cast<int>(move.button);
@@ -111,26 +117,26 @@ TEST_F(Movement, EachMoveGoesWhereItsTableSays) {
 
 TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
     placeIn({2, 2, 1}, nullptr);
-    press(Act::North);
+    press(Button::North);
     const Strings expected = {
         "play /zvuk/vrata.wav mode 0",
         "portrait: /resursi/strah.gif",
         "message: Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!",
         "play /zvuk/poz.wav mode 0",
         "play /pozadina.wav mode 9",
-        "composure: 0",  // the refresh comes last
+        "title: Ulazni hol",  // the refresh comes last
     };
     ASSERT_GE(log.size(), expected.size());
     EXPECT_EQ(Strings(log.begin(), log.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_EQ(view.title, "Ulazni hol");
-    EXPECT_FALSE(view.isEnabled(MoveButton::South));  // no way back out
+    EXPECT_FALSE(view.isEnabled(Button::South));  // no way back out
 }
 
 TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
     placeIn({2, 4, 1}, nullptr);
-    game.clickPortrait();
+    game.press(Button::Portrait);
     log.clear();
-    press(Act::West);
+    press(Button::West);
     EXPECT_EQ(log, (Strings{"message: Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto."}));
     EXPECT_EQ(view.portrait, "/resursi/ludak.gif");
 }
@@ -138,7 +144,7 @@ TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
 TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
     placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
     const GameState before = s;
-    game.pressQuit();
+    game.press(Button::Quit);
     EXPECT_EQ(log, (Strings{"play /klavir.wav mode 1", "back to title"}));
     EXPECT_TRUE(s == before);
     EXPECT_FALSE(game.ended());
@@ -146,9 +152,9 @@ TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
 
 TEST_F(Movement, PortraitClickLastsThroughALookAround) {
     placeIn({2, 0, 1}, nullptr);
-    game.clickPortrait();
+    game.press(Button::Portrait);
     EXPECT_EQ(log, (Strings{"portrait: /resursi/ludak.gif"}));
-    press(Act::LookAround);
+    press(Button::LookAround);
     EXPECT_EQ(view.portrait, "/resursi/ludak.gif");
     EXPECT_EQ(view.title, "Pristaniste");
 }

@@ -5,7 +5,7 @@ using Strings = std::vector<std::string>;
 
 TEST_F(CoreFixture, NewGameStartsAtThePierWithMusicFirstAndAnEmptyBackpack) {
     s.composure = 17;
-    game.beginNewGame();
+    game.begin();
 
     EXPECT_EQ(log.front(), "play /pozadina.wav mode 9");
     EXPECT_EQ(view.title, "Pristaniste");
@@ -22,12 +22,12 @@ TEST_F(CoreFixture, NewGameStartsAtThePierWithMusicFirstAndAnEmptyBackpack) {
 
 TEST_F(CoreFixture, MusicSwitchedOffGivesSilenceInstead) {
     sound.musicOff = true;
-    game.runNewGame();
+    game.begin();
     EXPECT_EQ(log.front(), "play /nista.wav mode 1");
 }
 
 TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
-    game.runNewGame();
+    game.begin();
     s.dagger.carried = s.axe.carried = s.compass.carried = s.map.carried = s.shovel.carried = true;
     s.candlestick.lit = true;
     s.vampire = 2;
@@ -36,7 +36,7 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
     s.drawerUnlocked = 1;
     placeHero(1, 5, 2);
 
-    game.runNewGame();
+    game.begin();
 
     EXPECT_EQ(view.backpack, (Strings{"bodez", "lopata", "kompas"}));
     EXPECT_TRUE(s.candlestick.lit);
@@ -98,12 +98,15 @@ TEST_F(CoreFixture, GhostShowsOnlyInTheBackyardUntilTheMonkRests) {
 TEST_F(CoreFixture, WizardIsShownBeforeHisAttackAndOnlyWhileHeLives) {
     placeHero(1, 5, 2);
     random.queueDraw(2, 10);
+    bool shownAtTheAttack = false;
+    std::string roomAtTheAttack;
+    view.onMessage = [&](const std::string&) {
+        shownAtTheAttack = view.isVisible(Monster::wizard);
+        roomAtTheAttack = view.title;  // his room is already on screen
+    };
     game.runRefresh();
-    const int shown = indexOf("show crb");
-    const int attack = indexOf("message: Zli charobnjak shalje munje na tebe!!!");
-    ASSERT_GE(shown, 0);
-    EXPECT_LT(shown, attack);
-    EXPECT_LT(indexOf("title: Biblioteka"), attack);  // his room is already on screen
+    EXPECT_TRUE(shownAtTheAttack);
+    EXPECT_EQ(roomAtTheAttack, "Biblioteka");
     EXPECT_EQ(messages(), (Strings{"Zli charobnjak shalje munje na tebe!!!"}));
 
     s.wizardDead = 1;
@@ -157,7 +160,7 @@ TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
     placeHero(1, 2, 0);
     log.clear();
 
-    game.pressLookAround();
+    game.press(Button::LookAround);
 
     EXPECT_EQ(messages(), (Strings{"Vampir te napada!", "Vampir te savladao i ubio..."}));
     ASSERT_FALSE(log.empty());
@@ -167,8 +170,8 @@ TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
     EXPECT_TRUE(game.ended());
 
     log.clear();
-    game.pressLookAround();
-    game.beginNewGame();
+    game.press(Button::LookAround);
+    game.begin();
     EXPECT_TRUE(log.empty());  // after death nothing runs
 }
 
@@ -190,15 +193,15 @@ TEST_F(CoreFixture, NoRefreshOrHandlerStartsInsideAnother) {
         // While the wizard's box is open: a second refresh, a look around.
         if (insideCalls++ == 0) {
             game.runRefresh();
-            game.pressLookAround();
-            game.beginNewGame();
+            game.press(Button::LookAround);
+            game.begin();
         }
     };
-    game.pressLookAround();
+    game.press(Button::LookAround);
     EXPECT_EQ(game.nestedRefreshes(), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Biblioteka"), 1);
     EXPECT_EQ(s.x, 1);  // the dropped new game did not move the hero
-    EXPECT_FALSE(game.busy());
+    EXPECT_FALSE(game.screen().busy);
 }
 
 TEST_F(CoreFixture, ButtonsFollowTheRoomsExitsNotAStrayFrameNumber) {
@@ -206,7 +209,7 @@ TEST_F(CoreFixture, ButtonsFollowTheRoomsExitsNotAStrayFrameNumber) {
     s.down = 7;  // as a portrait frame once could
     game.runRefresh();
     EXPECT_EQ(s.down, 0);
-    EXPECT_FALSE(view.isEnabled(MoveButton::Down));
+    EXPECT_FALSE(view.isEnabled(Button::Down));
 }
 
 TEST_F(CoreFixture, UnknownPlaceKeepsTheOldRoomAndItsExits) {

@@ -48,7 +48,7 @@ std::string shown(const Strings& messages) {
 
 class RuleBooks : public ActionFixture {
 protected:
-    void check(Act act, const BookCase& c) {
+    void check(Button act, const BookCase& c) {
         placeIn(c.at, c.given);
         GameState expected = s;
         if (c.change) c.change(expected);
@@ -382,22 +382,22 @@ const BookCase kUseCases[] = {
 }  // namespace
 
 TEST_F(RuleBooks, Examine) {
-    for (const BookCase& c : kExamineCases) check(Act::Examine, c);
+    for (const BookCase& c : kExamineCases) check(Button::Examine, c);
 }
 
 TEST_F(RuleBooks, Take) {
-    for (const BookCase& c : kTakeCases) check(Act::Take, c);
+    for (const BookCase& c : kTakeCases) check(Button::Take, c);
 }
 
 TEST_F(RuleBooks, Use) {
-    for (const BookCase& c : kUseCases) check(Act::Use, c);
+    for (const BookCase& c : kUseCases) check(Button::Use, c);
 }
 
 TEST_F(RuleBooks, BoxesAskTheirQuestionsAndUseAsksNone) {
     placeIn(kPier, nullptr);
-    press(Act::Examine, "kapija");
-    press(Act::Take, "kapija");
-    press(Act::Use, "");
+    press(Button::Examine, "kapija");
+    press(Button::Take, "kapija");
+    press(Button::Use, "");
     EXPECT_EQ(indexOf("input: Sta da ispitam?"), 0);
     EXPECT_GE(indexOf("input: Sta da uzmem"), 0);
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.rfind("input", 0) == 0; }), 2);
@@ -405,9 +405,9 @@ TEST_F(RuleBooks, BoxesAskTheirQuestionsAndUseAsksNone) {
 
 TEST_F(RuleBooks, FindsAreListedByTheRefreshThatEndsTheAction) {
     placeIn(kLiving, nullptr);
-    press(Act::Examine, "kamin");
+    press(Button::Examine, "kamin");
     EXPECT_LT(indexOf("message: Pronashao sam nekakvu mapu u kaminu!"), indexOf("backpack: mapa"));
-    press(Act::Examine, "kamin");
+    press(Button::Examine, "kamin");
     EXPECT_EQ(messages().back(), "Stari istrosheni kamin");
 }
 
@@ -419,7 +419,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
         return out;
     };
     placeIn(kCrypt, [](GameState& s) { s.medallion.carried = true; });
-    press(Act::Examine, "kovcheg");
+    press(Button::Examine, "kovcheg");
     const Strings release = trace();
     ASSERT_GE(release.size(), 6u);
     EXPECT_EQ(release[0], "message: Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!");
@@ -431,7 +431,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
 
     placeIn(kCellar, [](GameState& s) { s.axe.carried = true; });
     sound.musicOff = true;
-    press(Act::Use, "sekira");
+    press(Button::Use, "sekira");
     const Strings wall = trace();
     ASSERT_EQ(wall.size(), 3u);
     EXPECT_EQ(wall[0], "play /zvuk/aha.wav mode 1");
@@ -446,24 +446,24 @@ TEST_F(RuleBooks, DescribedTextsGoOnInTheGamesLetters) {
     const struct {
         Position at;
         Given given;
-        Act act;
+        Button act;
         const char* word;
         std::string opening;
     } texts[] = {
-        {kBathroom, nullptr, Act::Examine, "ogledalo", "Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,"},
-        {kBackyard, nullptr, Act::Examine, "duh", "Oh,predobri prolazniche,ne boj se."},
-        {kLibrary, nullptr, Act::Examine, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
-        {kCrypt, nullptr, Act::Examine, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
-        {kCrypt, [](GameState& s) { s.medallion.carried = true; }, Act::Examine, "kovcheg",
+        {kBathroom, nullptr, Button::Examine, "ogledalo", "Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,"},
+        {kBackyard, nullptr, Button::Examine, "duh", "Oh,predobri prolazniche,ne boj se."},
+        {kLibrary, nullptr, Button::Examine, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
+        {kCrypt, nullptr, Button::Examine, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
+        {kCrypt, [](GameState& s) { s.medallion.carried = true; }, Button::Examine, "kovcheg",
          "Vampir:dobrodosao smrtniche u moj skromni dom."},
-        {kHall, [](GameState& s) { s.scroll.carried = true; }, Act::Examine, "smotuljak",
+        {kHall, [](GameState& s) { s.scroll.carried = true; }, Button::Examine, "smotuljak",
          "Deluje kao nekakva magija.Pisano je na staronemackom."},
-        {kBackyard, [](GameState& s) { s.bible.carried = true; }, Act::Use, "biblija",
+        {kBackyard, [](GameState& s) { s.bible.carried = true; }, Button::Use, "biblija",
          "Monah:Hvala ti dobri choveche."},
-        {kBathroom, [](GameState& s) { s.shovel.carried = true; }, Act::Use, "lopata", "Probio si podne plochice"},
-        {kCellar, [](GameState& s) { s.axe.carried = true; }, Act::Use, "sekira",
+        {kBathroom, [](GameState& s) { s.shovel.carried = true; }, Button::Use, "lopata", "Probio si podne plochice"},
+        {kCellar, [](GameState& s) { s.axe.carried = true; }, Button::Use, "sekira",
          "Razbio si zid iza koga je bio skriven tajni tunel."},
-        {kCrypt, [](GameState& s) { s.scroll.carried = true; }, Act::Use, "smotuljak",
+        {kCrypt, [](GameState& s) { s.scroll.carried = true; }, Button::Use, "smotuljak",
          "Procitao si magichne rechi sa papira."},
     };
     for (const auto& t : texts) {

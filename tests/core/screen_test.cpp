@@ -26,12 +26,12 @@ protected:
 
 TEST_F(ScreenDescription, FollowsTheWholeWalkthrough) {
     s.composure = 20;
-    game.beginNewGame();
+    game.begin();
     expectSameAsTold("the pier");
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
         press(step.act, step.word);
-        expectSameAsTold("step " + std::to_string(++n) + " " + buttonName(step.act) + " " + step.word);
+        expectSameAsTold("step " + std::to_string(++n) + " " + name(step.act) + " " + step.word);
         if (HasFailure()) return;
     }
 }
@@ -39,18 +39,18 @@ TEST_F(ScreenDescription, FollowsTheWholeWalkthrough) {
 TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
     struct Case {
         const char* what;
-        Act act;
+        Button act;
         std::string word;
         bool newRoom;
     } cases[] = {
-        {"north to the gate", Act::North, "", true},
-        {"a look around", Act::LookAround, "", false},
-        {"an examine that finds nothing", Act::Examine, "kapija", false},
-        {"north to the courtyard", Act::North, "", true},
-        {"west to the graveyard", Act::West, "", true},
-        {"back east", Act::East, "", true},
+        {"north to the gate", Button::North, "", true},
+        {"a look around", Button::LookAround, "", false},
+        {"an examine that finds nothing", Button::Examine, "kapija", false},
+        {"north to the courtyard", Button::North, "", true},
+        {"west to the graveyard", Button::West, "", true},
+        {"back east", Button::East, "", true},
     };
-    game.beginNewGame();
+    game.begin();
     for (const Case& c : cases) {
         const unsigned room = game.screen().room, refreshes = game.screen().refreshes;
         press(c.act, c.word);
@@ -61,16 +61,16 @@ TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
     // Another picture of the same room is another room in view.
     placeIn({1, 3, 1}, nullptr);  // the dining room, the dagger on the table
     const unsigned before = game.screen().room;
-    press(Act::Take, "bodez");
+    press(Button::Take, "bodez");
     EXPECT_NE(game.screen().room, before);
 }
 
 TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
     placeIn({2, 2, 1}, nullptr);  // the courtyard: north is the front door
     view.holdBoxes = true;
-    sound.holdWaits = true;
+    view.holdWaits = true;
 
-    game.pressExamine();
+    game.press(Button::Examine);
     EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::Input);
     EXPECT_EQ(game.screen().box.text, "Sta da ispitam?");
     view.answerBox("fontana");
@@ -78,18 +78,18 @@ TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
     EXPECT_EQ(game.screen().box.text, "Ova fontana vec dugo nije koriscena.Cevi su korodirale.");
     view.answerBox("");
     EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::None);
-    EXPECT_FALSE(game.busy());
+    EXPECT_FALSE(game.screen().busy);
 
-    game.pressNorth();
+    game.press(Button::North);
     EXPECT_TRUE(game.screen().waitingOnSound);
     EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::None);
-    sound.endSound();
+    view.endSound();
     EXPECT_FALSE(game.screen().waitingOnSound);
     EXPECT_EQ(game.screen().box.kind, Screen::Box::Kind::Message);
     view.answerBox("");
     EXPECT_TRUE(game.screen().waitingOnSound);  // the second sound of the door
-    sound.endSound();
-    EXPECT_FALSE(game.busy());
+    view.endSound();
+    EXPECT_FALSE(game.screen().busy);
     EXPECT_EQ(game.screen().title, "Ulazni hol");
 }
 

@@ -12,7 +12,7 @@ class Survival : public ActionFixture {};
 
 TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) {
     placeIn({2, 2, 0}, [](GameState& s) { s.vampire = 1; });
-    press(Act::West);
+    press(Button::West);
 
     EXPECT_EQ(messages(), (Strings{walk::kVampire, "Vampir te savladao i ubio..."}));
     EXPECT_TRUE(game.ended());
@@ -20,8 +20,8 @@ TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) 
     EXPECT_EQ(view.title, "Tajni prolaz");  // killed before the crypt was drawn
 
     log.clear();
-    press(Act::East);
-    press(Act::Examine, "kovcheg");
+    press(Button::East);
+    press(Button::Examine, "kovcheg");
     EXPECT_TRUE(log.empty());
 }
 
@@ -30,9 +30,9 @@ TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
         s.vampire = 1;
         s.medallion.carried = true;
     });
-    press(Act::West);
-    press(Act::LookAround);
-    press(Act::Examine, "kapija");
+    press(Button::West);
+    press(Button::LookAround);
+    press(Button::Examine, "kapija");
     EXPECT_EQ(messages(), (Strings{walk::kVampire, walk::kMedallion, walk::kVampire, walk::kMedallion,
                                    "Zardjala kapija...", walk::kVampire, walk::kMedallion}));
     EXPECT_EQ(view.title, "Kripta");
@@ -42,7 +42,7 @@ TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
 
 TEST_F(Survival, OpeningTheCoffinWithoutTheMedallionIsDeath) {
     placeIn({1, 2, 0}, nullptr);
-    press(Act::Examine, "kovcheg");
+    press(Button::Examine, "kovcheg");
     const Strings shown = messages();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[2], walk::kVampire);
@@ -53,19 +53,21 @@ TEST_F(Survival, OpeningTheCoffinWithoutTheMedallionIsDeath) {
 TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
     const struct {
         const char* what;
-        Act act;
+        Button act;
         const char* word;
         Strings before;  // what the action itself shows
     } actions[] = {
-        {"look around", Act::LookAround, "", {}},
-        {"examine, no rule", Act::Examine, "knjiga", {"Nishta nisam nashao"}},
-        {"examine, cancelled", Act::Examine, "", {"Nishta nisam nashao"}},
-        {"examine the wizard", Act::Examine, "charobnjak", {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*"}},
-        {"take the map", Act::Take, "mapa", {"Uzeo sam mapu!"}},
-        {"take nothing", Act::Take, "charobnjak", {}},
-        {"use, nothing picked", Act::Use, "", {}},
-        {"use the matches", Act::Use, "shibice", {"Upalio sam shibicu,ali se ubrzo ugasila"}},
-        {"north, closed", Act::North, "", {}},
+        {"look around", Button::LookAround, "", {}},
+        {"examine, no rule", Button::Examine, "knjiga", {"Nishta nisam nashao"}},
+        {"examine, cancelled", Button::Examine, "", {"Nishta nisam nashao"}},
+        {"examine the wizard",
+         Button::Examine,
+         "charobnjak",
+         {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*"}},
+        {"take the map", Button::Take, "mapa", {"Uzeo sam mapu!"}},
+        {"take nothing", Button::Take, "charobnjak", {}},
+        {"use, nothing picked", Button::Use, "", {}},
+        {"use the matches", Button::Use, "shibice", {"Upalio sam shibicu,ali se ubrzo ugasila"}},
     };
     for (const auto& a : actions) {
         placeIn({1, 5, 2}, [](GameState& s) { s.matches.carried = true; });
@@ -76,14 +78,19 @@ TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
         EXPECT_TRUE(view.isVisible(Monster::wizard)) << a.what;
     }
 
+    // A move whose way is closed takes no press, so it brings no attack.
+    placeIn({1, 5, 2}, nullptr);
+    press(Button::North);
+    EXPECT_TRUE(messages().empty());
+
     // Once he is dead, the library is quiet; leaving it is quiet too.
     placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
-    press(Act::Use, "bodez");
-    press(Act::LookAround);
+    press(Button::Use, "bodez");
+    press(Button::LookAround);
     EXPECT_EQ(messages(), (Strings{"Proburazio si charobnjaku creva!"}));
     EXPECT_FALSE(view.isVisible(Monster::wizard));
 
     placeIn({1, 5, 2}, nullptr);
-    press(Act::South);
+    press(Button::South);
     EXPECT_TRUE(messages().empty());
 }

@@ -24,9 +24,8 @@ TEST_F(Tick, ShowsTheDrawnFrameAndLeavesTheDownExitAlone) {
     for (const Case& c : cases) {
         log.clear();
         queueTick(c.frame, c.sound, c.roll);
-        game.tickNow();
+        game.tick();
         EXPECT_EQ(log, Strings{"portrait: /resursi/lurak" + std::to_string(c.frame) + ".gif"});
-        EXPECT_EQ(game.portraitFrame(), c.frame);
         EXPECT_TRUE(random.values.empty()) << "both draws are made at every tick";
     }
     EXPECT_EQ(s.down, 1);
@@ -37,22 +36,26 @@ TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic
                             "/zvuk/smeh1.wav"};
     placeHero(2, 0, 1);
     s.composure = 7;
+    std::string shownDuringTheSound;
+    view.onWait = [&] { shownDuringTheSound = view.portrait; };
     for (int sound = 1; sound <= 5; ++sound) {
         log.clear();
+        shownDuringTheSound.clear();
         queueTick(4, sound, 1);
-        game.tickNow();
-        const Strings head(log.begin(), log.begin() + 4);
-        EXPECT_EQ(head, (Strings{"portrait: /resursi/lurak4.gif", "portrait: /resursi/strah.gif",
-                                 "play " + std::string(sounds[sound - 1]) + " mode 0",
-                                 "composure: " + std::to_string(7 - sound)}));
-        EXPECT_GT(indexOf("title: Pristaniste"), 3);
+        game.tick();
+        // The frame drawn first is covered by the scare before anything is shown.
+        EXPECT_EQ(shownDuringTheSound, "/resursi/strah.gif");
+        EXPECT_TRUE(random.values.empty()) << "the frame was drawn too";
+        const int played = indexOf("play " + std::string(sounds[sound - 1]) + " mode 0");
+        ASSERT_GE(played, 0);
+        EXPECT_EQ(log[static_cast<std::size_t>(played) + 1], "composure: " + std::to_string(7 - sound));
         EXPECT_EQ(log.back(), "play /pozadina.wav mode 9");
         EXPECT_EQ(s.composure, 7 - sound);
         EXPECT_EQ(view.portrait, "/resursi/strah.gif");  // until the next tick
     }
     sound.musicOff = true;
     queueTick(4, 1, 1);
-    game.tickNow();
+    game.tick();
     EXPECT_EQ(log.back(), "play /nista.wav mode 1");
 }
 
@@ -61,7 +64,7 @@ TEST_F(Tick, ComposureGoesOnFallingBelowZero) {
     s.composure = 0;
     for (int i = 0; i < 2; ++i) {
         queueTick(2, 2, 1);
-        game.tickNow();
+        game.tick();
     }
     EXPECT_EQ(s.composure, -2);
     EXPECT_EQ(view.composure, -2.0f);
@@ -73,7 +76,7 @@ TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
     s.composure = 3;
     queueTick(1, 3, 1);
     random.queueDraw(1, 10);  // the lightning hits
-    game.tickNow();
+    game.tick();
 
     const int scare = indexOf("play /zvuk/auu.wav mode 0");
     const int bar = indexOf("composure: 2");
@@ -91,7 +94,7 @@ TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
     s.vampire = 1;
     s.medallion.carried = true;
     queueTick(6, 5, 1);
-    game.tickNow();
+    game.tick();
     EXPECT_EQ(messages(), (Strings{"Vampir te napada!", "Ugledavsi ogrlicu sa krstom vampir se sklonio..."}));
     EXPECT_LT(indexOf("play /zvuk/smeh1.wav mode 0"), indexOf("message: Vampir te napada!"));
     EXPECT_EQ(log.back(), "play /pozadina.wav mode 9");
@@ -100,14 +103,14 @@ TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
     s.medallion.carried = false;
     log.clear();
     queueTick(6, 5, 1);
-    game.tickNow();
+    game.tick();
     EXPECT_EQ(messages(), (Strings{"Vampir te napada!", "Vampir te savladao i ubio..."}));
     EXPECT_EQ(log.back(), "end program");
     EXPECT_TRUE(game.ended());
 
     log.clear();
     queueTick(6, 5, 1);
-    game.tickNow();
+    game.tick();
     EXPECT_TRUE(log.empty());
 }
 
@@ -120,20 +123,19 @@ TEST_F(Tick, DuringABoxItMovesTheFaceButStartsNoScareAndPressesAreDropped) {
     view.onMessage = [&](const std::string&) {
         if (++boxes > 1) return;
         queueTick(3, 1, 1);  // it rolls a scare
-        game.tickNow();
-        game.pressLookAround();
-        game.pressNorth();
+        game.tick();
+        game.press(Button::LookAround);
+        game.press(Button::North);
     };
-    game.pressLookAround();
+    game.press(Button::LookAround);
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(view.portrait, "/resursi/lurak3.gif");
-    EXPECT_EQ(game.portraitFrame(), 3);
     EXPECT_TRUE(random.values.empty()) << "the tick made its three draws";
     EXPECT_EQ(indexOf("portrait: /resursi/strah.gif"), -1);
     EXPECT_EQ(indexOf("play /zvuk/vrisak.wav mode 0"), -1);
     EXPECT_EQ(s.composure, 4);
     EXPECT_EQ(game.nestedRefreshes(), 0);
-    EXPECT_FALSE(game.pressHeld());
+    EXPECT_FALSE(game.handlers().pressHeld());
     EXPECT_EQ(s.y, 5);
 }
 
@@ -142,19 +144,16 @@ namespace {
 // What the player presses at the pier while a scare's sound is waited for.
 struct WaitCase {
     const char* what;
-    std::vector<void (Game::*)()> presses;
+    std::vector<Button> presses;
     int y;                 // where the hero stands at the end
     std::string portrait;  // on screen at the end
 };
 
 const WaitCase kWaits[] = {
-    {"a move", {&Game::pressNorth}, 1, "/resursi/strah.gif"},
-    {"three presses of one move walk one room",
-     {&Game::pressNorth, &Game::pressNorth, &Game::pressNorth},
-     1,
-     "/resursi/strah.gif"},
-    {"the last press wins", {&Game::pressNorth, &Game::clickPortrait}, 0, "/resursi/ludak.gif"},
-    {"a move with no way out takes no press", {&Game::pressSouth}, 0, "/resursi/strah.gif"},
+    {"a move", {Button::North}, 1, "/resursi/strah.gif"},
+    {"three presses of one move walk one room", {Button::North, Button::North, Button::North}, 1, "/resursi/strah.gif"},
+    {"the last press wins", {Button::North, Button::Portrait}, 0, "/resursi/ludak.gif"},
+    {"a move with no way out takes no press", {Button::South}, 0, "/resursi/strah.gif"},
 };
 
 }  // namespace
@@ -163,20 +162,20 @@ TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
     for (const WaitCase& c : kWaits) {
         SCOPED_TRACE(c.what);
         placeHero(2, 0, 1);
-        game.pressLookAround();
-        sound.onWait = [&](const std::string&) {
-            for (auto p : c.presses) (game.*p)();
+        game.press(Button::LookAround);
+        view.onWait = [&] {
+            for (Button b : c.presses) game.press(b);
             EXPECT_EQ(s.y, 0) << "nothing runs inside the wait";
         };
         log.clear();
         queueTick(4, 1, 1);
-        game.tickNow();
-        sound.onWait = nullptr;
+        game.tick();
+        view.onWait = nullptr;
 
         EXPECT_EQ(s.y, c.y);
         EXPECT_EQ(view.portrait, c.portrait);
-        EXPECT_FALSE(game.pressHeld());
-        EXPECT_FALSE(game.busy());
+        EXPECT_FALSE(game.handlers().pressHeld());
+        EXPECT_FALSE(game.screen().busy);
         EXPECT_EQ(game.nestedRefreshes(), 0);
         // The scare ends first, music and all; the press comes after it.
         const int music = indexOf("play /pozadina.wav mode 9");
@@ -204,18 +203,18 @@ TEST_F(Tick, OnlyALinePickedDuringAWaitedSoundOutlivesTheRefreshThatEndsIt) {
         SCOPED_TRACE(c.what);
         placeHero(2, 0, 1);
         s.compass.carried = s.dagger.carried = true;
-        game.pressLookAround();
+        game.press(Button::LookAround);
         const int line = game.screen().lineOf("kompas");
         ASSERT_GE(line, 0);
-        if (c.pickBefore) game.pickBackpackLine(line);
-        sound.onWait = [&](const std::string&) {
-            if (c.pickDuring) game.pickBackpackLine(line);
-            if (c.useDuring) game.pressUse();
+        if (c.pickBefore) game.pick(line);
+        view.onWait = [&] {
+            if (c.pickDuring) game.pick(line);
+            if (c.useDuring) game.press(Button::Use);
         };
         log.clear();
         queueTick(4, 1, 1);
-        game.tickNow();
-        sound.onWait = nullptr;
+        game.tick();
+        view.onWait = nullptr;
 
         EXPECT_EQ(messages(), c.messages);
         EXPECT_EQ(game.screen().selectedLine(), c.pickedAfter);
@@ -227,9 +226,9 @@ TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
     // A scare in the crypt with the vampire loose and no medallion kills.
     placeHero(1, 2, 0);
     s.vampire = 1;
-    sound.onWait = [&](const std::string&) { game.pressLookAround(); };
+    view.onWait = [&] { game.press(Button::LookAround); };
     queueTick(4, 1, 1);
-    game.tickNow();
+    game.tick();
     EXPECT_TRUE(game.ended());
     EXPECT_EQ(std::count(log.begin(), log.end(), "message: Vampir te napada!"), 1);
     EXPECT_EQ(log.back(), "end program");
@@ -238,51 +237,50 @@ TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
 TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
     placeHero(2, 0, 1);
     s.composure = 9;
-    sound.onWait = [&](const std::string&) {
+    view.onWait = [&] {
         queueTick(7, 1, 1);
-        game.tickNow();
-        game.beginNewGame();
+        game.tick();
+        game.begin();
     };
     queueTick(3, 1, 1);
-    game.tickNow();
+    game.tick();
     EXPECT_EQ(random.values.size(), 3u) << "the dropped tick drew nothing";
-    EXPECT_EQ(game.portraitFrame(), 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "play /zvuk/vrisak.wav mode 0"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Pristaniste"), 1);
     EXPECT_EQ(s.composure, 8);
-    EXPECT_FALSE(game.busy());
+    EXPECT_FALSE(game.screen().busy);
 }
 
 TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     // "Jug" pressed in the courtyard while the front door creaks: by the time
     // the wait ends the hero is in the hall, which has no way south.
     placeHero(2, 2, 1);
-    game.pressLookAround();
-    ASSERT_TRUE(view.isEnabled(MoveButton::South));
+    game.press(Button::LookAround);
+    ASSERT_TRUE(view.isEnabled(Button::South));
     int waits = 0;
-    sound.onWait = [&](const std::string&) {
-        if (++waits == 1) game.pressSouth();
+    view.onWait = [&] {
+        if (++waits == 1) game.press(Button::South);
     };
     log.clear();
-    game.pressNorth();
+    game.press(Button::North);
     EXPECT_EQ(waits, 2);
     EXPECT_EQ(s.y, 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Ulazni hol"), 1) << "no second refresh";
-    EXPECT_FALSE(game.pressHeld());
+    EXPECT_FALSE(game.handlers().pressHeld());
 
     // "Sever" refreshes in place where the north is closed, so a held press
     // must ask whether its button is enabled now rather than leave it to the
     // handler. The hero is carried to the cellar during the wait, as a rule
     // that moved him there would.
     placeHero(2, 0, 1);
-    game.pressLookAround();
-    sound.onWait = [&](const std::string&) {
-        game.pressNorth();
+    game.press(Button::LookAround);
+    view.onWait = [&] {
+        game.press(Button::North);
         placeHero(2, 3, 0);
     };
     log.clear();
     queueTick(4, 1, 1);
-    game.tickNow();
+    game.tick();
     EXPECT_EQ(s.y, 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Podrum"), 1) << "only the scare's refresh";
 }

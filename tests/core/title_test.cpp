@@ -1,5 +1,6 @@
 // The title screen's START and IZLAZ, as every front end runs them.
 #include "game/Title.h"
+#include "game/Session.h"
 #include "support/Recording.h"
 
 #include <gtest/gtest.h>
@@ -9,45 +10,51 @@
 
 namespace {
 
-class Front : public title::Buttons::Front {
-public:
-    explicit Front(Log& log) : log_(log) {}
-    std::function<void()> openBox;  // the box on screen, to be closed
-
-    void message(std::string_view text, std::function<void()> closed) override {
-        log_.push_back("message: " + std::string(text));
-        openBox = std::move(closed);
+// A run of the program on a recording front end that holds every box open.
+class TitleButtons : public ::testing::Test {
+protected:
+    TitleButtons() {
+        view.watch(session.screen(), {[this](unsigned box, std::string typed) { session.answer(box, typed); },
+                                      [this] { session.soundEnded(); }});
+        view.holdBoxes = true;
     }
-    void openGame() override { log_.push_back("game screen"); }
-    void endProgram() override { log_.push_back("end"); }
-
-private:
-    Log& log_;
+    Log log;
+    RecordingView view{log};
+    RecordingSound sound{log};
+    ScriptedRandom random;
+    Session session{view, sound, random};
 };
 
 }  // namespace
 
-TEST(TitleButtons, StartReadsItsBoxesInTurnThenOpensTheGameAndDropsPressesMeanwhile) {
-    Log log;
-    RecordingSound sound(log);
-    Front front(log);
-    title::Buttons buttons(sound, front);
+TEST_F(TitleButtons, StartReadsItsBoxesInTurnThenOpensTheGameAndDropsPressesMeanwhile) {
+    session.start(3);
+    const unsigned first = session.screen().box.id;
+    session.start(3);  // dropped while a box is open
+    session.leave();   // dropped too
+    EXPECT_EQ(session.screen().window, Screen::Window::Title);
+    view.answerBox();
+    session.answer(first);  // the first box answered again: nothing more
+    EXPECT_EQ(session.screen().box.text, title::kStartMessages[1]);
+    view.answerBox();
+    EXPECT_EQ(session.screen().window, Screen::Window::Game);
+    ASSERT_TRUE(session.game());
+    EXPECT_EQ(session.state().composure, 17);
+    EXPECT_EQ(session.screen().composureMaximum, 17);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "message: " + std::string(title::kStartMessages[0])), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "message: " + std::string(title::kStartMessages[1])), 1);
+}
 
-    buttons.start();
-    const std::function<void()> first = front.openBox;
-    buttons.start();  // dropped while a box is open
-    buttons.leave();  // dropped too
-    EXPECT_TRUE(buttons.busy());
-    std::exchange(front.openBox, {})();
-    first();  // the first box answered again: nothing more
-    std::exchange(front.openBox, {})();
-    EXPECT_FALSE(buttons.busy());
-    EXPECT_EQ(log, (Log{"message: " + std::string(title::kStartMessages[0]),
-                        "message: " + std::string(title::kStartMessages[1]), "game screen"}));
-
+TEST_F(TitleButtons, IzlazSilencesTheMusicAndClosesTheProgram) {
+    session.load();
+    EXPECT_EQ(log, (Log{"play /klavir.wav mode 9"}));
+    EXPECT_EQ(session.state().composure, 5);
     log.clear();
-    buttons.leave();
-    EXPECT_EQ(log, (Log{"play /nista.wav mode 1", "end"}));
+    session.leave();
+    EXPECT_EQ(log, (Log{"play /nista.wav mode 1"}));
+    EXPECT_EQ(session.screen().window, Screen::Window::Closed);
+    session.start(0);  // nothing opens on a closed program
+    EXPECT_EQ(session.screen().box.kind, Screen::Box::Kind::None);
 }
 
 // Timer1 on the title: from its place in the frame the story wraps once it

@@ -7,17 +7,17 @@ class Walkthrough : public ActionFixture {};
 
 TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
     s.composure = 20;
-    game.beginNewGame();
+    game.begin();
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
         ++n;
         log.clear();
-        if (step.act == Act::Use) {
+        if (step.act == Button::Use) {
             ASSERT_NE(std::find(view.backpack.begin(), view.backpack.end(), step.word), view.backpack.end())
                 << "step " << n << ": no " << step.word << " in the backpack";
-        } else if (step.act < Act::Examine) {
-            ASSERT_TRUE(view.isEnabled(static_cast<MoveButton>(static_cast<int>(step.act))))
-                << "step " << n << ": " << buttonName(step.act) << " is disabled in " << view.title;
+        } else if (step.act < Button::Examine) {
+            ASSERT_TRUE(view.isEnabled(static_cast<Button>(static_cast<int>(step.act))))
+                << "step " << n << ": " << name(step.act) << " is disabled in " << view.title;
         }
         press(step.act, step.word);
         ASSERT_TRUE(sameMessages(step.messages, messages())) << "step " << n << " (" << step.word << ")";
@@ -30,6 +30,6 @@ TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
     EXPECT_EQ(s.composure, 20);
     // The escape ends nothing: the boat shows the way out again.
     log.clear();
-    press(Act::Use, "chamac");
+    press(Button::Use, "chamac");
     EXPECT_EQ(messages(), (Strings{"Pobegao si!!!!"}));
 }

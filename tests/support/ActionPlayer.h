@@ -25,7 +25,7 @@
 #include "Invariants.h"
 #include "Recording.h"
 #include "Walkthrough.h"
-#include "game/Game.h"
+#include "game/Session.h"
 #include "world/Backpack.h"
 
 #include <algorithm>
@@ -72,61 +72,38 @@ public:
         start(0);
         for (actions_ = 1; pos_ < size_ && !failure_; ++actions_) {
             act(false);
-            if (screen_ && screen_->game.ended()) break;                         // the program ends with the hero
-            if (screen_ && screen_->view.backToTitleCount > 0) screen_.reset();  // "KRAJ" unloads it
-            if (screen_) check();
+            if (run_.session.screen().window == Screen::Window::Closed) break;  // the program ends with the hero
+            if (run_.session.game()) check();
         }
         return failure_;
     }
 
     // After play(): the game screen, unless the run ended on the title screen.
-    const Game* game() const { return screen_ ? &screen_->game : nullptr; }
-    const RecordingView* view() const { return screen_ ? &screen_->view : nullptr; }
-    const GameState& state() const { return state_; }
+    const Game* game() { return run_.session.game(); }
+    const RecordingView* view() const { return &run_.view; }
+    const GameState& state() { return run_.session.state(); }
     // Messages shown by the last action.
     const std::vector<std::string>& lastMessages() const { return messages_; }
 
 private:
-    // A RecordingView that lets one armed action run while its box is open.
-    class BoxView : public RecordingView {
-    public:
-        BoxView(Log& log, ActionPlayer& player) : RecordingView(log), player_(player) {
-            onMessage = [this](const std::string& text) {
-                player_.messages_.push_back(text);
-                player_.inside();
+    // The program's run, drawn by a recording front end that lets one armed
+    // action run while a box is open or a waited sound plays.
+    struct Run {
+        explicit Run(ActionPlayer& player) : view(log), sound(log), session(view, sound, player.random_) {
+            view.watch(session.screen(), {[this](unsigned box, std::string typed) { session.answer(box, typed); },
+                                          [this] { session.soundEnded(); }});
+            sound.beforePlay = [this] { view.note(); };
+            view.onMessage = [&player](const std::string& text) {
+                player.messages_.push_back(text);
+                player.inside();
             };
+            view.onInput = [&player](const std::string&) { player.inside(); };
+            view.onWait = [&player] { player.inside(); };
         }
-        void input(std::string_view prompt, std::function<void(std::string)> answered) override {
-            RecordingView::input(prompt, [this, answered = std::move(answered)](std::string word) {
-                player_.inside();
-                answered(std::move(word));
-            });
-        }
-
-    private:
-        ActionPlayer& player_;
-    };
-
-    class Sounds : public RecordingSound {
-    public:
-        Sounds(Log& log, ActionPlayer& player) : RecordingSound(log), player_(player) {}
-        void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
-            RecordingSound::play(relPath, mode, [this, ended = std::move(ended)] {
-                player_.inside();
-                ended();
-            });
-        }
-
-    private:
-        ActionPlayer& player_;
-    };
-
-    struct Screen {
-        Screen(GameState& s, ActionPlayer& p) : view(log, p), sound(log, p), game(s, view, sound, p.random_) {}
         Log log;
-        BoxView view;
-        Sounds sound;
-        Game game;
+        RecordingView view;
+        RecordingSound sound;
+        Session session;
     };
 
     std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -141,14 +118,9 @@ private:
     }
 
     void start(std::uint8_t settings) {
-        musicOff_ = settings >= 0x80;
-        const int difficulty = (settings & 0x7f) % 11;
-        state_.composure = 20 - difficulty;
-        screen_ = std::make_unique<Screen>(state_, *this);
-        screen_->sound.musicOff = musicOff_;
-        screen_->game.setComposureMaximum(20 - difficulty);
-        screen_->game.beginNewGame();
-        if (!screen_->game.ended()) check();
+        run_.sound.musicOff = settings >= 0x80;
+        run_.session.start((settings & 0x7f) % 11);
+        if (run_.session.game() && !run_.session.game()->ended()) check();
     }
 
     void inside() {
@@ -159,10 +131,11 @@ private:
 
     // One action; nested while a box or a waited sound of another is open.
     void act(bool nested) {
+        Session& session = run_.session;
         const std::uint8_t op = byte() % kOpcodes;
         if (op == kStart) {
             const std::uint8_t settings = byte();
-            if (!screen_ && !nested) start(settings);
+            if (!session.game() && !nested) start(settings);
             return;
         }
         if (op == kDraw) {
@@ -173,7 +146,7 @@ private:
             armed_ = !nested;
             return;
         }
-        if (!screen_) {
+        if (!session.game()) {
             if (op == kExamine || op == kTake) word();
             if (op == kUse) byte();
             if (op == kTick) pos_ = std::min(pos_ + 3, size_);
@@ -181,57 +154,48 @@ private:
         }
         if (!nested) {
             messages_.clear();
-            screen_->log.clear();
+            run_.log.clear();
         }
-        Game& g = screen_->game;
-        BoxView& v = screen_->view;
+        RecordingView& v = run_.view;
         switch (op) {
             case kExamine:
-                v.answers = {word()};
-                g.pressExamine();
-                v.answers.clear();
-                break;
             case kTake:
                 v.answers = {word()};
-                g.pressTake();
+                session.press(op == kExamine ? Button::Examine : Button::Take);
                 v.answers.clear();
                 break;
             case kUse: {
                 const std::uint8_t pick = byte();
-                const auto lines = backpack(state_);
+                const auto lines = backpack(session.state());
                 const std::string chosen = pick < lines.size() ? std::string(lines[pick].word) : std::string();
-                g.pickBackpackLine(g.screen().lineOf(chosen));
-                g.pressUse();
+                session.pick(session.screen().lineOf(chosen));
+                session.press(Button::Use);
                 break;
             }
             case kLookAround:
-                g.pressLookAround();
+                session.press(Button::LookAround);
                 break;
             case kPortrait:
-                g.clickPortrait();
+                session.press(Button::Portrait);
                 break;
             case kTick: {
                 const double frame = byte() / 256.0, sound = byte() / 256.0, roll = byte() / 256.0;
                 random_.values.insert(random_.values.begin(), {frame, sound, roll});
-                g.tickNow();
+                session.game()->tick();
                 break;
             }
             case kQuit:
-                g.pressQuit();
+                session.press(Button::Quit);
                 break;
             default:
-                move(static_cast<MoveButton>(op - kMove0));
+                // A disabled button takes no click; the moves are numbered as their buttons.
+                session.press(static_cast<Button>(op - kMove0));
                 break;
         }
     }
 
-    void move(MoveButton b) {
-        // A disabled button takes no click; the acts are numbered as their buttons.
-        if (screen_->view.isEnabled(b)) press(screen_->game, screen_->view, static_cast<Act>(b));
-    }
-
     void check() {
-        const std::vector<std::string> broken = brokenInvariants(screen_->game, screen_->view);
+        const std::vector<std::string> broken = brokenInvariants(*run_.session.game(), run_.view);
         if (!broken.empty()) failure_ = "after action " + std::to_string(actions_) + ": " + broken.front();
     }
 
@@ -240,13 +204,11 @@ private:
     std::size_t pos_ = 0;
     int actions_ = 0;
     bool armed_ = false;
-    bool musicOff_ = false;
     std::optional<std::string> failure_;
     std::vector<std::string> messages_;
 
-    GameState state_;
     ScriptedRandom random_;
-    std::unique_ptr<Screen> screen_;
+    Run run_{*this};
 };
 
 // The walkthrough in the player's language above.
@@ -254,9 +216,9 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
     std::vector<std::uint8_t> out;
     for (const WalkStep& step : steps) {
         switch (step.act) {
-            case Act::Examine:
-            case Act::Take: {
-                out.push_back(step.act == Act::Examine ? kExamine : kTake);
+            case Button::Examine:
+            case Button::Take: {
+                out.push_back(step.act == Button::Examine ? kExamine : kTake);
                 const auto known = std::find(kVocabulary.begin(), kVocabulary.end(), step.word);
                 if (known != kVocabulary.end()) {
                     out.push_back(static_cast<std::uint8_t>(known - kVocabulary.begin()));
@@ -267,7 +229,7 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
                 }
                 break;
             }
-            case Act::Use: {
+            case Button::Use: {
                 out.push_back(kUse);
                 const auto lines = backpack(GameState{});
                 std::uint8_t pick = static_cast<std::uint8_t>(lines.size());
@@ -276,7 +238,7 @@ inline std::vector<std::uint8_t> encode(const std::vector<WalkStep>& steps) {
                 out.push_back(pick);
                 break;
             }
-            case Act::LookAround:
+            case Button::LookAround:
                 out.push_back(kLookAround);
                 break;
             default:  // the movement acts are numbered as their buttons

@@ -2,20 +2,36 @@
 
 #include "Recording.h"
 #include "game/Game.h"
+#include "game/ScreenKeeper.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+// The screen a game is played on, drawn by a recording front end.
+struct RecordedScreen {
+    explicit RecordedScreen(Log& log, RecordingSound& sound) : view(log), keeper(view) {
+        sound.beforePlay = [this] { view.note(); };
+    }
+    RecordingView view;
+    ScreenKeeper keeper;
+};
+
 // One game on a recording screen.
 class CoreFixture : public ::testing::Test {
 protected:
+    CoreFixture() {
+        view.watch(screen.keeper.screen(), {[this](unsigned box, std::string typed) { game.answer(box, typed); },
+                                            [this] { game.soundEnded(); }});
+    }
+
     Log log;
     GameState s;
-    RecordingView view{log};
     RecordingSound sound{log};
+    RecordedScreen screen{log, sound};
+    RecordingView& view = screen.view;
     ScriptedRandom random;
-    Game game{s, view, sound, random};
+    Game game{s, screen.keeper, sound, random};
 
     void placeHero(int x, int y, int floor) {
         s.x = x;

@@ -38,9 +38,9 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
         if (view.title != rule->title) broken.push_back("the screen shows \"" + view.title + "\" at " + where);
     }
 
-    const std::pair<MoveButton, int> buttons[] = {
-        {MoveButton::North, s.north}, {MoveButton::West, s.west}, {MoveButton::South, s.south},
-        {MoveButton::East, s.east},   {MoveButton::Up, s.up},     {MoveButton::Down, s.down},
+    const std::pair<Button, int> buttons[] = {
+        {Button::North, s.north}, {Button::West, s.west}, {Button::South, s.south},
+        {Button::East, s.east},   {Button::Up, s.up},     {Button::Down, s.down},
     };
     for (const auto& [button, exit] : buttons)
         if (view.isEnabled(button) != (exit == 1))

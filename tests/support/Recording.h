@@ -1,9 +1,13 @@
 #pragma once
 
-// A game screen and a sound layer that only write down what the core asks of
-// them, in order, and keep what a player would now see.
+// A front end that only writes down what the player would see change, in
+// order, with the sounds as they start, and keeps what a player would now see.
+// It answers the boxes and ends the waited sounds as they come, unless the
+// test holds them to do so itself.
 
+#include "game/Design.h"
 #include "state/Random.h"
+#include "state/Screen.h"
 #include "state/Sound.h"
 #include "state/View.h"
 
@@ -16,149 +20,143 @@
 
 using Log = std::vector<std::string>;
 
-inline const char* name(MoveButton b) {
-    static const char* names[] = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
-    return names[static_cast<int>(b)];
-}
-
-inline const char* name(Monster m) {
-    static const char* names[] = {"dooh", "crb", "rampir"};
-    return names[static_cast<int>(m)];
-}
+// The design's names, from the design table.
+inline std::string name(Button b) { return std::string(design::gameScreen.control(b).name); }
+inline std::string name(Monster m) { return std::string(design::gameScreen.control(m).name); }
 
 class RecordingView : public View {
 public:
     explicit RecordingView(Log& log) : log_(log) {}
 
-    // What the screen shows now.
+    // The screen it draws, and where its answers go.
+    struct Answers {
+        std::function<void(unsigned box, std::string typed)> box;
+        std::function<void()> soundEnded;
+    };
+    void watch(const Screen& screen, Answers answers) {
+        screen_ = &screen;
+        answers_ = std::move(answers);
+    }
+
+    // What the screen shows now, as last drawn.
     std::string title, description, roomPicture, portrait;
     std::vector<std::string> backpack;
-    int selected = -1;  // the line the game picked; a refresh clears it
+    int selected = -1;
     float composure = 0;
     int composureMaximum = 5;
-    std::array<bool, 6> enabled{};
+    std::array<bool, kMoveButtons> enabled{};
     std::array<bool, 3> visible{false, true, true};  // as the window is designed
     bool ended = false;
     int backToTitleCount = 0;
 
     // Answers for input boxes, in order; an empty queue answers as Cancel does.
     std::deque<std::string> answers;
-    // Called at each message box, while it is "open".
-    std::function<void(const std::string&)> onMessage;
+    // Called at each message box and input box while it is open, and at
+    // each waited sound while it plays.
+    std::function<void(const std::string&)> onMessage, onInput;
+    std::function<void()> onWait;
 
-    bool isEnabled(MoveButton b) const { return enabled[static_cast<int>(b)]; }
-    bool isVisible(Monster m) const { return visible[static_cast<int>(m)]; }
+    // Boxes are answered and waited sounds ended as they come, unless the
+    // test holds them to answer or end later.
+    bool holdBoxes = false;
+    bool holdWaits = false;
+    // Answers the open box, which may open the next one.
+    void answerBox(std::string typed = {}) { answers_.box(screen_->box.id, std::move(typed)); }
+    void endSound() {
+        waited_ = false;
+        answers_.soundEnded();
+    }
+
+    bool isEnabled(Button b) const { return enabled[static_cast<std::size_t>(b)]; }
+    bool isVisible(Monster m) const { return visible[static_cast<std::size_t>(m)]; }
     std::string enabledButtons() const {
         std::string out;
-        for (int i = 0; i < 6; ++i)
-            if (enabled[i]) out += std::string(out.empty() ? "" : " ") + name(static_cast<MoveButton>(i));
+        for (std::size_t i = 0; i < kMoveButtons; ++i)
+            if (enabled[i]) out += (out.empty() ? "" : " ") + name(static_cast<Button>(i));
         return out;
     }
 
-    void setTitle(std::string_view t) override {
-        title = t;
-        log("title: " + title);
-    }
-    void setDescription(std::string_view t) override {
-        description = t;
-        log("description: " + description);
-    }
-    void loadRoomPicture(std::string_view p) override {
-        roomPicture = p;
-        log("room picture: " + roomPicture);
-    }
-    void loadPortrait(std::string_view p) override {
-        portrait = p;
-        log("portrait: " + portrait);
-    }
-    void clearBackpack() override {
-        backpack.clear();
-        selected = -1;
-        log("backpack cleared");
-    }
-    void addBackpackLine(std::string_view w) override {
-        backpack.emplace_back(w);
-        log("backpack: " + std::string(w));
-    }
-    void selectBackpackLine(int line) override { selected = line; }
-    void setComposure(float v) override {
-        composure = v;
-        log("composure: " + std::to_string(static_cast<int>(v)));
-    }
-    void setComposureMaximum(int m) override {
-        composureMaximum = m;
-        log("composure maximum: " + std::to_string(m));
-    }
-    void enableMoveButton(MoveButton b, bool on) override {
-        enabled[static_cast<int>(b)] = on;
-        log(std::string(on ? "enable " : "disable ") + name(b));
-    }
-    void showMonster(Monster m, bool on) override {
-        visible[static_cast<int>(m)] = on;
-        log(std::string(on ? "show " : "hide ") + name(m));
-    }
-    // Boxes are answered at once, unless the test holds them open to answer later.
-    bool holdBoxes = false;
-    std::function<void(std::string)> openBox;  // the held box's answer
-    // Answers the held box, which may open the next one.
-    void answerBox(std::string typed = {}) { std::exchange(openBox, {})(std::move(typed)); }
-
-    void message(std::string_view t, std::function<void()> closed) override {
-        const std::string text(t);
-        log("message: " + text);
-        if (onMessage) onMessage(text);
-        if (holdBoxes)
-            openBox = [closed](std::string) { closed(); };
-        else
-            closed();
-    }
-    void input(std::string_view prompt, std::function<void(std::string)> answered) override {
-        log("input: " + std::string(prompt));
-        std::string a;
-        if (!answers.empty()) {
-            a = answers.front();
-            answers.pop_front();
+    void changed() override {
+        note();
+        eventsSeen_ = 0;
+        const Screen& s = *screen_;
+        if (s.box.kind != Screen::Box::Kind::None && s.box.id != answered_) {
+            const unsigned box = answered_ = s.box.id;
+            const bool message = s.box.kind == Screen::Box::Kind::Message;
+            if (const auto& hook = message ? onMessage : onInput) hook(s.box.text);
+            // Still open: the hook may have answered it.
+            if (!holdBoxes && screen_->box.id == box) {
+                std::string typed;
+                if (!message && !answers.empty()) {
+                    typed = answers.front();
+                    answers.pop_front();
+                }
+                answerBox(std::move(typed));
+            }
+        } else if (s.waitingOnSound && !waited_) {
+            waited_ = true;
+            if (onWait) onWait();
+            if (!holdWaits && screen_->waitingOnSound) endSound();
         }
-        if (holdBoxes)
-            openBox = [answered](std::string typed) { answered(std::move(typed)); };
-        else
-            answered(a);
     }
-    void backToTitle() override {
-        ++backToTitleCount;
-        log("back to title");
-    }
-    void endProgram() override {
-        ended = true;
-        log("end program");
+
+    // Writes down what changed on screen since it last looked.
+    void note() {
+        const Screen& s = *screen_;
+        if (portrait != s.portrait) log("portrait: " + (portrait = s.portrait));
+        if (composure != s.composure) log("composure: " + std::to_string(static_cast<int>(composure = s.composure)));
+        if (composureMaximum != s.composureMaximum)
+            log("composure maximum: " + std::to_string(composureMaximum = s.composureMaximum));
+        if (backpack != s.backpack) {
+            log("backpack cleared");
+            for (const std::string& line : backpack = s.backpack) log("backpack: " + line);
+        }
+        selected = s.selected;
+        if (title != s.title) log("title: " + (title = s.title));
+        if (description != s.description) log("description: " + (description = s.description));
+        if (roomPicture != s.roomPicture) log("room picture: " + (roomPicture = s.roomPicture));
+        for (std::size_t m = 0; m < visible.size(); ++m)
+            if (visible[m] != s.monsters[m])
+                log(((visible[m] = s.monsters[m]) ? "show " : "hide ") + name(static_cast<Monster>(m)));
+        for (std::size_t b = 0; b < kMoveButtons; ++b)
+            if (enabled[b] != s.open[b]) log(((enabled[b] = s.open[b]) ? "enable " : "disable ") + name(Button(b)));
+        for (; eventsSeen_ < s.events.size(); ++eventsSeen_) {
+            if (s.events[eventsSeen_] == Event::Quit) {
+                ++backToTitleCount;
+                log("back to title");
+            } else if (s.events[eventsSeen_] == Event::Death) {
+                ended = true;
+                log("end program");
+            }
+        }
+        if (s.box.kind != Screen::Box::Kind::None && s.box.id != logged_) {
+            logged_ = s.box.id;
+            log((s.box.kind == Screen::Box::Kind::Message ? "message: " : "input: ") + s.box.text);
+        }
     }
 
 private:
     void log(std::string entry) { log_.push_back(std::move(entry)); }
     Log& log_;
+    const Screen* screen_ = nullptr;
+    Answers answers_;
+    std::size_t eventsSeen_ = 0;
+    unsigned logged_ = 0, answered_ = 0;
+    bool waited_ = false;
 };
 
+// Plays nothing: writes each sound down as it starts, what is on screen then
+// written down before it. A waited sound plays until the front end ends it.
 class RecordingSound : public Sound {
 public:
     explicit RecordingSound(Log& log) : log_(log) {}
     bool musicOff = false;
-    // Called at each sound played in mode Wait, while it is "playing".
-    std::function<void(const std::string&)> onWait;
+    std::function<void()> beforePlay;
 
-    // Waited sounds end at once, unless the test holds them to end later.
-    bool holdWaits = false;
-    std::function<void()> endWait;
-    // Ends the held sound, which may start the next one.
-    void endSound() { std::exchange(endWait, {})(); }
-
-    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
+    bool play(std::string_view relPath, SoundMode mode) override {
+        if (beforePlay) beforePlay();
         log_.push_back("play " + std::string(relPath) + " mode " + std::to_string(static_cast<int>(mode)));
-        if (mode != SoundMode::Wait) return;
-        if (onWait) onWait(std::string(relPath));
-        if (holdWaits)
-            endWait = std::move(ended);
-        else
-            ended();
+        return mode == SoundMode::Wait;
     }
     bool musicSwitchedOff() const override { return musicOff; }
 

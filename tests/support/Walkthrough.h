@@ -12,57 +12,16 @@
 #include <string>
 #include <vector>
 
-enum class Act { North, West, South, East, Up, Down, Examine, Take, Use, LookAround };
-
-// The game screen's button for each act.
-inline const char* buttonName(Act act) {
-    static const char* names[] = {"Command1", "Command2", "Command3", "Command4", "Command5",
-                                  "Command6", "Command7", "Command8", "Command9", "Command12"};
-    return names[static_cast<int>(act)];
-}
-
-// Does what a player does for one act: the button, the word typed into the
+// Does what a player does for one press: the button, the word typed into the
 // input box, or the backpack line picked before "Upotrebi".
-inline void press(Game& game, RecordingView& view, Act act, const std::string& word = "") {
-    switch (act) {
-        case Act::North:
-            game.pressNorth();
-            break;
-        case Act::West:
-            game.pressWest();
-            break;
-        case Act::South:
-            game.pressSouth();
-            break;
-        case Act::East:
-            game.pressEast();
-            break;
-        case Act::Up:
-            game.pressUp();
-            break;
-        case Act::Down:
-            game.pressDown();
-            break;
-        case Act::Examine:
-            view.answers = {word};
-            game.pressExamine();
-            break;
-        case Act::Take:
-            view.answers = {word};
-            game.pressTake();
-            break;
-        case Act::Use:
-            game.pickBackpackLine(game.screen().lineOf(word));
-            game.pressUse();
-            break;
-        case Act::LookAround:
-            game.pressLookAround();
-            break;
-    }
+inline void press(Game& game, RecordingView& view, Button button, const std::string& word = "") {
+    if (button == Button::Examine || button == Button::Take) view.answers = {word};
+    if (button == Button::Use) game.pick(game.screen().lineOf(word));
+    game.press(button);
 }
 
 struct WalkStep {
-    Act act;
+    Button act;
     std::string word;  // typed (Ispitaj, Uzmi) or picked in the backpack (Upotrebi)
     std::vector<std::string> messages;
     std::string room;  // the title on screen afterwards
@@ -95,7 +54,7 @@ inline const std::string kMedallion = "Ugledavsi ogrlicu sa krstom vampir se skl
 
 inline const std::vector<WalkStep>& walkthrough() {
     using namespace walk;
-    using enum Act;
+    using enum Button;
     static const std::vector<WalkStep> steps = {
         // From the pier into the house; the door slams shut behind.
         {North, "", {}, "Ispred kuce"},

@@ -267,8 +267,8 @@ private slots:
             closedWhileOpen = screen->isHidden() || r.app.title().isVisible() ||
                               QApplication::activeModalWidget() != box || !box->isVisible();
         };
-        screen->game().pressLookAround();
-        QTRY_VERIFY(!screen->game().busy());
+        screen->game().press(Button::LookAround);
+        QTRY_VERIFY(!screen->game().screen().busy);
         QCOMPARE(boxes.messages.size(), 1);
         QVERIFY(!closedWhileOpen);
 

@@ -44,13 +44,13 @@ private slots:
         BoxAnswerer boxes;
         boxes.words = {examined};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command7"), Qt::LeftButton);
-        QTRY_VERIFY(!screen.game().busy());
+        QTRY_VERIFY(!screen.game().screen().busy);
         QCOMPARE(boxes.messages, QStringList{"Nishta nisam nashao"});
 
         boxes.messages.clear();
         boxes.words = {taken};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command8"), Qt::LeftButton);
-        QTRY_VERIFY(!screen.game().busy());
+        QTRY_VERIFY(!screen.game().screen().busy);
         QCOMPARE(boxes.messages, QStringList{});
         QCOMPARE(screen.findChild<QListWidget*>("ranac")->count(), 0);
         QCOMPARE(title->text(), QString("Trpezarija"));
@@ -59,7 +59,7 @@ private slots:
         // The box still takes the plain word afterwards.
         boxes.words = {"bodez"};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command8"), Qt::LeftButton);
-        QTRY_VERIFY(!screen.game().busy());
+        QTRY_VERIFY(!screen.game().screen().busy);
         QCOMPARE(boxes.messages, QStringList{"Uzeo sam bodez!"});
     }
 };

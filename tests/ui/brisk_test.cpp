@@ -71,8 +71,8 @@ private slots:
             const WalkStep& step = steps[next];
             if (!sent) {
                 const QString word = QString::fromStdString(step.word);
-                if (step.act == Act::Examine || step.act == Act::Take) boxes.words = {word};
-                if (step.act == Act::Use) {
+                if (step.act == Button::Examine || step.act == Button::Take) boxes.words = {word};
+                if (step.act == Button::Use) {
                     const QList<QListWidgetItem*> found = backpack->findItems(word, Qt::MatchExactly);
                     if (found.size() != 1) {
                         failure = QString("step %1: %2 not in the backpack").arg(next + 1).arg(word);
@@ -81,10 +81,11 @@ private slots:
                     QTest::mouseClick(backpack->viewport(), Qt::LeftButton, {},
                                       backpack->visualItemRect(found.first()).center());
                 }
-                auto* button = screen->findChild<QPushButton*>(buttonName(step.act));
+                auto* button = screen->findChild<QPushButton*>(name(step.act));
                 if (!button->isEnabled()) {
-                    failure =
-                        QString("step %1: %2 disabled in %3").arg(next + 1).arg(buttonName(step.act), title->text());
+                    failure = QString("step %1: %2 disabled in %3")
+                                  .arg(next + 1)
+                                  .arg(QString::fromStdString(name(step.act)), title->text());
                     return;
                 }
                 firstMessage = boxes.messages.size();
@@ -101,7 +102,7 @@ private slots:
             } else if (sinceSent.elapsed() > 20000) {
                 failure = QString("step %1 (%2 %3) was not carried out: in %4, boxes %5")
                               .arg(next + 1)
-                              .arg(buttonName(step.act), step.word.c_str(), title->text(),
+                              .arg(name(step.act), step.word.c_str(), title->text(),
                                    boxes.messages.mid(firstMessage).join(" | "));
             }
         });

@@ -240,7 +240,7 @@ private slots:
         };
 
         QTest::mouseClick(control<QPushButton>(f.screen, "Command7"), Qt::LeftButton);
-        QVERIFY(f.screen.game().busy());
+        QVERIFY(f.screen.game().screen().busy);
         QVERIFY(f.screen.game().boxOpen());
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog && dialog->isVisible());
@@ -258,9 +258,9 @@ private slots:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->text(), QString("Nishta nisam nashao"));
-        QVERIFY(f.screen.game().busy());
+        QVERIFY(f.screen.game().screen().busy);
         box->accept();
-        QVERIFY(!f.screen.game().busy());
+        QVERIFY(!f.screen.game().screen().busy);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         // The same clicks reach the screen once no box is open.
@@ -315,7 +315,7 @@ private slots:
         };
         const size_t before = f.log.size();
         QTest::mouseClick(control<QPushButton>(f.screen, "Command12"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.screen.game().busy(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.screen.game().screen().busy, 10000);
 
         QVERIFY(pressed);
         QVERIFY(ticks >= 3);
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
         QVERIFY(f.random.values.empty());
         QCOMPARE(f.screen.game().nestedRefreshes(), 0);
-        QVERIFY(!f.screen.game().busy());
+        QVERIFY(!f.screen.game().screen().busy);
     }
 
     // The same keyboard play with and without a screen reader: the screen
@@ -390,7 +390,7 @@ private slots:
                  BoxAnswerer boxes;
                  boxes.words = {"bodez"};
                  key(f, "Command8", Qt::Key_Space);
-                 QTRY_VERIFY(!f.screen.game().busy());
+                 QTRY_VERIFY(!f.screen.game().screen().busy);
                  QCOMPARE(boxes.messages, QStringList{"Uzeo sam bodez!"});
                  f.screen.activateWindow();
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
@@ -609,7 +609,7 @@ private slots:
         });
         answer.start(5);
         ticking.start(5);
-        QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().busy(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().screen().busy; }, 5000));
         timer->stop();
         QCOMPARE(frameInBox, 1);
         QCOMPARE(std::count(f.log.begin(), f.log.end(), "play /zvuk/auu.wav mode 0"), 1L);
@@ -628,7 +628,7 @@ private slots:
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);
         BoxAnswerer boxes;
-        f.screen.game().tickNow();
+        f.screen.game().tick();
         QVERIFY(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 3000));
         QCOMPARE(boxes.messages, QStringList{"X=2 ; Y=0  1Sprat"});
         QCOMPARE(picked(f), std::string());  // Use's own refresh picks nothing

@@ -1,22 +1,21 @@
-#include "TerminalView.h"
+#include "RoomPrinter.h"
 
 #include "text/Text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
 // The buttons in the order the exits are told, with the words that move.
 struct Way {
-    MoveButton button;
+    Button button;
     std::string_view word;
 };
 constexpr Way kWays[] = {
-    {MoveButton::North, text::command("sever")}, {MoveButton::South, text::command("jug")},
-    {MoveButton::East, text::command("istok")},  {MoveButton::West, text::command("zapad")},
-    {MoveButton::Up, text::command("gore")},     {MoveButton::Down, text::command("dole")},
+    {Button::North, text::command("sever")}, {Button::South, text::command("jug")},
+    {Button::East, text::command("istok")},  {Button::West, text::command("zapad")},
+    {Button::Up, text::command("gore")},     {Button::Down, text::command("dole")},
 };
 
 constexpr std::string_view kPresent[] = {
@@ -33,51 +32,7 @@ std::string list(const std::vector<std::string>& words) {
 
 }  // namespace
 
-TerminalView::TerminalView(Terminal& terminal) : terminal_(terminal) {}
-
-void TerminalView::newGame() {
-    backpackShown_.reset();
-    leftForTitle_ = false;
-    closed_ = {};
-    answered_ = {};
-}
-
-void TerminalView::loadPortrait(std::string_view relPath) {
-    // The ambient timer's frames change nothing worth a line.
-    if (relPath == "/resursi/strah.gif")
-        terminal_.print(text::tr("Neshto te je preplashilo do srzi!"), Style::Alarm);
-    else if (relPath == "/resursi/ludak.gif")
-        terminal_.print(text::tr("Iz portreta te gleda lice ludaka."), Style::Text);
-}
-
-void TerminalView::message(std::string_view text, std::function<void()> closed) {
-    terminal_.print(text, Style::Text);
-    if (terminal_.interactive())
-        closed_ = std::move(closed);
-    else
-        closed();
-}
-
-void TerminalView::input(std::string_view prompt, std::function<void(std::string)> answered) {
-    if (answer_) {
-        std::string word = std::move(*answer_);
-        answer_.reset();
-        return answered(std::move(word));
-    }
-    terminal_.print(prompt, Style::Text);
-    answered_ = std::move(answered);
-}
-
-// Taken before the call: the game it resumes may open the next box at once.
-void TerminalView::close() {
-    if (auto closed = std::exchange(closed_, {})) closed();
-}
-
-void TerminalView::answer(std::string word) {
-    if (auto answered = std::exchange(answered_, {})) answered(std::move(word));
-}
-
-void TerminalView::showRoom(const Screen& screen) {
+void RoomPrinter::showRoom(const Screen& screen) {
     terminal_.print("");
     terminal_.print(screen.title, Style::Title);
     terminal_.print(screen.description, Style::Text);
@@ -101,7 +56,7 @@ void TerminalView::showRoom(const Screen& screen) {
     terminal_.print("");
 }
 
-void TerminalView::showBackpack(const Screen& screen, bool evenIfUnchanged) {
+void RoomPrinter::showBackpack(const Screen& screen, bool evenIfUnchanged) {
     const auto& lines = screen.backpack;
     if (!evenIfUnchanged && backpackShown_ == lines) return;
     backpackShown_ = lines;

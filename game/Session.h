@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Game.h"
+#include "Handlers.h"
+#include "ScreenKeeper.h"
+#include "state/GameState.h"
+#include "state/Random.h"
+#include "state/Screen.h"
+#include "state/Sound.h"
+#include "state/Task.h"
+#include "state/View.h"
+
+#include <memory>
+#include <string>
+
+// One run of the program, the whole of what a front end talks to: the title
+// screen's START and IZLAZ, the game played on the game screen, and the one
+// GameState they share. A front end draws the screen description (screen()),
+// told by View::changed when it changed, forwards what the player does, gives
+// the time and plays the sounds; the session does the rest, the title's
+// boxes, the game's waits and the way back to the title included.
+class Session {
+public:
+    Session(View& view, Sound& sound, RandomSource& random);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const Screen& screen() const { return screen_.screen(); }
+    GameState& state() { return state_; }
+    // The game being played, or nullptr.
+    Game* game() { return game_.get(); }
+
+    // Form_Load: the composure before any game, and the title music in a loop.
+    void load();
+    // START: its two boxes, one after the other, then a new game on the game
+    // screen, with the composure and the bar's maximum, 20 down to 10, from
+    // the difficulty. IZLAZ: the title music falls silent, the program ends.
+    // Either is dropped while START's boxes are open.
+    void start(int difficulty);
+    void leave();
+    // START once its boxes are read: the game screen opens on a new game.
+    void openGame(int difficulty);
+
+    // The game screen; nothing while it is not shown.
+    Pressed press(Button button);
+    void pick(int line);
+    // Tells the time, in milliseconds from any fixed start; answers how long
+    // until the game wants it told again (the ambient timer's next tick).
+    int timeIs(long long nowMs);
+    void setClock(Clock clock);
+
+    // The answer to the box open now (Screen::box): closed, or the text
+    // typed, empty on cancel. A late or second answer reaches nothing.
+    void answer(unsigned box, std::string typed = {});
+    // The sound the game waits on (Sound::play) has ended.
+    void soundEnded();
+
+private:
+    Task<> startBoxes(int difficulty);
+    // After every call: a game that has ended goes, once its handler has;
+    // a tick owed to the presses comes once the front end has seen the rest.
+    void settle();
+    void owedTick();
+
+    ScreenKeeper screen_;
+    Sound& sound_;
+    RandomSource& random_;
+    GameState state_;
+    Handlers title_;
+    std::unique_ptr<Game> game_;
+    Clock clock_ = Clock::Real;
+};
