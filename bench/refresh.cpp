@@ -12,25 +12,19 @@
 
 namespace {
 
-class SilentSound final : public Sound {
-public:
-    void play(std::string_view, SoundMode mode, std::function<void()> ended) override {
-        if (mode == SoundMode::Wait && ended) ended();
-    }
-    bool musicSwitchedOff() const override { return false; }
-};
-
-struct RefreshScreen {
-    GameState state;
-    SilentSound sound;
+// A game screen drawn from its session, as the windows draw it.
+struct RefreshScreen : View {
+    Silence sound;
     ClockSeededRandom random;
-    GameScreen screen{state, sound, random};
+    Session session{*this, sound, random};
+    GameState& state = session.state();
+    GameScreen screen{session};
     RefreshScreen() {
-        state.composure = 20;
-        screen.game().setComposureMaximum(20);
         screen.show();
+        session.openGame(0);
         state.wizardDead = 1;  // the wizard's boxes would wait for a player
     }
+    void changed() override { screen.draw(); }
 };
 
 // Made at the first refresh benchmark, gone before the application is.
@@ -59,8 +53,8 @@ std::vector<RoomPair> registerRefreshBenchmarks() {
             s.state.x = at.x;
             s.state.y = at.y;
             s.state.floor = at.floor;
-            for (auto _ : st) s.screen.game().runRefresh();
-            if (s.screen.game().state().x != at.x) st.SkipWithError("the refresh moved the hero");
+            for (auto _ : st) s.session.game()->runRefresh();
+            if (s.state.x != at.x) st.SkipWithError("the refresh moved the hero");
         })->Unit(benchmark::kMicrosecond);
 
         benchmark::RegisterBenchmark(pairs.back().floor.c_str(), [path](benchmark::State& st) {

@@ -2,6 +2,7 @@
 // walkthrough, pier to escape, counted per action.
 #include "Benches.h"
 
+#include "game/ScreenKeeper.h"
 #include "support/Recording.h"
 #include "support/Walkthrough.h"
 
@@ -14,8 +15,11 @@ static void walkthroughThroughTheCore(benchmark::State& st) {
         s.composure = 20;
         RecordingView view{log};
         RecordingSound sound{log};
+        ScreenKeeper screen{view};
         ScriptedRandom random;
-        Game game{s, view, sound, random};
+        Game game{s, screen, sound, random};
+        view.watch(screen.screen(),
+                   {[&](unsigned box, std::string typed) { game.answer(box, typed); }, [&] { game.soundEnded(); }});
         game.begin();
         for (const WalkStep& step : walkthrough()) press(game, view, step.act, step.word);
         if (view.title != "Ispred kuce" || game.ended()) st.SkipWithError("the walkthrough went astray");

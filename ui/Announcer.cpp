@@ -1,5 +1,4 @@
 #include "Announcer.h"
-#include "Texts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -82,24 +82,17 @@ bool Announcer::active() { return pretending || QAccessible::isActive(); }
 
 void Announcer::pretendActive(bool active) { pretending = active; }
 
-void Announcer::shown(const Screen& screen) {
-    title_ = QString::fromStdString(screen.title);
-    description_ = QString::fromStdString(screen.description);
-    room_ = screen.room;
-    const int value = screen.composureShown();
-    composure_ = value;
-    composureMaximum_ = screen.composureMaximum;
-    // The first value is the game's start, not news; the bar itself says it.
-    if (spokenComposure_ < 0) spokenComposure_ = value;
-}
-
-void Announcer::lookAround() { repeatRoom_ = true; }
-
-void Announcer::handlerEnded() {
+void Announcer::rested(const QString& news) {
     // The line before the news: each cuts short what the screen reader was
     // saying, and the news matters more.
     findKeptLine();
-    speakWhenActive();
+    if (news.isEmpty() || !active()) return;
+    // What came while the window waited to be active is told with it.
+    news_ = news_.isEmpty() ? news : news_ + ' ' + news;
+    if (window_->isActiveWindow())
+        speak();
+    else
+        waitingForActivation_ = true;
 }
 
 void Announcer::tellLineOnFocus(QAbstractItemView* list) {
@@ -126,15 +119,6 @@ void Announcer::findKeptLine() {
     tellLine(list);
 }
 
-void Announcer::speakWhenActive() {
-    if (!active()) return;
-    if (window_->isActiveWindow()) {
-        speak();
-        return;
-    }
-    waitingForActivation_ = true;
-}
-
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     auto* list = qobject_cast<QAbstractItemView*>(watched);
     if (list && event->type() == QEvent::FocusIn && active() &&
@@ -156,31 +140,11 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-
-// Sentences run together as a reader pauses between them.
-QString then(const QString& first, const QString& next) {
-    if (first.isEmpty() || next.isEmpty()) return first + next;
-    const bool ended = first.endsWith('.') || first.endsWith('!') || first.endsWith('?');
-    return first + (ended ? " " : ". ") + next;
-}
-
-}  // namespace
-
 void Announcer::speak() {
-    QString news;
-    const QString room = then(title_, description_);
-    if (!room.isEmpty() && (room_ != spokenRoom_ || repeatRoom_)) news = room;
-    spokenRoom_ = room_;
-    repeatRoom_ = false;
-    if (composure_ >= 0 && composure_ != spokenComposure_)
-        news = then(news, translated("Prisebnost %1 od %2").arg(composure_).arg(composureMaximum_));
-    spokenComposure_ = composure_;
-    if (news.isEmpty()) return;
-
     // One notice: a second one would cut the first short.
-    lastNotice_ = news;
+    lastNotice_ = std::exchange(news_, QString());
+    if (lastNotice_.isEmpty()) return;
     QAccessibleEvent shown(noticeFace_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    emit told(news);
+    emit told(lastNotice_);
 }

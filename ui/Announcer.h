@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/Screen.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,14 +11,12 @@ class QAccessibleInterface;
 class QWidget;
 
 // Tells the player's screen reader what a sighted player reads off the game
-// screen: the room when it is one he was not seeing, the composure when it
-// changes. Labels that change while they have no focus are not read aloud, so
-// the news goes out as a status-bar notice that is never drawn.
-//
-// The game screen reports what it shows as it shows it, and says when the
-// handler that showed it has ended; the news is spoken then, once the window
-// is active again, so that neither a box nor the window's own activation cuts
-// it short. Without an active screen reader nothing here speaks or selects.
+// screen: the news the game gives once it is at rest (the room that came into
+// view, the composure that changed). Labels that change while they have no
+// focus are not read aloud, so the news goes out as a status-bar notice that
+// is never drawn. It is spoken once the window is active again, so that
+// neither a box nor the window's own activation cuts it short. Without an
+// active screen reader nothing here speaks or selects.
 class Announcer : public QObject {
     Q_OBJECT
 public:
@@ -32,15 +28,8 @@ public:
     static bool active();
     static void pretendActive(bool active);
 
-    // What the game's description shows as a handler ends: a room that came
-    // into view (a new picture is a new version of the room) and a change of
-    // composure are the news.
-    void shown(const Screen& screen);
-    // "Pogledaj okolo": the room is spoken at the end of this handler, changed or not.
-    void lookAround();
-
-    // The handler that showed things has ended.
-    void handlerEnded();
+    // The game is at rest: its news, if any, is told.
+    void rested(const QString& news);
 
     // A list taking focus starts on its first line without selecting it,
     // and a screen reader tells only the list. While one listens, that line
@@ -63,18 +52,10 @@ protected:
 
 private:
     void findKeptLine();
-    void speakWhenActive();
     void speak();
 
     QWidget* window_;
-    QString title_;
-    QString description_;
-    unsigned room_ = 0;        // the description's mark of the room in view
-    unsigned spokenRoom_ = 0;  // ... as last told
-    bool repeatRoom_ = false;
-    int composure_ = -1;  // shown; -1 before the first value
-    int spokenComposure_ = -1;
-    int composureMaximum_ = 0;
+    QString news_;  // to be told once the window is active
     bool waitingForActivation_ = false;
     QString lastNotice_;
     std::vector<QAbstractItemView*> lists_;

@@ -1,9 +1,7 @@
 #include "App.h"
 
-#include "Dialogs.h"
 #include "Fonts.h"
 #include "Icon.h"
-#include "game/Title.h"
 #include "sound/QtSound.h"
 
 #include <QApplication>
@@ -11,8 +9,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
-
-#include <iterator>
 
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
     : makeSound_(makeSound),
@@ -50,52 +46,67 @@ void App::afterFirstFrame() {
 void App::startSound() {
     if (sound_) return;
     std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
-    sound_ = makeSound_ ? makeSound_(std::move(musicSwitchedOff))
-                        : std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
-    buttons_ = std::make_unique<title::Buttons>(*sound_, static_cast<title::Buttons::Front&>(*this));
+    std::function<void()> ended = [this] {
+        if (session_) session_->soundEnded();
+    };
+    if (makeSound_) {
+        sound_ = makeSound_(std::move(musicSwitchedOff), std::move(ended));
+    } else {
+        auto sound = std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
+        connect(sound.get(), &QtSound::waitedSoundEnded, this, ended);
+        sound_ = std::move(sound);
+    }
+    session_ = std::make_unique<Session>(static_cast<View&>(*this), *sound_, *random_);
     load();
 }
 
 App::~App() {
-    // The game screen's core refers to the state, the sound and the random source.
+    // The game screen draws from the session, which goes with the sound.
     delete screen_.data();
+    session_.reset();
 }
 
-void App::load() { title::load(state_, *sound_); }
+void App::load() { session_->load(); }
 
 void App::start() {
     if (ended_) return;
     startSound();
-    buttons_->start();
-}
-
-void App::message(std::string_view text, std::function<void()> closed) {
-    messageBox(title_.get(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), std::move(closed));
-}
-
-void App::openGame() {
-    if (!screen_) {
-        screen_ = new GameScreen(state_, *sound_, *random_);
-        connect(screen_, &GameScreen::titleRequested, this, &App::backToTitle);
-        connect(screen_, &GameScreen::programEnded, this, &App::endProgram);
-    }
-    title::setComposure(state_, screen_->game(), title_->difficulty());
-    screen_->show();  // its first showing begins the new game
-    title_->hide();
+    session_->start(title_->difficulty());
 }
 
 void App::leave() {
     if (ended_) return;
     startSound();
-    buttons_->leave();
+    session_->leave();
 }
 
-void App::backToTitle() {
-    title_->show();
-    if (screen_) screen_->unload();
-    screen_ = nullptr;
+void App::changed() {
+    const Screen& s = session_->screen();
+    switch (s.window) {
+        case Screen::Window::Title:
+            // KRAJ: the title again, the game screen gone; the GameState stays.
+            title_->show();
+            if (screen_) screen_->unload();
+            screen_ = nullptr;
+            titleBoxes_.show(title_.get(), s.box,
+                             [this](unsigned box, std::string typed) { session_->answer(box, std::move(typed)); });
+            return;
+        case Screen::Window::Game:
+            if (!screen_) {
+                screen_ = new GameScreen(*session_);
+                screen_->show();
+                title_->hide();
+            }
+            screen_->draw();
+            return;
+        case Screen::Window::Closed:
+            endProgram();
+            return;
+    }
 }
 
+// IZLAZ or the hero's death: both windows close and the program stops; the
+// core itself runs nothing more.
 void App::endProgram() {
     if (ended_) return;
     ended_ = true;

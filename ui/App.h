@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Dialogs.h"
 #include "GameScreen.h"
 #include "TitleScreen.h"
-#include "game/Title.h"
-#include "state/GameState.h"
+#include "game/Session.h"
 #include "state/Random.h"
 #include "state/Sound.h"
+#include "state/View.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,15 +14,18 @@
 #include <functional>
 #include <memory>
 
-// One run of the program: the one GameState, the sound, the random source,
-// the title screen and, while a game is played, the game screen. The title
-// screen's handlers live here because START and IZLAZ reach beyond it.
-class App : public QObject, private title::Buttons::Front {
+// One run of the program in windows: the session, the sound, the random
+// source, the title screen and, while a game is played, the game screen.
+// Whatever the session's screen description says is shown: which window is
+// up, the box over it, the game screen's contents.
+class App : public QObject, private View {
     Q_OBJECT
 public:
     // The sound layer reads the title screen's music switch through the
-    // function it is given.
-    using SoundFactory = std::function<std::unique_ptr<Sound>(std::function<bool()> musicSwitchedOff)>;
+    // first function it is given, and calls the second when a waited sound
+    // has ended.
+    using SoundFactory = std::function<std::unique_ptr<Sound>(std::function<bool()> musicSwitchedOff,
+                                                              std::function<void()> waitedSoundEnded)>;
 
     // Opens the title screen. Without arguments: the real sound layer and a
     // random source seeded once from the clock. The sound layer is made, and
@@ -36,28 +40,25 @@ public:
 
     TitleScreen& title() { return *title_; }
     GameScreen* gameScreen() const { return screen_; }
-    GameState& state() { return state_; }
+    // Made with the sound, once the title has painted or a button was pressed.
+    Session* session() { return session_.get(); }
     bool ended() const { return ended_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void changed() override;
     void afterFirstFrame();
     void startSound();
-    void backToTitle();
-
-    // title::Buttons::Front
-    void message(std::string_view text, std::function<void()> closed) override;
-    void openGame() override;
-    void endProgram() override;
+    void endProgram();
 
     SoundFactory makeSound_;
-    GameState state_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TitleScreen> title_;
-    std::unique_ptr<Sound> sound_;             // reads title_'s switch: declared after it, destroyed before it
-    std::unique_ptr<title::Buttons> buttons_;  // made with the sound
+    std::unique_ptr<Sound> sound_;      // reads title_'s switch: declared after it, destroyed before it
+    std::unique_ptr<Session> session_;  // made with the sound
+    BoxOpener titleBoxes_;
     QPointer<GameScreen> screen_;
     bool ended_ = false;
 };

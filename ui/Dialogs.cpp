@@ -69,3 +69,13 @@ QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<voi
     if (field) field->setFocus();
     return dialog;
 }
+
+void BoxOpener::show(QWidget* window, const Screen::Box& box, const Answer& answer) {
+    if (box.kind == Screen::Box::Kind::None || box.id == shown_) return;
+    shown_ = box.id;
+    const QString text = QString::fromStdString(box.text);
+    if (box.kind == Screen::Box::Kind::Message)
+        messageBox(window, text, [answer, id = box.id] { answer(id, {}); });
+    else
+        inputBox(window, text, [answer, id = box.id](const QString& typed) { answer(id, typed.toStdString()); });
+}

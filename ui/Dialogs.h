@@ -1,8 +1,11 @@
 #pragma once
 
+#include "state/Screen.h"
+
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QInputDialog;
 class QMessageBox;
@@ -19,3 +22,15 @@ QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void
 // The prompt, an empty text field, OK and Cancel, no title of the game's
 // own. Answers the text typed, or empty when cancelled.
 QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered);
+
+// Opens the box a screen description shows over its window, once: drawn
+// again and again, the same box stays the one box. The answer goes back
+// by the box's number, so a box answered late reaches nothing.
+class BoxOpener {
+public:
+    using Answer = std::function<void(unsigned box, std::string typed)>;
+    void show(QWidget* window, const Screen::Box& box, const Answer& answer);
+
+private:
+    unsigned shown_ = 0;
+};

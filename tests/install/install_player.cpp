@@ -32,33 +32,39 @@ qint64 fileLengthMs(std::string_view relPath) {
     return info.samplerate > 0 ? info.frames * 1000 / info.samplerate : 0;
 }
 
+// The real sound layer, timing every waited sound against its file's length.
 class TimedSound final : public Sound {
 public:
-    TimedSound(std::unique_ptr<Sound> inner, QStringList& overlong, QStringList& missing)
-        : inner_(std::move(inner)), overlong_(overlong), missing_(missing) {}
-    void play(std::string_view relPath, SoundMode mode, std::function<void()> ended) override {
-        if (!QFileInfo(mediaPath(relPath)).isFile()) missing_ << QString::fromUtf8(relPath.data(), relPath.size());
-        QElapsedTimer clock;
-        clock.start();
-        if (mode != SoundMode::Wait) return inner_->play(relPath, mode);
-        // Slack for a loaded machine, growing with the sound; a wait for the
-        // header's length of a file cut in half (twice what it holds) still
-        // overruns it, as it always did for any sound over 800 ms.
-        const qint64 length = fileLengthMs(relPath);
-        const qint64 allowed = length + std::max<qint64>(400, length / 2);
-        const QString path = QString::fromUtf8(relPath.data(), relPath.size());
-        inner_->play(relPath, mode, [this, clock, allowed, path, ended = std::move(ended)] {
-            if (clock.elapsed() > allowed)
-                overlong_ << QString("%1 waited %2 ms of %3").arg(path).arg(clock.elapsed()).arg(allowed);
-            if (ended) ended();
+    TimedSound(std::function<bool()> off, std::function<void()> ended, QStringList& overlong, QStringList& missing)
+        : inner_(std::move(off)), overlong_(overlong), missing_(missing) {
+        QObject::connect(&inner_, &QtSound::waitedSoundEnded, [this, ended = std::move(ended)] {
+            if (clock_.elapsed() > allowed_)
+                overlong_ << QString("%1 waited %2 ms of %3").arg(path_).arg(clock_.elapsed()).arg(allowed_);
+            ended();
         });
     }
-    bool musicSwitchedOff() const override { return inner_->musicSwitchedOff(); }
+    bool play(std::string_view relPath, SoundMode mode) override {
+        if (!QFileInfo(mediaPath(relPath)).isFile()) missing_ << QString::fromUtf8(relPath.data(), relPath.size());
+        if (mode == SoundMode::Wait) {
+            // Slack for a loaded machine, growing with the sound; a wait for the
+            // header's length of a file cut in half (twice what it holds) still
+            // overruns it, as it always did for any sound over 800 ms.
+            const qint64 length = fileLengthMs(relPath);
+            allowed_ = length + std::max<qint64>(400, length / 2);
+            path_ = QString::fromUtf8(relPath.data(), relPath.size());
+            clock_.start();
+        }
+        return inner_.play(relPath, mode);
+    }
+    bool musicSwitchedOff() const override { return inner_.musicSwitchedOff(); }
 
 private:
-    std::unique_ptr<Sound> inner_;
+    QtSound inner_;
     QStringList& overlong_;
     QStringList& missing_;
+    QElapsedTimer clock_;
+    qint64 allowed_ = 0;
+    QString path_;
 };
 
 // Never a scare (the roll stays above 1 in 20), and every portrait frame in turn.
@@ -95,8 +101,8 @@ int main(int argc, char* argv[]) {
 
     QStringList overlong, missing;
     App app(
-        [&](std::function<bool()> off) {
-            return std::make_unique<TimedSound>(std::make_unique<QtSound>(off), overlong, missing);
+        [&](std::function<bool()> off, std::function<void()> ended) {
+            return std::make_unique<TimedSound>(std::move(off), std::move(ended), overlong, missing);
         },
         std::make_unique<CalmRandom>());
     BoxAnswerer boxes;

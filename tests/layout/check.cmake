@@ -8,7 +8,7 @@ set(allowed_world "state;text")
 set(allowed_actions "state;text")
 set(allowed_game "state;world;actions;text")
 set(allowed_sound "state")
-set(allowed_ui "state;game;sound;text")
+set(allowed_ui "state;world;game;sound;text")
 set(allowed_terminal "state;game;sound;text")
 # The site reads the room catalogue to fetch the pictures beyond the open exits ahead.
 set(allowed_web "state;world;game;text")

@@ -11,6 +11,7 @@
 #include "state/Sound.h"
 #include "state/View.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
@@ -48,6 +49,9 @@ public:
     std::array<bool, 3> visible{false, true, true};  // as the window is designed
     bool ended = false;
     int backToTitleCount = 0;
+    // Every event told, in order.
+    std::vector<Event> events;
+    bool saw(Event event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
 
     // Answers for input boxes, in order; an empty queue answers as Cancel does.
     std::deque<std::string> answers;
@@ -121,6 +125,7 @@ public:
         for (std::size_t b = 0; b < kMoveButtons; ++b)
             if (enabled[b] != s.open[b]) log(((enabled[b] = s.open[b]) ? "enable " : "disable ") + name(Button(b)));
         for (; eventsSeen_ < s.events.size(); ++eventsSeen_) {
+            events.push_back(s.events[eventsSeen_]);
             if (s.events[eventsSeen_] == Event::Quit) {
                 ++backToTitleCount;
                 log("back to title");

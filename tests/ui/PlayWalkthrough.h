@@ -24,7 +24,7 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
         ++n;
-        const QString where = QString("step %1 (%2 %3)").arg(n).arg(name(step.act), step.word.c_str());
+        const QString where = QString("step %1 (%2 %3)").arg(n).arg(qs(name(step.act)), step.word.c_str());
         boxes.messages.clear();
         const QString word = qs(text::tr(text::kTyped, step.word));
         if (step.act == Button::Examine || step.act == Button::Take) boxes.words = {word};
@@ -37,11 +37,11 @@ inline QString playWalkthrough(GameScreen& screen, BoxAnswerer& boxes) {
             if (!found.first()->isSelected()) return where + ": the click selected nothing";
         }
 
-        auto* button = screen.findChild<QPushButton*>(name(step.act));
+        auto* button = screen.findChild<QPushButton*>(qs(name(step.act)));
         if (!button || !button->isEnabled()) return where + ": no enabled button in " + title->text();
         QTest::mouseClick(button, Qt::LeftButton);
         // The click returns with the handler suspended at its first box or waited sound.
-        if (!QTest::qWaitFor([&] { return !screen.game().screen().busy; }, 20000)) return where + ": never ended";
+        if (!QTest::qWaitFor([&] { return !screen.session().screen().busy; }, 20000)) return where + ": never ended";
 
         std::vector<std::string> shown;
         for (const QString& m : boxes.messages) shown.push_back(m.toStdString());

@@ -1,7 +1,9 @@
 // The title screen and a whole run: START, "KRAJ", START again, IZLAZ, death.
 #include "ui/App.h"
+#include "sound/MediaPath.h"
 #include "support/Boxes.h"
 #include "support/Recording.h"
+#include "ui/PictureLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,15 +16,22 @@
 
 namespace {
 
-// Records like the test sound, but reads the title screen's real switch.
+// Records like the test sound, but reads the title screen's real switch, and
+// ends a waited sound from the event loop, as a real one ends.
 class SwitchedSound : public RecordingSound {
 public:
-    SwitchedSound(Log& log, std::function<bool()> switchedOff)
-        : RecordingSound(log), switchedOff_(std::move(switchedOff)) {}
+    SwitchedSound(Log& log, std::function<bool()> switchedOff, std::function<void()> ended)
+        : RecordingSound(log), switchedOff_(std::move(switchedOff)), ended_(std::move(ended)) {}
     bool musicSwitchedOff() const override { return switchedOff_(); }
+    bool play(std::string_view relPath, SoundMode mode) override {
+        const bool waits = RecordingSound::play(relPath, mode);
+        if (waits) QTimer::singleShot(0, ended_);
+        return waits;
+    }
 
 private:
     std::function<bool()> switchedOff_;
+    std::function<void()> ended_;
 };
 
 struct Run {
@@ -30,10 +39,10 @@ struct Run {
     bool titleOnScreenBeforeSound = false;
     std::unique_ptr<ScriptedRandom> owned = std::make_unique<ScriptedRandom>();
     ScriptedRandom& random = *owned;
-    App app{[this](std::function<bool()> off) {
+    App app{[this](std::function<bool()> off, std::function<void()> ended) {
                 QWindow* window = app.title().windowHandle();
                 titleOnScreenBeforeSound = window && window->isExposed();
-                return std::make_unique<SwitchedSound>(log, std::move(off));
+                return std::make_unique<SwitchedSound>(log, std::move(off), std::move(ended));
             },
             std::move(owned)};
 
@@ -154,7 +163,7 @@ private slots:
         Run r;
         QVERIFY(r.titleOnScreenBeforeSound);
         QCOMPARE(r.log, Log{"play /klavir.wav mode 9"});
-        QCOMPARE(r.app.state().composure, 5);
+        QCOMPARE(r.app.session()->state().composure, 5);
         QVERIFY(r.app.title().isVisible());
         QVERIFY(!r.app.gameScreen());
     }
@@ -191,7 +200,7 @@ private slots:
             const int composure = 20 - slider;
             QVERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
             QVERIFY(r.app.title().isHidden());
-            QCOMPARE(r.app.state().composure, composure);
+            QCOMPARE(r.app.session()->state().composure, composure);
             QCOMPARE(r.game<QProgressBar>("sc")->maximum(), composure);
             QCOMPARE(r.game<QProgressBar>("sc")->value(), composure);
             QCOMPARE(r.game<QLabel>("Label1")->text(), QString("Pristaniste"));
@@ -207,9 +216,9 @@ private slots:
         r.start(0);
         QPointer<GameScreen> first = r.app.gameScreen();
         QPointer<QTimer> firstTimer = r.game<QTimer>("Timer1");
-        r.app.state().dagger.carried = true;
-        r.app.state().composure = -3;
-        first->loadPortrait("/resursi/strah.gif");
+        r.app.session()->state().dagger.carried = true;
+        r.app.session()->state().composure = -3;
+        first->findChild<PictureLabel*>("Image2")->loadFile(mediaPath("/resursi/strah.gif"));
 
         const size_t from = r.log.size();
         QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);
@@ -229,7 +238,7 @@ private slots:
         QCOMPARE(r.game<QListWidget>("ranac")->count(), 1);
         QCOMPARE(r.game<QListWidget>("ranac")->item(0)->text(), QString("bodez"));
         QCOMPARE(r.game<QLabel>("Label1")->text(), QString("Pristaniste"));
-        QCOMPARE(r.app.gameScreen()->game().portraitFrame(), 0);
+        QVERIFY(r.app.session()->screen().portrait.empty());  // no frame of the first game's
     }
 
     void musicSwitchIsReadWheneverTheMusicStarts() {
@@ -241,7 +250,7 @@ private slots:
 
         r.title<QCheckBox>("Check1")->setChecked(false);  // the title is hidden: read live all the same
         from = r.log.size();
-        r.app.gameScreen()->game().playMusic();
+        r.app.session()->game()->playMusic();
         QCOMPARE(r.since(from), Log{"play /pozadina.wav mode 9"});
 
         QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);
@@ -255,10 +264,10 @@ private slots:
         Run r;
         r.start();
         QPointer<GameScreen> screen = r.app.gameScreen();
-        r.app.state().x = 1;
-        r.app.state().y = 5;
-        r.app.state().floor = 2;    // the library: the wizard's box opens inside the refresh
-        r.random.queueDraw(2, 10);  // and his lightning misses
+        r.app.session()->state().x = 1;
+        r.app.session()->state().y = 5;
+        r.app.session()->state().floor = 2;  // the library: the wizard's box opens inside the refresh
+        r.random.queueDraw(2, 10);           // and his lightning misses
         BoxAnswerer boxes;
         bool closedWhileOpen = true;
         boxes.whileOpen = [&] {
@@ -267,8 +276,8 @@ private slots:
             closedWhileOpen = screen->isHidden() || r.app.title().isVisible() ||
                               QApplication::activeModalWidget() != box || !box->isVisible();
         };
-        screen->game().press(Button::LookAround);
-        QTRY_VERIFY(!screen->game().screen().busy);
+        screen->session().press(Button::LookAround);
+        QTRY_VERIFY(!screen->session().screen().busy);
         QCOMPARE(boxes.messages.size(), 1);
         QVERIFY(!closedWhileOpen);
 
@@ -279,7 +288,7 @@ private slots:
         flushDeletions();
         QVERIFY(!screen);
         QVERIFY(!r.app.ended());
-        QCOMPARE(r.app.state().x, 1);  // the record survives the window
+        QCOMPARE(r.app.session()->state().x, 1);  // the record survives the window
     }
 
     void izlazAndTheTitleFrameCloseEndTheProgramAfterSilence() {
@@ -302,7 +311,7 @@ private slots:
     void vampiresKillClosesBothWindowsAndEndsTheProgram() {
         Run r;
         r.start();
-        GameState& s = r.app.state();
+        GameState& s = r.app.session()->state();
         s.vampire = 1;
         s.x = 1;
         s.y = 2;
@@ -312,7 +321,7 @@ private slots:
         QCOMPARE(rc, 0);
         QCOMPARE(boxes.messages, (QStringList{"Vampir te napada!", "Vampir te savladao i ubio..."}));
         QVERIFY(r.app.ended());
-        QVERIFY(r.app.gameScreen()->game().ended());
+        QVERIFY(r.app.session()->game()->ended());
         QVERIFY(r.app.gameScreen()->isHidden());
         QVERIFY(r.app.title().isHidden());
         QVERIFY(!r.title<QTimer>("Timer1")->isActive());

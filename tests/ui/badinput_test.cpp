@@ -1,9 +1,8 @@
 // Odd text put straight into the real input box (keyClicks cannot type
 // non-ASCII): examine answers its fallback, take says nothing, and the game
 // goes on. In the dining room, where "sto" and "bodez" would both fire.
+#include "ScreenFixture.h"
 #include "support/Boxes.h"
-#include "support/Recording.h"
-#include "ui/GameScreen.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -29,12 +28,10 @@ private slots:
     void oddTextIsNoWord() {
         QFETCH(QString, examined);
         QFETCH(QString, taken);
-        Log log;
-        GameState state;
-        RecordingSound sound{log};
-        ScriptedRandom random;
-        GameScreen screen{state, sound, random};
-        screen.show();
+        ScreenFixture f;
+        GameScreen& screen = f.screen;
+        GameState& state = f.state;
+        f.show();
         state.x = 1;  // the dining room, drawn by looking around
         state.y = 3;
         QTest::mouseClick(screen.findChild<QPushButton*>("Command12"), Qt::LeftButton);
@@ -44,13 +41,13 @@ private slots:
         BoxAnswerer boxes;
         boxes.words = {examined};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command7"), Qt::LeftButton);
-        QTRY_VERIFY(!screen.game().screen().busy);
+        QTRY_VERIFY(!f.described().busy);
         QCOMPARE(boxes.messages, QStringList{"Nishta nisam nashao"});
 
         boxes.messages.clear();
         boxes.words = {taken};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command8"), Qt::LeftButton);
-        QTRY_VERIFY(!screen.game().screen().busy);
+        QTRY_VERIFY(!f.described().busy);
         QCOMPARE(boxes.messages, QStringList{});
         QCOMPARE(screen.findChild<QListWidget*>("ranac")->count(), 0);
         QCOMPARE(title->text(), QString("Trpezarija"));
@@ -59,7 +56,7 @@ private slots:
         // The box still takes the plain word afterwards.
         boxes.words = {"bodez"};
         QTest::mouseClick(screen.findChild<QPushButton*>("Command8"), Qt::LeftButton);
-        QTRY_VERIFY(!screen.game().screen().busy);
+        QTRY_VERIFY(!f.described().busy);
         QCOMPARE(boxes.messages, QStringList{"Uzeo sam bodez!"});
     }
 };

@@ -45,8 +45,13 @@ class BriskTest : public QObject {
 
 private slots:
     void everyPressIsCarriedOutThroughTheScares() {
-        App app([](std::function<bool()> off) { return std::make_unique<QtSound>(std::move(off)); },
-                std::make_unique<ThirdTickScares>());
+        App app(
+            [](std::function<bool()> off, std::function<void()> ended) {
+                auto sound = std::make_unique<QtSound>(std::move(off));
+                QObject::connect(sound.get(), &QtSound::waitedSoundEnded, ended);
+                return sound;
+            },
+            std::make_unique<ThirdTickScares>());
         BoxAnswerer boxes;
         QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(app.gameScreen());
@@ -81,7 +86,7 @@ private slots:
                     QTest::mouseClick(backpack->viewport(), Qt::LeftButton, {},
                                       backpack->visualItemRect(found.first()).center());
                 }
-                auto* button = screen->findChild<QPushButton*>(name(step.act));
+                auto* button = screen->findChild<QPushButton*>(QString::fromStdString(name(step.act)));
                 if (!button->isEnabled()) {
                     failure = QString("step %1: %2 disabled in %3")
                                   .arg(next + 1)
@@ -90,7 +95,7 @@ private slots:
                 }
                 firstMessage = boxes.messages.size();
                 QTest::mouseClick(button, Qt::LeftButton);
-                if (screen->game().pressHeld()) ++held;
+                if (app.session()->game()->handlers().pressHeld()) ++held;
                 sent = true;
                 sinceSent.start();
                 return;
@@ -102,7 +107,7 @@ private slots:
             } else if (sinceSent.elapsed() > 20000) {
                 failure = QString("step %1 (%2 %3) was not carried out: in %4, boxes %5")
                               .arg(next + 1)
-                              .arg(name(step.act), step.word.c_str(), title->text(),
+                              .arg(QString::fromStdString(name(step.act)), step.word.c_str(), title->text(),
                                    boxes.messages.mid(firstMessage).join(" | "));
             }
         });

@@ -1,8 +1,9 @@
 // The real game screen, headless.
-#include "ui/GameScreen.h"
+#include "ScreenFixture.h"
 #include "support/Boxes.h"
-#include "support/Recording.h"
-#include "ui/ScreenReader.h"
+#include "ui/Announcer.h"
+#include "ui/Dialogs.h"
+#include "ui/PictureLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -25,13 +26,7 @@
 class GameScreenTest : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        Log log;
-        GameState state;
-        RecordingSound sound{log};
-        ScriptedRandom random;
-        GameScreen screen{state, sound, random};
-    };
+    using Fixture = ScreenFixture;
 
     template <class T>
     static T* control(QWidget& screen, const char* name) {
@@ -44,16 +39,14 @@ class GameScreenTest : public QObject {
     static std::string picked(Fixture& f) {
         const QList<QListWidgetItem*> shown = control<QListWidget>(f.screen, "ranac")->selectedItems();
         const std::string drawn = shown.isEmpty() ? std::string() : shown.first()->text().toStdString();
-        const std::string game = f.screen.game().screen().selectedLine();
+        const std::string game = f.described().selectedLine();
         return game == drawn ? game : "the game has '" + game + "', the list '" + drawn + "'";
     }
 
 private slots:
     void newGameShowsThePierWithOnlySeverEnabled() {
         Fixture f;
-        f.state.composure = 20;
-        f.screen.game().setComposureMaximum(20);
-        f.screen.show();
+        f.show();
 
         QCOMPARE(f.screen.windowTitle(), QString("Strava i uzas"));
         QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Pristaniste"));
@@ -108,7 +101,7 @@ private slots:
     void everyControlIsNamedForScreenReaders() {
         Fixture f;
         f.state.dagger.carried = true;
-        f.screen.show();
+        f.show();
         const char* controls[] = {"Command1", "Command2", "Command3",  "Command4",  "Command5", "Command6", "Command7",
                                   "Command8", "Command9", "Command10", "Command12", "Label1",   "Label2",   "Label4",
                                   "Image1",   "Image2",   "sc",        "ranac",     "dooh",     "crb",      "rampir"};
@@ -131,7 +124,7 @@ private slots:
 
     void portraitAnswersAScreenReadersPressAsAClick() {
         Fixture f;
-        f.screen.show();
+        f.show();
         auto* portrait = control<QLabel>(f.screen, "Image2");
         const QImage before = portrait->pixmap().toImage();
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(portrait);
@@ -147,19 +140,20 @@ private slots:
 
     void composureBarClampsOutOfRangeValues() {
         Fixture f;
-        f.screen.game().setComposureMaximum(10);
+        f.session.openGame(10);
         auto* bar = control<QProgressBar>(f.screen, "sc");
         // The bar draws what the game's screen description shows after a refresh.
         for (const auto& [composure, shown] : {std::pair{-4, 0}, std::pair{25, 10}, std::pair{7, 7}}) {
             f.state.composure = composure;
-            f.screen.game().runRefresh();
+            f.game().runRefresh();
             QCOMPARE(bar->value(), shown);
         }
     }
 
     void missingPictureLeavesTheControlEmptyWithoutADialog() {
         Fixture f;
-        f.screen.loadPortrait("/resursi/nema-te-slike.gif");
+        control<PictureLabel>(f.screen, "Image2")
+            ->loadFile(QCoreApplication::applicationDirPath() + "/resursi/nema-te-slike.gif");
         QVERIFY(control<QLabel>(f.screen, "Image2")->pixmap().isNull());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
@@ -170,7 +164,7 @@ private slots:
         Fixture f;
         f.screen.show();
         int closed = 0;
-        f.screen.message("Vampir te napada!", [&] { ++closed; });
+        messageBox(&f.screen, "Vampir te napada!", [&] { ++closed; });
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box && box->isVisible());
         QCOMPARE(closed, 0);
@@ -200,7 +194,7 @@ private slots:
         Fixture f;
         f.screen.show();
         std::vector<std::string> answers;
-        f.screen.input("Sta da ispitam?", [&](std::string text) { answers.push_back(std::move(text)); });
+        inputBox(&f.screen, "Sta da ispitam?", [&](const QString& text) { answers.push_back(text.toStdString()); });
         QPointer<QInputDialog> dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(answers.empty());
@@ -226,11 +220,11 @@ private slots:
     void aBoxIsAnsweredFromTheEventLoopWithTheScreenBlocked() {
         Fixture f;
         control<QTimer>(f.screen, "Timer1")->stop();
-        f.screen.show();
+        f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
         f.state.x = 1;  // the dining room
         f.state.y = 3;
-        f.screen.game().runRefresh();
+        f.game().runRefresh();
         auto* look = control<QPushButton>(f.screen, "Command12");
         auto* portrait = control<PictureLabel>(f.screen, "Image2");
         QSignalSpy looked(look, &QPushButton::clicked);
@@ -240,8 +234,8 @@ private slots:
         };
 
         QTest::mouseClick(control<QPushButton>(f.screen, "Command7"), Qt::LeftButton);
-        QVERIFY(f.screen.game().screen().busy);
-        QVERIFY(f.screen.game().boxOpen());
+        QVERIFY(f.described().busy);
+        QCOMPARE(f.described().box.kind, Screen::Box::Kind::Input);
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->labelText(), QString("Sta da ispitam?"));
@@ -258,9 +252,9 @@ private slots:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->text(), QString("Nishta nisam nashao"));
-        QVERIFY(f.screen.game().screen().busy);
+        QVERIFY(f.described().busy);
         box->accept();
-        QVERIFY(!f.screen.game().screen().busy);
+        QVERIFY(!f.described().busy);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         // The same clicks reach the screen once no box is open.
@@ -274,13 +268,14 @@ private slots:
     // and then tells it the time, and the game ticks.
     void theAmbientTimerWakesTheGameWhenItsTickIsDue() {
         Fixture f;
+        f.begin();
         auto* timer = control<QTimer>(f.screen, "Timer1");
         QVERIFY(timer->isActive());
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), Game::kTickMs);
         QElapsedTimer waited;
         waited.start();
-        QVERIFY(QTest::qWaitFor([&] { return f.screen.game().portraitFrame() != 0; }, 3 * Game::kTickMs));
+        QVERIFY(QTest::qWaitFor([&] { return !f.described().portrait.empty(); }, 3 * Game::kTickMs));
         QVERIFY2(waited.elapsed() >= Game::kTickMs / 2, "ticked before the game's time");
         QVERIFY(timer->isActive());
         QVERIFY(timer->interval() <= Game::kTickMs);
@@ -288,7 +283,7 @@ private slots:
 
     void ticksAndScreenReaderPressesWhileABoxIsOpenStartNothing() {
         Fixture f;
-        f.screen.show();
+        f.show();
         f.state.x = 1;
         f.state.y = 5;
         f.state.floor = 2;  // the library: looking around opens the wizard's box
@@ -307,7 +302,7 @@ private slots:
             QTimer fast;
             connect(&fast, &QTimer::timeout, [&] {
                 ++ticks;
-                f.screen.tick();
+                f.game().tick();
             });
             fast.start(1);
             pressed = accessiblePress(control<QPushButton>(f.screen, "Command12"));
@@ -315,16 +310,16 @@ private slots:
         };
         const size_t before = f.log.size();
         QTest::mouseClick(control<QPushButton>(f.screen, "Command12"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.screen.game().screen().busy, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.described().busy, 10000);
 
         QVERIFY(pressed);
         QVERIFY(ticks >= 3);
         QCOMPARE(boxes.messages, QStringList{"Zli charobnjak shalje munje na tebe!!!"});
-        QCOMPARE(f.log.size(), before);                 // no scare sound
-        QVERIFY(f.screen.game().portraitFrame() != 0);  // the face still moved
+        QCOMPARE(f.log.size(), before);            // no scare sound
+        QVERIFY(!f.described().portrait.empty());  // the face still moved
         QVERIFY(f.random.values.empty());
-        QCOMPARE(f.screen.game().nestedRefreshes(), 0);
-        QVERIFY(!f.screen.game().screen().busy);
+        QCOMPARE(f.game().nestedRefreshes(), 0);
+        QVERIFY(!f.described().busy);
     }
 
     // The same keyboard play with and without a screen reader: the screen
@@ -344,7 +339,7 @@ private slots:
         const Step steps[] = {
             {"a new game",
              [](Fixture& f) {
-                 f.screen.show();
+                 f.show();
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
              },
              "Command12",
@@ -390,7 +385,7 @@ private slots:
                  BoxAnswerer boxes;
                  boxes.words = {"bodez"};
                  key(f, "Command8", Qt::Key_Space);
-                 QTRY_VERIFY(!f.screen.game().screen().busy);
+                 QTRY_VERIFY(!f.described().busy);
                  QCOMPARE(boxes.messages, QStringList{"Uzeo sam bodez!"});
                  f.screen.activateWindow();
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
@@ -400,7 +395,8 @@ private slots:
             {"a scare",
              [](Fixture& f) {
                  for (int n : {9, 5, 20}) f.random.queueDraw(1, n);
-                 f.screen.tick();
+                 f.game().tick();
+                 QTRY_VERIFY(!f.described().busy);
              },
              "Command8",
              {"Prisebnost 19 od 20"}},
@@ -412,13 +408,11 @@ private slots:
             QStringList told;
         };
         auto play = [&](bool reader) {
-            ScreenReader::pretendActive(reader);
+            Announcer::pretendActive(reader);
             std::vector<Seen> seen;
             Fixture f;
             control<QTimer>(f.screen, "Timer1")->stop();
-            f.screen.game().setComposureMaximum(20);
-            f.state.composure = 20;
-            QSignalSpy told(f.screen.findChild<ScreenReader*>(), &ScreenReader::told);
+            QSignalSpy told(&f.screen.announcer(), &Announcer::told);
             for (const Step& step : steps) {
                 told.clear();
                 step.act(f);
@@ -440,7 +434,7 @@ private slots:
                 for (const QList<QVariant>& news : told) s.told << news.at(0).toString();
                 seen.push_back(s);
             }
-            ScreenReader::pretendActive(false);
+            Announcer::pretendActive(false);
             return seen;
         };
         const std::vector<Seen> alone = play(false);
@@ -486,20 +480,19 @@ private slots:
         QFETCH(int, startY);
         QFETCH(QString, move);
         QFETCH(QList<int>, end);
-        ScreenReader::pretendActive(reader);
+        Announcer::pretendActive(reader);
         Fixture f;
         control<QTimer>(f.screen, "Timer1")->stop();
-        QSignalSpy backToTitle(&f.screen, &GameScreen::titleRequested);
-        f.screen.show();
+        f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.screen));
         f.state.y = startY;
-        f.screen.game().runRefresh();
+        f.game().runRefresh();
         control<QPushButton>(f.screen, qPrintable(move))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        ScreenReader::pretendActive(false);
+        Announcer::pretendActive(false);
 
-        QCOMPARE(backToTitle.count(), 0);
+        QCOMPARE(f.described().window, Screen::Window::Game);  // "KRAJ" never pressed
         QCOMPARE((QList<int>{f.state.x, f.state.y, f.state.floor}), end);
     }
 
@@ -507,17 +500,17 @@ private slots:
     // is the one "Upotrebi" uses; without one nothing is selected, as before.
     void enteringTheBackpackSelectsItsFirstLineOnlyForAScreenReader() {
         for (bool reader : {false, true}) {
-            ScreenReader::pretendActive(reader);
+            Announcer::pretendActive(reader);
             Fixture f;
             f.state.dagger.carried = f.state.shovel.carried = true;
-            f.screen.show();
+            f.show();
             QVERIFY(QTest::qWaitForWindowActive(&f.screen));
             control<QPushButton>(f.screen, "Command10")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("ranac"));
             QTest::qWait(20);
             QCOMPARE(picked(f), std::string(reader ? "bodez" : ""));
-            ScreenReader::pretendActive(false);
+            Announcer::pretendActive(false);
         }
     }
 
@@ -538,10 +531,10 @@ private slots:
             {"his line is gone", true, false, 0, "bodez"},
         };
         for (const auto& c : cases) {
-            ScreenReader::pretendActive(c.reader);
+            Announcer::pretendActive(c.reader);
             Fixture f;
             f.state.dagger.carried = f.state.shovel.carried = f.state.compass.carried = true;
-            f.screen.show();
+            f.show();
             QVERIFY(QTest::qWaitForWindowActive(&f.screen));
             auto* list = control<QListWidget>(f.screen, "ranac");
             list->setFocus();
@@ -552,20 +545,18 @@ private slots:
             QVERIFY2(list->currentRow() == c.row, c.what);
             QVERIFY2(picked(f) == c.picked, c.what);
         }
-        ScreenReader::pretendActive(false);
+        Announcer::pretendActive(false);
     }
 
     void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {
         Fixture f;
-        f.state.composure = 20;
-        f.screen.game().setComposureMaximum(20);
-        f.screen.show();
+        f.show();
         auto* north = control<QPushButton>(f.screen, "Command1");
         bool pressed = false;
         Qt::CursorShape during = Qt::ArrowCursor;
         int yDuring = -1;
         control<QTimer>(f.screen, "Timer1")->stop();  // one scare only
-        f.sound.onWait = [&](const std::string&) {
+        f.onWait = [&] {
             during = f.screen.cursor().shape();
             pressed = accessiblePress(north);  // a screen reader's press: no mouse needed
             yDuring = f.state.y;
@@ -573,7 +564,7 @@ private slots:
         f.random.queueDraw(4, 9);
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);
-        QTimer::singleShot(1, &f.screen, [&] { f.screen.tick(); });
+        QTimer::singleShot(1, &f.screen, [&] { f.game().tick(); });
         QVERIFY(QTest::qWaitFor([&] { return f.state.y == 1; }, 3000));
 
         QVERIFY(pressed);
@@ -587,29 +578,28 @@ private slots:
         // "Ispitaj" pressed during a scare opens its box when the scare ends,
         // from within the tick; the ticks that follow must still reach the game.
         Fixture f;
-        f.screen.show();
-        f.sound.onWait = [&](const std::string&) { accessiblePress(control<QPushButton>(f.screen, "Command7")); };
+        f.show();
+        f.onWait = [&] { accessiblePress(control<QPushButton>(f.screen, "Command7")); };
         f.random.queueDraw(4, 9);
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);  // then zeros: frame 1, and scares the box holds back
         int frameInBox = 0;
         control<QTimer>(f.screen, "Timer1")->stop();  // ticks come faster below
         QTimer ticking;
-        connect(&ticking, &QTimer::timeout, [&] { f.screen.tick(); });
+        connect(&ticking, &QTimer::timeout, [&] { f.game().tick(); });
         auto* timer = &ticking;
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            if (QTest::qWaitFor([&] { return f.screen.game().portraitFrame() == 1; }, 2000))
-                frameInBox = f.screen.game().portraitFrame();
+            if (QTest::qWaitFor([&] { return f.described().portrait == "/resursi/lurak1.gif"; }, 2000)) frameInBox = 1;
             timer->stop();  // the next tick would scare again, and press again
             dialog->reject();
         });
         answer.start(5);
         ticking.start(5);
-        QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.screen.game().screen().busy; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.log.size() > 1 && !f.described().busy; }, 5000));
         timer->stop();
         QCOMPARE(frameInBox, 1);
         QCOMPARE(std::count(f.log.begin(), f.log.end(), "play /zvuk/auu.wav mode 0"), 1L);
@@ -618,9 +608,9 @@ private slots:
     void aLinePickedDuringAWaitIsUsedByTheHeldUpotrebi() {
         Fixture f;
         f.state.compass.carried = f.state.dagger.carried = true;
-        f.screen.show();
+        f.show();
         auto* list = control<QListWidget>(f.screen, "ranac");
-        f.sound.onWait = [&](const std::string&) {
+        f.onWait = [&] {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
             accessiblePress(control<QPushButton>(f.screen, "Command9"));
         };
@@ -628,7 +618,7 @@ private slots:
         f.random.queueDraw(3, 5);
         f.random.queueDraw(1, 20);
         BoxAnswerer boxes;
-        f.screen.game().tick();
+        f.game().tick();
         QVERIFY(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 3000));
         QCOMPARE(boxes.messages, QStringList{"X=2 ; Y=0  1Sprat"});
         QCOMPARE(picked(f), std::string());  // Use's own refresh picks nothing
@@ -637,13 +627,13 @@ private slots:
     void backpackSelectionIsReadAndClearedByARefresh() {
         Fixture f;
         f.state.dagger.carried = f.state.shovel.carried = true;
-        f.screen.show();
+        f.show();
         auto* list = control<QListWidget>(f.screen, "ranac");
         QCOMPARE(list->count(), 2);
         QCOMPARE(picked(f), std::string());
         list->item(1)->setSelected(true);
         QCOMPARE(picked(f), std::string("lopata"));
-        f.screen.game().runRefresh();
+        f.game().runRefresh();
         QCOMPARE(picked(f), std::string());
     }
 };

@@ -1,9 +1,9 @@
 // The pictures the game reads, the ones compiled into it, and the windows' faces.
 #include "Media.h"
+#include "ScreenFixture.h"
 #include "sound/MediaPath.h"
 #include "support/Recording.h"
 #include "ui/Fonts.h"
-#include "ui/GameScreen.h"
 #include "world/Rooms.h"
 
 #include <QDir>
@@ -180,11 +180,8 @@ private slots:
     }
 
     void windowsGetTheBundledFaces() {
-        Log log;
-        GameState state;
-        RecordingSound sound{log};
-        ScriptedRandom random;
-        GameScreen screen{state, sound, random};
+        ScreenFixture f;
+        GameScreen& screen = f.screen;
         struct Case {
             const char* control;
             const char* family;

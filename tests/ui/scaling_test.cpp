@@ -3,9 +3,9 @@
 // at 100% and again at QT_SCALE_FACTOR=2), and the pictures painted at twice
 // the size found where they are wanted.
 #include "Languages.h"
-#include "support/Recording.h"
+#include "ScreenFixture.h"
 #include "text/Text.h"
-#include "ui/GameScreen.h"
+#include "ui/PictureLabel.h"
 #include "ui/TitleScreen.h"
 
 #include <QLabel>
@@ -20,12 +20,7 @@
 
 namespace {
 
-struct Fixture {
-    Log log;
-    GameState state;
-    RecordingSound sound{log};
-    ScriptedRandom random;
-    GameScreen screen{state, sound, random};
+struct Fixture : ScreenFixture {
     Fixture() { screen.findChild<QTimer*>("Timer1")->stop(); }
 };
 
@@ -64,7 +59,7 @@ struct Design {
     QStringList captionsFit;
 };
 
-const Design& design() {
+const Design& designed() {
     static const Design design = [] {
         Fixture f;
         Design d{boxes(f.screen), {}};
@@ -94,7 +89,7 @@ class ScalingTest : public QObject {
 
         const Boxes now = boxes(screen);
         for (const auto& [name, box] : now) {
-            const QRect was = design().boxes.at(name);
+            const QRect was = designed().boxes.at(name);
             QVERIFY2(letterbox.contains(box), qPrintable(name));
             // Scaled alike across and down: the aspect is kept.
             const QRect expected(letterbox.left() + qRound(was.left() * scale),
@@ -106,8 +101,8 @@ class ScalingTest : public QObject {
                          qPrintable(QString("%1 at %2x%3").arg(name).arg(size.width()).arg(size.height())));
             for (const auto& [other, otherBox] : now)
                 if (other > name && box.intersects(otherBox))
-                    QVERIFY2(was.intersects(design().boxes.at(other)), qPrintable(name + " and " + other));
-            if (design().captionsFit.contains(name))
+                    QVERIFY2(was.intersects(designed().boxes.at(other)), qPrintable(name + " and " + other));
+            if (designed().captionsFit.contains(name))
                 QVERIFY2(captionFits(control(screen, qPrintable(name))), qPrintable(name));
         }
 
@@ -133,17 +128,17 @@ private slots:
     void gameScreenScalesToItsWindow() {
         QFETCH(QSize, size);
         Fixture f;
-        f.screen.show();
+        f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
         f.screen.resize(size);
         QTRY_COMPARE(f.screen.size(), size);
         checkLayout(f.screen);
-        if (size == QSize(950, 768)) QVERIFY(boxes(f.screen) == design().boxes);
+        if (size == QSize(950, 768)) QVERIFY(boxes(f.screen) == designed().boxes);
     }
 
     void f11FillsTheScreenAndGivesItBack() {
         Fixture f;
-        f.screen.show();
+        f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.screen));
         QTest::keyClick(&f.screen, Qt::Key_F11);
         QTRY_VERIFY(f.screen.isFullScreen());
@@ -153,7 +148,7 @@ private slots:
         QTest::keyClick(&f.screen, Qt::Key_F11);
         QTRY_VERIFY(!f.screen.isFullScreen());
         QTRY_COMPARE(f.screen.size(), QSize(950, 768));
-        QVERIFY(boxes(f.screen) == design().boxes);
+        QVERIFY(boxes(f.screen) == designed().boxes);
         checkLayout(f.screen);
     }
 
@@ -181,7 +176,7 @@ private slots:
         Fixture f;
         auto* look = qobject_cast<QPushButton*>(control(f.screen, "Command12"));
         look->setText("Look around the room once more");
-        f.screen.show();
+        f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
         for (const QSize size : {QSize(950, 768), QSize(1600, 900), QSize(475, 384)}) {
             f.screen.resize(size);

@@ -75,7 +75,8 @@ private slots:
         Recorder recorder;
         recorder.collect(0.01, 3000);  // listening before the sound starts
         bool ended = false;
-        sound.play("/zvuk/auu.wav", SoundMode::Wait, [&] { ended = true; });
+        QObject::connect(&sound, &QtSound::waitedSoundEnded, [&] { ended = true; });
+        QVERIFY(sound.play("/zvuk/auu.wav", SoundMode::Wait));
         QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
         QVERIFY(sound.playing().isEmpty());
         const std::vector<double> heard = recorder.collect(3.0);

@@ -1,6 +1,7 @@
 // The sound layer with no sound server: the game runs silently, every sound
 // keeping its time.
 #include "game/Game.h"
+#include "game/ScreenKeeper.h"
 #include "sound/QtSound.h"
 #include "support/Recording.h"
 #include "support/TestSounds.h"
@@ -70,7 +71,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         qint64 waited = -1;
-        sound.play(tone, SoundMode::Wait, [&] { waited = clock.elapsed(); });
+        QObject::connect(&sound, &QtSound::waitedSoundEnded, [&] { waited = clock.elapsed(); });
+        QVERIFY(sound.play(tone, SoundMode::Wait));
         QCOMPARE(waited, -1);  // play returns at once; the end comes from the event loop
         QTRY_VERIFY_WITH_TIMEOUT(waited >= 0, 5000);
 
@@ -88,7 +90,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         qint64 waited = -1;
-        sound.play(longOne, SoundMode::Wait, [&] { waited = clock.elapsed(); });
+        QObject::connect(&sound, &QtSound::waitedSoundEnded, [&] { waited = clock.elapsed(); });
+        QVERIFY(sound.play(longOne, SoundMode::Wait));
         QTRY_VERIFY_WITH_TIMEOUT(waited >= 0, 5000);
         QVERIFY2(waited < 2000, "the replaced sound was still waited for");
         QCOMPARE(sound.playing(), QString::fromStdString(shortOne));
@@ -110,11 +113,12 @@ private slots:
         sound.play(files.tone("music.wav", 0.2), SoundMode::Loop);
         const std::string bad = missing ? files.relPath("nowhere.wav") : files.garbage("broken.wav");
         int ends = 0;
-        sound.play(bad, static_cast<SoundMode>(mode), [&] { ++ends; });
+        QObject::connect(&sound, &QtSound::waitedSoundEnded, [&] { ++ends; });
+        QVERIFY(!sound.play(bad, static_cast<SoundMode>(mode)));
         QCOMPARE(sound.alerts(), 1);
-        // Nothing to wait for: a waited one ends at once, exactly once.
+        // Nothing to wait for: the game goes on at once, told nothing later.
         QTest::qWait(50);
-        QCOMPARE(ends, static_cast<SoundMode>(mode) == SoundMode::Wait ? 1 : 0);
+        QCOMPARE(ends, 0);
         QVERIFY2(sound.playing().isEmpty(), "the alert takes the place of the music too");
     }
 
@@ -135,8 +139,9 @@ private slots:
         Log log;
         GameState state;
         RecordingView view(log);
+        ScreenKeeper screen(view);
         ScriptedRandom random;
-        Game game(state, view, sound, random);
+        Game game(state, screen, sound, random);
 
         game.playMusic();
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));

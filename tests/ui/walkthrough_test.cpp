@@ -3,9 +3,8 @@
 #include "support/Walkthrough.h"
 #include "Languages.h"
 #include "PlayWalkthrough.h"
-#include "support/Recording.h"
+#include "ScreenFixture.h"
 #include "text/Text.h"
-#include "ui/GameScreen.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -30,17 +29,12 @@ private slots:
         QFETCH(QString, language);
         const InLanguage speaking(language);
         QVERIFY(speaking.chosen());
-        Log log;
-        GameState state;
-        state.composure = 20;
-        RecordingSound sound{log};
-        ScriptedRandom random;
-        GameScreen screen{state, sound, random};
+        ScreenFixture f;
+        GameScreen& screen = f.screen;
         // The ambient timer's scares are random; a slow run must not meet one.
         control<QTimer>(screen, "Timer1")->stop();
-        screen.game().setComposureMaximum(20);
         BoxAnswerer boxes;
-        screen.show();
+        f.show();
 
         const QString wentAstray = playWalkthrough(screen, boxes);
         QVERIFY2(wentAstray.isEmpty(), qPrintable(wentAstray));
@@ -55,28 +49,23 @@ private slots:
         for (const std::string& w : kEscapeBackpack) expected << qs(text::tr(text::kTyped, w));
         QCOMPARE(listed, expected);
         QCOMPARE(boxes.unexpectedInputs, 0);
-        QVERIFY(!screen.game().ended());
+        QVERIFY(!f.game().ended());
     }
 
     void krajAndThePortraitReachTheCore() {
-        Log log;
-        GameState state;
-        RecordingSound sound{log};
-        ScriptedRandom random;
-        GameScreen screen{state, sound, random};
-        screen.show();
-        int titleRequests = 0;
-        connect(&screen, &GameScreen::titleRequested, [&] { ++titleRequests; });
-
-        QTest::mouseClick(control<QPushButton>(screen, "Command10"), Qt::LeftButton);
-        QCOMPARE(titleRequests, 1);
-        QCOMPARE(QString::fromStdString(log.back()), QString("play /klavir.wav mode 1"));
+        ScreenFixture f;
+        GameScreen& screen = f.screen;
+        f.show();
 
         auto* portrait = control<QLabel>(screen, "Image2");
         const QImage before = portrait->pixmap().toImage();
         QTest::mouseClick(portrait, Qt::LeftButton);
         QVERIFY(!portrait->pixmap().isNull());
         QVERIFY(portrait->pixmap().toImage() != before);
+
+        QTest::mouseClick(control<QPushButton>(screen, "Command10"), Qt::LeftButton);
+        QCOMPARE(f.described().window, Screen::Window::Title);
+        QCOMPARE(QString::fromStdString(f.log.back()), QString("play /klavir.wav mode 1"));
     }
 };
 

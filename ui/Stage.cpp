@@ -1,0 +1,45 @@
+#include "Stage.h"
+
+#include "Twips.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Still in twips: twipRect() lays it out.
+QRect inTwips(const design::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
+
+}  // namespace
+
+QSize designSize(const design::Window& design) { return {twips(design.client.width), twips(design.client.height)}; }
+
+double layOutScaled(QWidget& window, const design::Window& design) {
+    const QSize size = designSize(design);
+    const double scale = std::min(static_cast<double>(window.width()) / size.width(),
+                                  static_cast<double>(window.height()) / size.height());
+    const QPoint offset((window.width() - qRound(size.width() * scale)) / 2,
+                        (window.height() - qRound(size.height() * scale)) / 2);
+    for (const design::Control& d : design.controls) {
+        auto* control = window.findChild<QWidget*>(QString::fromUtf8(d.name.data(), d.name.size()));
+        if (!control) continue;  // a timer
+        if (d.frame.empty()) {
+            control->setGeometry(twipRect(inTwips(d.box), scale, offset));
+        } else {  // placed inside its frame, the frame's own place taken off
+            const QRect outer = inTwips(design.control(d.frame).box);
+            control->setGeometry(twipRect(inTwips(d.box).translated(outer.topLeft()), scale, offset)
+                                     .translated(-twipRect(outer, scale, offset).topLeft()));
+        }
+        if (d.points > 0) {
+            QFont font = control->font();
+            font.setPointSizeF(d.points * scale);
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                while (QFontMetrics(font).horizontalAdvance(button->text()) + 4 > button->width() &&
+                       font.pointSizeF() > 2)
+                    font.setPointSizeF(font.pointSizeF() - 0.25);
+            control->setFont(font);
+        }
+    }
+    return scale;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Design.h"
+
+#include <QWidget>
+
+// A window's controls placed as its design puts them, scaled to the window's
+// size with the design's shape kept, centred on black; each face scaled with
+// it, and a caption too wide for its button (a longer language's) shrunk
+// rather than cut. Answers the scale.
+double layOutScaled(QWidget& window, const design::Window& design);
+
+// The window's size as designed.
+QSize designSize(const design::Window& design);
