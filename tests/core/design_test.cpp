@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 TEST(DesignTable, EveryNameItUsesIsOneControlOfItsWindow) {
@@ -28,6 +33,57 @@ TEST(DesignTable, EveryNameItUsesIsOneControlOfItsWindow) {
         for (std::string_view name : window->tabOrder) {
             EXPECT_TRUE(names.count(name)) << window->name << " tabs to " << name;
             EXPECT_TRUE(tabs.insert(name).second) << name << " twice in the tab order";
+        }
+    }
+}
+
+namespace {
+
+// Every source file of the game, by path, as text.
+std::map<std::string, std::string> sources() {
+    std::map<std::string, std::string> out;
+    for (const char* folder : {"text", "state", "world", "actions", "game", "sound", "ui", "terminal", "web"})
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(MRKODOL_SOURCE_DIR) + "/" + folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp") continue;
+            std::ifstream file(entry.path());
+            out[entry.path().string()] = std::string(std::istreambuf_iterator<char>(file), {});
+        }
+    return out;
+}
+
+bool hasWord(const std::string& text, const std::string& word) {
+    return std::regex_search(text, std::regex("\\b" + word + "\\b"));
+}
+
+}  // namespace
+
+// The glossary names only what the code has: each name this code gives is
+// declared where the glossary says, a member in a file that defines its class.
+TEST(Glossary, NamesOnlyWhatTheCodeHas) {
+    const auto files = sources();
+    for (const design::Procedure& p : design::procedures) {
+        std::string ours(p.ours);
+        ours = std::regex_replace(ours, std::regex(" ?\\([^)]*\\)"), "");  // "candlestick (lit)": the name
+        std::stringstream names(ours);
+        for (std::string name; std::getline(names, name, ',');) {
+            name = std::regex_replace(name, std::regex("^\\s+|\\s+$"), "");
+            // "title::StoryScroll::step": step, in a file that defines StoryScroll.
+            std::string owner;
+            if (const auto split = name.rfind("::"); split != std::string::npos) {
+                owner = name.substr(0, split);
+                owner = owner.substr(owner.rfind("::") == std::string::npos ? 0 : owner.rfind("::") + 2);
+                name = name.substr(split + 2);
+            }
+            const bool found = std::any_of(files.begin(), files.end(), [&](const auto& file) {
+                const std::string& text = file.second;
+                const bool ownerHere =
+                    owner.empty() ||
+                    std::regex_search(text, std::regex("(class|struct|namespace|enum class) " + owner + "\\b"));
+                return ownerHere && hasWord(text, name);
+            });
+            EXPECT_TRUE(found) << p.designName << ": " << (owner.empty() ? "" : owner + "::") << name;
         }
     }
 }
