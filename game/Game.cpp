@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "world/Places.h"
 
 #include <utility>
 
@@ -56,9 +57,7 @@ Task<> Game::newGame() {
 
     describeTub(s_);
 
-    s_.x = 2;
-    s_.y = 0;
-    s_.floor = 1;
+    putHero(s_, place::pier);
 
     co_await refresh();
 }

@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "world/Backpack.h"
+#include "world/Places.h"
 #include "world/Rooms.h"
 
 #include <initializer_list>
@@ -21,7 +22,7 @@ public:
     void apply(std::initializer_list<Room> roomsInOrder) {
         for (const Room& room : roomsInOrder)
             for (const RoomRule& rule : room)
-                if (rule.at == Position{s_.x, s_.y, s_.floor} && (!rule.when || rule.when(s_))) applyRule(rule);
+                if (rule.at == where(s_) && (!rule.when || rule.when(s_))) applyRule(rule);
     }
 
 private:
@@ -75,7 +76,7 @@ Task<> Game::refresh() {
 
     view_.showMonster(Monster::ghost, false);
     rules.apply({backyard});
-    if (at(2, 4, 1) && s_.monkAtRest == 0) view_.showMonster(Monster::ghost, true);
+    if (at(place::backyard) && s_.monkAtRest == 0) view_.showMonster(Monster::ghost, true);
 
     rules.apply({forestEdge});
 
@@ -89,19 +90,19 @@ Task<> Game::refresh() {
 
     // The vampire strikes before the crypt is drawn: while his boxes are open
     // the screen still shows the room the hero came from.
-    if (at(1, 2, 0) && s_.vampire == 1) {
+    if (at(place::crypt) && s_.vampire == 1) {
         co_await vampireAttack();
         if (ended_) co_return;
     }
     rules.apply({rooms::crypt});
 
-    const bool wizardHere = s_.wizardDead == 0 && at(1, 5, 2);
+    const bool wizardHere = s_.wizardDead == 0 && at(place::library);
     view_.showMonster(Monster::wizard, wizardHere);
     if (wizardHere) co_await wizardAttack();
 
     rules.apply({pier});
 
-    view_.showMonster(Monster::vampire, s_.vampire == 1 && at(1, 2, 0));
+    view_.showMonster(Monster::vampire, s_.vampire == 1 && at(place::crypt));
 
     for (const Move& move : kMoves) view_.enableMoveButton(move.button, false);
     for (const Move& move : kMoves)

@@ -2,6 +2,7 @@
 
 #include "state/GameState.h"
 #include "text/Text.h"
+#include "world/Position.h"
 
 #include <array>
 
@@ -12,13 +13,6 @@
 // The room catalogue: for each room its rules, in the order the refresh
 // evaluates them. Every rule whose position and guard hold is applied, so of
 // two versions of a room the later one wins completely.
-
-struct Position {
-    int x = 0;
-    int y = 0;
-    int floor = 0;
-    bool operator==(const Position&) const = default;
-};
 
 // A sentence the refresh computes and joins straight onto the description.
 enum class Appended { Nothing, RopeSentence, ShovelSentence };

@@ -1,10 +1,9 @@
+#include "Places.h"
 #include "Rooms.h"
 
 // clang-format off
 
 namespace {
-
-const Position kCellar{2, 3, 0}, kPassage{2, 2, 0}, kCrypt{1, 2, 0};
 
 constexpr std::string_view kCellarText = text::mark(
     "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu,ali nekako uspevam da se "
@@ -16,24 +15,24 @@ constexpr std::string_view kCryptText = text::mark(
 
 // The cracked-wall sentence has no full stop: the shovel sentence joins it.
 const RoomRule cellarRules[] = {
-    {kCellar, [](const GameState& s) { return s.wallBroken == 0; }, text::mark("Podrum"),
+    {place::cellar, [](const GameState& s) { return s.wallBroken == 0; }, text::mark("Podrum"),
      {kCellarText, text::mark("Juzni zid je malo napukao")}, {.up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
-    {kCellar, [](const GameState& s) { return s.wallBroken == 1; }, text::mark("Podrum"),
+    {place::cellar, [](const GameState& s) { return s.wallBroken == 1; }, text::mark("Podrum"),
      {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak.")}, {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
      Appended::ShovelSentence},
 };
 
 const RoomRule passageRules[] = {
-    {kPassage, nullptr, text::mark("Tajni prolaz"),
+    {place::passage, nullptr, text::mark("Tajni prolaz"),
      {text::mark("Nalazim se u hladnome prolazu prepunom mrtvih pacova.Smrad je uzasan,zidovi su umazani krvlju,"
      "a vene mi se lede od straha.")},
      {.north = 1, .west = 1}, "/resursi/prolaz.jpg"},
 };
 
 const RoomRule cryptRules[] = {
-    {kCrypt, nullptr, text::mark("Kripta"), {kCryptText}, {.east = 1}, "/resursi/kripta.jpg"},
-    {kCrypt, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Kripta"), {kCryptText},
+    {place::crypt, nullptr, text::mark("Kripta"), {kCryptText}, {.east = 1}, "/resursi/kripta.jpg"},
+    {place::crypt, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Kripta"), {kCryptText},
      {.east = 1, .up = 1}, "/resursi/kripta1.jpg"},
 };
 

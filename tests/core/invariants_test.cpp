@@ -77,7 +77,7 @@ TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
 }
 
 TEST_F(Invariants, CatchARefreshInsideAnother) {
-    placeIn({1, 5, 2}, nullptr);  // the library, the wizard alive
+    placeIn(place::library, nullptr);  // the wizard alive
     bool once = false;
     view.onMessage = [&](const std::string&) {
         if (!std::exchange(once, true)) game.runRefresh();  // while the lightning's box is open

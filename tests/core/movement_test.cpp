@@ -24,57 +24,69 @@ const std::string kBroken = "Stepenishte je oshteceno i ne moze se njime sici do
 const std::string kRope = "Oprezno iz uz puno napora si se spustio konopcem na dole...";
 
 const MoveCase kMoves[] = {
-    {"pier north", {2, 0, 1}, nullptr, Act::North, {}, {2, 1, 1}, true},
-    {"gate south", {2, 1, 1}, nullptr, Act::South, {}, {2, 0, 1}, true},
-    {"courtyard west", {2, 2, 1}, nullptr, Act::West, {}, {1, 2, 1}, true},
-    {"courtyard east", {2, 2, 1}, nullptr, Act::East, {}, {3, 2, 1}, true},
+    {"pier north", place::pier, nullptr, Act::North, {}, place::gate, true},
+    {"gate south", place::gate, nullptr, Act::South, {}, place::pier, true},
+    {"courtyard west", place::courtyard, nullptr, Act::West, {}, place::graveyard, true},
+    {"courtyard east", place::courtyard, nullptr, Act::East, {}, place::workshop, true},
     {"front door",
-     {2, 2, 1},
+     place::courtyard,
      nullptr,
      Act::North,
      {"Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!"},
-     {2, 3, 1},
+     place::hall,
      true},
-    {"north where closed: refresh in place", {3, 3, 1}, nullptr, Act::North, {}, {3, 3, 1}, true},
-    {"west where closed: refresh in place", {1, 3, 1}, nullptr, Act::West, {}, {1, 3, 1}, true},
-    {"east where closed: refresh in place", {3, 4, 1}, nullptr, Act::East, {}, {3, 4, 1}, true},
-    {"south where closed: nothing", {2, 3, 1}, nullptr, Act::South, {}, {2, 3, 1}, false},
-    {"up where closed: nothing", {2, 0, 1}, nullptr, Act::Up, {}, {2, 0, 1}, false},
-    {"ghost bars the west", {2, 4, 1}, nullptr, Act::West, {kGhost}, {2, 4, 1}, false},
-    {"ghost bars the east", {2, 4, 1}, nullptr, Act::East, {kGhost}, {2, 4, 1}, false},
-    {"monk at rest: west", {2, 4, 1}, monkAtRest, Act::West, {}, {1, 4, 1}, true},
-    {"monk at rest: east", {2, 4, 1}, monkAtRest, Act::East, {}, {3, 4, 1}, true},
-    {"the ghost does not bar the south", {2, 4, 1}, nullptr, Act::South, {}, {2, 3, 1}, true},
-    {"hall up", {2, 3, 1}, nullptr, Act::Up, {}, {2, 3, 2}, true},
-    {"stairs no rope", {2, 3, 1}, nullptr, Act::Down, {kBroken}, {2, 3, 1}, true},
+    {"north where closed: refresh in place", place::bathroom, nullptr, Act::North, {}, place::bathroom, true},
+    {"west where closed: refresh in place", place::diningRoom, nullptr, Act::West, {}, place::diningRoom, true},
+    {"east where closed: refresh in place", place::gallows, nullptr, Act::East, {}, place::gallows, true},
+    {"south where closed: nothing", place::hall, nullptr, Act::South, {}, place::hall, false},
+    {"up where closed: nothing", place::pier, nullptr, Act::Up, {}, place::pier, false},
+    {"ghost bars the west", place::backyard, nullptr, Act::West, {kGhost}, place::backyard, false},
+    {"ghost bars the east", place::backyard, nullptr, Act::East, {kGhost}, place::backyard, false},
+    {"monk at rest: west", place::backyard, monkAtRest, Act::West, {}, place::forestEdge, true},
+    {"monk at rest: east", place::backyard, monkAtRest, Act::East, {}, place::gallows, true},
+    {"the ghost does not bar the south", place::backyard, nullptr, Act::South, {}, place::hall, true},
+    {"hall up", place::hall, nullptr, Act::Up, {}, place::landing, true},
+    {"stairs no rope", place::hall, nullptr, Act::Down, {kBroken}, place::hall, true},
     {"stairs no rope, candle lit",
-     {2, 3, 1},
+     place::hall,
      [](GameState& s) { s.candlestick.lit = true; },
      Act::Down,
      {kBroken},
-     {2, 3, 1},
+     place::hall,
      true},
     {"stairs rope, candle out",
-     {2, 3, 1},
+     place::hall,
      rope,
      Act::Down,
      {kRope, "Isuvishe je mrachno tamo dole...bojim se!", "Vratio si se gore."},
-     {2, 3, 1},
+     place::hall,
      true},
-    {"stairs rope and candle", {2, 3, 1}, ropeAndCandle, Act::Down, {kRope}, {2, 3, 0}, true},
-    {"upstairs down to the hall", {2, 3, 2}, nullptr, Act::Down, {}, {2, 3, 1}, true},
+    {"stairs rope and candle", place::hall, ropeAndCandle, Act::Down, {kRope}, place::cellar, true},
+    {"upstairs down to the hall", place::landing, nullptr, Act::Down, {}, place::hall, true},
     {"cellar up with the rope",
-     {2, 3, 0},
+     place::cellar,
      ropeAndCandle,
      Act::Up,
      {"Hitro kao machka si se uspuzao uz konpac"},
-     {2, 3, 1},
+     place::hall,
      true},
-    {"cellar up without it", {2, 3, 0}, nullptr, Act::Up, {}, {2, 3, 1}, true},
-    {"cellar south, wall broken", {2, 3, 0}, [](GameState& s) { s.wallBroken = 1; }, Act::South, {}, {2, 2, 0}, true},
-    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, Act::Down, {}, {1, 2, 0}, true},
-    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, Act::Up, {}, {1, 2, 1}, true},
-    {"servants' room north, one way", {3, 3, 2}, nullptr, Act::North, {}, {3, 4, 2}, true},
+    {"cellar up without it", place::cellar, nullptr, Act::Up, {}, place::hall, true},
+    {"cellar south, wall broken",
+     place::cellar,
+     [](GameState& s) { s.wallBroken = 1; },
+     Act::South,
+     {},
+     place::passage,
+     true},
+    {"graveyard down, slab moved",
+     place::graveyard,
+     [](GameState& s) { s.slabMoved = 1; },
+     Act::Down,
+     {},
+     place::crypt,
+     true},
+    {"crypt up, slab moved", place::crypt, [](GameState& s) { s.slabMoved = 1; }, Act::Up, {}, place::graveyard, true},
+    {"servants' room north, one way", place::servantsRoom, nullptr, Act::North, {}, place::guestRoom, true},
 };
 
 }  // namespace
@@ -95,8 +107,8 @@ TEST_F(Movement, StepsAndSpecialPlaces) {
 // the room's picture ahead); each press must take the hero just there.
 TEST_F(Movement, EachMoveGoesWhereItsTableSays) {
     const std::map<MoveButton, Position> plainFrom = {
-        {MoveButton::North, {2, 0, 1}}, {MoveButton::South, {2, 1, 1}}, {MoveButton::West, {2, 2, 1}},
-        {MoveButton::East, {2, 2, 1}},  {MoveButton::Up, {2, 3, 1}},    {MoveButton::Down, {2, 3, 2}},
+        {MoveButton::North, place::pier},     {MoveButton::South, place::gate}, {MoveButton::West, place::courtyard},
+        {MoveButton::East, place::courtyard}, {MoveButton::Up, place::hall},    {MoveButton::Down, place::landing},
     };
     for (const Game::Move& move : Game::kMoves) {
         const Position from = plainFrom.at(move.button);
@@ -110,7 +122,7 @@ TEST_F(Movement, EachMoveGoesWhereItsTableSays) {
 }
 
 TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
-    placeIn({2, 2, 1}, nullptr);
+    placeIn(place::courtyard, nullptr);
     press(Act::North);
     const Strings expected = {
         "play /zvuk/vrata.wav mode 0",
@@ -127,7 +139,7 @@ TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
 }
 
 TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
-    placeIn({2, 4, 1}, nullptr);
+    placeIn(place::backyard, nullptr);
     game.clickPortrait();
     log.clear();
     press(Act::West);
@@ -136,7 +148,7 @@ TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
 }
 
 TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
-    placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
+    placeIn(place::library, [](GameState& s) { s.dagger.carried = true; });
     const GameState before = s;
     game.pressQuit();
     EXPECT_EQ(log, (Strings{"play /klavir.wav mode 1", "back to title"}));
@@ -145,7 +157,7 @@ TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
 }
 
 TEST_F(Movement, PortraitClickLastsThroughALookAround) {
-    placeIn({2, 0, 1}, nullptr);
+    placeIn(place::pier, nullptr);
     game.clickPortrait();
     EXPECT_EQ(log, (Strings{"portrait: /resursi/ludak.gif"}));
     press(Act::LookAround);

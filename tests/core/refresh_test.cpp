@@ -34,7 +34,7 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
     s.tub.state = 3;
     s.gallows.state = 2;
     s.drawerUnlocked = 1;
-    placeHero(1, 5, 2);
+    placeHero(place::library);
 
     game.runNewGame();
 
@@ -47,7 +47,7 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
     EXPECT_EQ(s.drawerUnlocked, 0);
     EXPECT_EQ(view.title, "Pristaniste");
 
-    placeHero(1, 3, 1);
+    placeHero(place::diningRoom);
     game.runRefresh();
     EXPECT_EQ(view.roomPicture, "/resursi/kuhinja2.jpg");  // the dagger stays taken
 }
@@ -70,33 +70,33 @@ TEST_F(CoreFixture, BackpackListsInItsFixedOrderWhateverTheOrderTaken) {
     s.compass.carried = s.painting.carried = s.treasure.carried = s.scroll.carried = s.matches.carried = true;
     s.boat.carried = s.goblet.carried = true;
     s.hourglass.found = true;  // the hourglass is never listed
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.runRefresh();
     EXPECT_EQ(view.backpack, (Strings{"shibice", "pehar", "chamac", "smotuljak", "blago", "slika", "kompas"}));
 }
 
 TEST_F(CoreFixture, RefreshSetsTheBarFromComposureFirst) {
     s.composure = -3;
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.runRefresh();
     EXPECT_EQ(log.front(), "composure: -3");
 }
 
 TEST_F(CoreFixture, GhostShowsOnlyInTheBackyardUntilTheMonkRests) {
-    placeHero(2, 4, 1);
+    placeHero(place::backyard);
     game.runRefresh();
     EXPECT_TRUE(view.isVisible(Monster::ghost));
     s.monkAtRest = 1;
     game.runRefresh();
     EXPECT_FALSE(view.isVisible(Monster::ghost));
     s.monkAtRest = 0;
-    placeHero(2, 3, 1);
+    placeHero(place::hall);
     game.runRefresh();
     EXPECT_FALSE(view.isVisible(Monster::ghost));
 }
 
 TEST_F(CoreFixture, WizardIsShownBeforeHisAttackAndOnlyWhileHeLives) {
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     random.queueDraw(2, 10);
     game.runRefresh();
     const int shown = indexOf("show crb");
@@ -128,7 +128,7 @@ TEST_F(CoreFixture, WizardsLightningHitsOnADrawOfOneUnlessTheRingAbsorbsIt) {
         s.ring.carried = c.ring;
         s.composure = 9;
         random.queueDraw(c.draw, 10);
-        placeHero(1, 5, 2);  // the library, where the refresh brings his attack
+        placeHero(place::library);  // where the refresh brings his attack
         game.runRefresh();
         EXPECT_EQ(messages(), c.expected) << "ring " << c.ring << " draw " << c.draw;
         EXPECT_EQ(s.composure, 9);
@@ -139,7 +139,7 @@ TEST_F(CoreFixture, WizardsLightningHitsOnADrawOfOneUnlessTheRingAbsorbsIt) {
 TEST_F(CoreFixture, VampireStrikesBeforeTheCryptIsDrawnAndTheMedallionSavesTheHero) {
     s.vampire = 1;
     s.medallion.carried = true;
-    placeHero(1, 2, 0);
+    placeHero(place::crypt);
     game.runRefresh();
 
     const int attack = indexOf("message: Vampir te napada!");
@@ -151,10 +151,10 @@ TEST_F(CoreFixture, VampireStrikesBeforeTheCryptIsDrawnAndTheMedallionSavesTheHe
 }
 
 TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
-    placeHero(2, 2, 0);
+    placeHero(place::passage);
     game.runRefresh();  // the passage is on screen
     s.vampire = 1;
-    placeHero(1, 2, 0);
+    placeHero(place::crypt);
     log.clear();
 
     game.pressLookAround();
@@ -173,7 +173,7 @@ TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
 }
 
 TEST_F(CoreFixture, VampireNotLooseMeansNoAttackAndNoImage) {
-    placeHero(1, 2, 0);
+    placeHero(place::crypt);
     for (int state : {0, 2}) {
         s.vampire = state;
         log.clear();
@@ -184,7 +184,7 @@ TEST_F(CoreFixture, VampireNotLooseMeansNoAttackAndNoImage) {
 }
 
 TEST_F(CoreFixture, NoRefreshOrHandlerStartsInsideAnother) {
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     int insideCalls = 0;
     view.onMessage = [&](const std::string&) {
         // While the wizard's box is open: a second refresh, a look around.
@@ -202,7 +202,7 @@ TEST_F(CoreFixture, NoRefreshOrHandlerStartsInsideAnother) {
 }
 
 TEST_F(CoreFixture, ButtonsFollowTheRoomsExitsNotAStrayFrameNumber) {
-    placeHero(2, 4, 2);
+    placeHero(place::corridor);
     s.down = 7;  // as a portrait frame once could
     game.runRefresh();
     EXPECT_EQ(s.down, 0);
@@ -210,9 +210,9 @@ TEST_F(CoreFixture, ButtonsFollowTheRoomsExitsNotAStrayFrameNumber) {
 }
 
 TEST_F(CoreFixture, UnknownPlaceKeepsTheOldRoomAndItsExits) {
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.runRefresh();
-    placeHero(3, 0, 1);
+    placeHero({3, 0, 1});  // no room there
     game.runRefresh();
     EXPECT_EQ(view.title, "Pristaniste");
     EXPECT_EQ(view.enabledButtons(), "Command1");

@@ -35,7 +35,7 @@ TEST_F(Tick, ShowsTheDrawnFrameAndLeavesTheDownExitAlone) {
 TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic) {
     const char* sounds[] = {"/zvuk/vrisak.wav", "/zvuk/Vampir.wav", "/zvuk/auu.wav", "/zvuk/sova.wav",
                             "/zvuk/smeh1.wav"};
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     s.composure = 7;
     for (int sound = 1; sound <= 5; ++sound) {
         log.clear();
@@ -57,7 +57,7 @@ TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic
 }
 
 TEST_F(Tick, ComposureGoesOnFallingBelowZero) {
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     s.composure = 0;
     for (int i = 0; i < 2; ++i) {
         queueTick(2, 2, 1);
@@ -69,7 +69,7 @@ TEST_F(Tick, ComposureGoesOnFallingBelowZero) {
 }
 
 TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     s.composure = 3;
     queueTick(1, 3, 1);
     random.queueDraw(1, 10);  // the lightning hits
@@ -87,7 +87,7 @@ TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
 }
 
 TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
-    placeHero(1, 2, 0);
+    placeHero(place::crypt);
     s.vampire = 1;
     s.medallion.carried = true;
     queueTick(6, 5, 1);
@@ -113,7 +113,7 @@ TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
 
 TEST_F(Tick, DuringABoxItMovesTheFaceButStartsNoScareAndPressesAreDropped) {
     // The wizard's box from a look around is open while a tick and a press come.
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     s.composure = 4;
     random.queueDraw(2, 10);
     int boxes = 0;
@@ -162,7 +162,7 @@ const WaitCase kWaits[] = {
 TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
     for (const WaitCase& c : kWaits) {
         SCOPED_TRACE(c.what);
-        placeHero(2, 0, 1);
+        placeHero(place::pier);
         game.pressLookAround();
         sound.onWait = [&](const std::string&) {
             for (auto p : c.presses) (game.*p)();
@@ -202,7 +202,7 @@ TEST_F(Tick, OnlyALinePickedDuringAWaitedSoundOutlivesTheRefreshThatEndsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        placeHero(2, 0, 1);
+        placeHero(place::pier);
         s.compass.carried = s.dagger.carried = true;
         game.pressLookAround();
         const int line = game.screen().lineOf("kompas");
@@ -225,7 +225,7 @@ TEST_F(Tick, OnlyALinePickedDuringAWaitedSoundOutlivesTheRefreshThatEndsIt) {
 
 TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
     // A scare in the crypt with the vampire loose and no medallion kills.
-    placeHero(1, 2, 0);
+    placeHero(place::crypt);
     s.vampire = 1;
     sound.onWait = [&](const std::string&) { game.pressLookAround(); };
     queueTick(4, 1, 1);
@@ -236,7 +236,7 @@ TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
 }
 
 TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     s.composure = 9;
     sound.onWait = [&](const std::string&) {
         queueTick(7, 1, 1);
@@ -256,7 +256,7 @@ TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
 TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     // "Jug" pressed in the courtyard while the front door creaks: by the time
     // the wait ends the hero is in the hall, which has no way south.
-    placeHero(2, 2, 1);
+    placeHero(place::courtyard);
     game.pressLookAround();
     ASSERT_TRUE(view.isEnabled(MoveButton::South));
     int waits = 0;
@@ -274,11 +274,11 @@ TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     // must ask whether its button is enabled now rather than leave it to the
     // handler. The hero is carried to the cellar during the wait, as a rule
     // that moved him there would.
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.pressLookAround();
     sound.onWait = [&](const std::string&) {
         game.pressNorth();
-        placeHero(2, 3, 0);
+        placeHero(place::cellar);
     };
     log.clear();
     queueTick(4, 1, 1);

@@ -2,6 +2,7 @@
 
 #include "Recording.h"
 #include "game/Game.h"
+#include "world/Places.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@ protected:
     ScriptedRandom random;
     Game game{s, view, sound, random};
 
-    void placeHero(int x, int y, int floor) {
-        s.x = x;
-        s.y = y;
-        s.floor = floor;
-    }
+    void placeHero(Position at) { putHero(s, at); }
 
     // Index of the first log entry equal to `entry`, or -1.
     int indexOf(const std::string& entry) const {

@@ -18,7 +18,7 @@ inline const RoomRule* applyingRule(const GameState& s) {
     const RoomRule* found = nullptr;
     for (const Room& room : rooms::all())
         for (const RoomRule& rule : room)
-            if (rule.at == Position{s.x, s.y, s.floor} && (!rule.when || rule.when(s))) found = &rule;
+            if (rule.at == where(s) && (!rule.when || rule.when(s))) found = &rule;
     return found;
 }
 
