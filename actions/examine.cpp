@@ -11,11 +11,11 @@ std::string graveText(S s) { return std::string(text::tr(s.grave.description)); 
 std::string tubText(S s) { return std::string(text::tr(s.tub.description)); }
 
 const ActionRule kExamine[] = {
-    {text::word("monah"), in(place::gallows), [](S s) { return !s.medallion.carried && (s.gallows.state == 1 || s.gallows.state == 2); },
+    {text::word("monah"), in(place::gallows), [](S s) { return !s.medallion.carried && (s.gallows.state == Gallows::State::monkHangs || s.gallows.state == Gallows::State::ropeCut); },
      {say("Pronashao sam zlatni medaljon sa urezanim krstom!"), set(pack<&GameState::medallion>)}},
-    {text::word("monah"), in(place::gallows), [](S s) { return s.gallows.state == 2; },
+    {text::word("monah"), in(place::gallows), [](S s) { return s.gallows.state == Gallows::State::ropeCut; },
      {say("Jadnichak..neka mu je laka zemlja...")}},
-    {text::word("monah"), in(place::gallows), [](S s) { return s.gallows.state == 1; },
+    {text::word("monah"), in(place::gallows), [](S s) { return s.gallows.state == Gallows::State::monkHangs; },
      {say("Monah visi obeshen konopcem...")}},
     {text::word("stochic"), in(place::guestRoom), lacks<&GameState::key>,
      {say("Fioka je zakljucana...")}},
@@ -40,9 +40,9 @@ const ActionRule kExamine[] = {
           "Doshao sam da ochistim ovu kucu od zla,ali su me njegove sluge savladale.Moja dusha je vezana "
           "za ovaj svet sve dok neko ne prochita molitvu za nju.Molim te,pomozi mi da pronadjem vechni "
           "mir...")}},
-    {text::word("veshala"), in(place::gallows), [](S s) { return s.gallows.state == 1; },
+    {text::word("veshala"), in(place::gallows), [](S s) { return s.gallows.state == Gallows::State::monkHangs; },
      {say("Telo starog izmuchenog monah visi sa veshala.")}},
-    {text::word("veshala"), in(place::gallows), [](S s) { return s.gallows.state == 2; },
+    {text::word("veshala"), in(place::gallows), [](S s) { return s.gallows.state == Gallows::State::ropeCut; },
      {say("Drvena gradja napravljena za oduzimanje zivota.")}},
     {text::word("orman"), in(place::bedroom), lacks<&GameState::matches>,
      {say("Na vrhu gomile svakakvih predmeta stoji kutija shibica.")}},
@@ -62,18 +62,18 @@ const ActionRule kExamine[] = {
     {text::word("charobnjak"), in(place::library), [](S s) { return s.wizardDead == 1 && !s.scroll.carried; },
      {say("Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."), set(pack<&GameState::scroll>)}},
     // The vampire's release; the refresh that follows brings his first attack.
-    {text::word("kovcheg"), in(place::crypt), [](S s) { return s.vampire == 0; },
+    {text::word("kovcheg"), in(place::crypt), [](S s) { return s.vampire == Vampire::inCoffin; },
      {say("Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!"), showVampire,
       play("/zvuk/vampir.wav"),
       say("Vampir:dobrodosao smrtniche u moj skromni dom.Ja sam Grof Dante,gospodar ovog imanja.Poshto si "
           "doshao nenajavljen,ostacesh ovde zauvek!Ha,ha,ha,ha,ha..."),
-      set([](GameState& s) { s.vampire = 1; }), callMusic}},
-    {text::word("kovcheg"), in(place::crypt), [](S s) { return s.vampire == 1; },
+      set([](GameState& s) { s.vampire = Vampire::loose; }), callMusic}},
+    {text::word("kovcheg"), in(place::crypt), [](S s) { return s.vampire == Vampire::loose; },
      {say("U kovhegu sam pronashao zlatan peschani sat."), set([](GameState& s) {
-          s.vampire = 2;
+          s.vampire = Vampire::destroyed;
           s.hourglass.found = true;
       })}},
-    {text::word("vampir"), in(place::crypt), [](S s) { return s.vampire == 0; },
+    {text::word("vampir"), in(place::crypt), [](S s) { return s.vampire == Vampire::inCoffin; },
      {say("Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao.Nekada chuveni milioner postao je "
           "sluga zla.Bled i ruzan,u tamnom odelu,kezi zube na mene...izgleda da namerava da me pojede!")}},
     {text::word("polica"), in(place::library), lacks<&GameState::bible>,

@@ -14,7 +14,7 @@ std::string compassReading(S s) {
 }
 
 bool wizardLives(S s) { return s.wizardDead == 0; }
-bool vampireLoose(S s) { return s.vampire == 1; }
+bool vampireLoose(S s) { return s.vampire == Vampire::loose; }
 void wizardDies(GameState& s) { s.wizardDead = 1; }
 
 const ActionRule kUse[] = {
@@ -29,9 +29,9 @@ const ActionRule kUse[] = {
     {text::word("lopata"), anywhere, nullptr, {say("Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega.")}},
 
     // The axe.
-    {text::word("sekira"), anyFloor(place::gallows), [](S s) { return s.gallows.state == 1; },
+    {text::word("sekira"), anyFloor(place::gallows), [](S s) { return s.gallows.state == Gallows::State::monkHangs; },
      {say("Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."),
-      set([](GameState& s) { s.gallows.state = 2; })}},
+      set([](GameState& s) { s.gallows.state = Gallows::State::ropeCut; })}},
     {text::word("sekira"), anyFloor(place::library), wizardLives, {say("Zasekao si charobnjaka i ubio ga na mestu"), set(wizardDies)}},
     {text::word("sekira"), in(place::crypt), vampireLoose, {say("Odsekao si vampiru ruku,ali se ona opet pripojila telu!")}},
     {text::word("sekira"), in(place::cellar), [](S s) { return s.wallBroken == 0; },
@@ -45,7 +45,7 @@ const ActionRule kUse[] = {
     {text::word("bodez"), anyFloor(place::library), wizardLives, {say("Proburazio si charobnjaku creva!"), set(wizardDies)}},
     {text::word("bodez"), in(place::crypt), vampireLoose,
      {say("Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"),
-      set([](GameState& s) { s.vampire = 2; })}},
+      set([](GameState& s) { s.vampire = Vampire::destroyed; })}},
 
     // The bible: the prayer for the monk.
     {text::word("biblija"), in(place::backyard), [](S s) { return s.monkAtRest == 0; },

@@ -80,7 +80,8 @@ Task<> Game::refresh() {
 
     rules.apply({forestEdge});
 
-    if (s_.x == 3 && s_.y == 4 && s_.gallows.state == 2 && !s_.rope.carried) rules.ropeSentence = kRopeSentence;
+    if (s_.x == 3 && s_.y == 4 && s_.gallows.state == Gallows::State::ropeCut && !s_.rope.carried)
+        rules.ropeSentence = kRopeSentence;
     rules.apply({gallows});
 
     rules.apply({landing, bedroom, servantsRoom, corridor, livingRoom, guestRoom, trophyRoom});
@@ -90,7 +91,7 @@ Task<> Game::refresh() {
 
     // The vampire strikes before the crypt is drawn: while his boxes are open
     // the screen still shows the room the hero came from.
-    if (at(place::crypt) && s_.vampire == 1) {
+    if (at(place::crypt) && s_.vampire == Vampire::loose) {
         co_await vampireAttack();
         if (ended_) co_return;
     }
@@ -102,7 +103,7 @@ Task<> Game::refresh() {
 
     rules.apply({pier});
 
-    view_.showMonster(Monster::vampire, s_.vampire == 1 && at(place::crypt));
+    view_.showMonster(Monster::vampire, s_.vampire == Vampire::loose && at(place::crypt));
 
     for (const Move& move : kMoves) view_.enableMoveButton(move.button, false);
     for (const Move& move : kMoves)

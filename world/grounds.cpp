@@ -66,10 +66,10 @@ const RoomRule forestEdgeRules[] = {
 };
 
 const RoomRule gallowsRules[] = {
-    {place::gallows, [](const GameState& s) { return s.gallows.state == 1; }, text::mark("Litica(veshala)"),
+    {place::gallows, [](const GameState& s) { return s.gallows.state == Gallows::State::monkHangs; }, text::mark("Litica(veshala)"),
      {text::mark("Naisao sam na vesala...telo starog monaha jos uvek visi...")}, {.west = 1},
      "/resursi/vesala.jpg", Appended::RopeSentence},
-    {place::gallows, [](const GameState& s) { return s.gallows.state == 2; }, text::mark("Litica(veshala)"),
+    {place::gallows, [](const GameState& s) { return s.gallows.state == Gallows::State::ropeCut; }, text::mark("Litica(veshala)"),
      {text::mark("Stojim kod onih prokletih veshala.Telo monaha lezi dole.")}, {.west = 1},
      "/resursi/vesala1.jpg", Appended::RopeSentence},
 };

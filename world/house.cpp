@@ -34,7 +34,7 @@ const RoomRule diningRoomRules[] = {
 
 const RoomRule bathroomRules[] = {
     {place::bathroom, nullptr, text::mark("Kupatilo"), {kBathroomText}, {.west = 1}, "/resursi/kupatilo.jpg"},
-    {place::bathroom, [](const GameState& s) { return s.tub.state == 2; }, text::mark("Kupatilo"), {kBathroomText},
+    {place::bathroom, [](const GameState& s) { return s.tub.state == Tub::State::drained; }, text::mark("Kupatilo"), {kBathroomText},
      {.west = 1}, "/resursi/kupatilo1.jpg"},
 };
 

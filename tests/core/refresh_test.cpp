@@ -30,9 +30,9 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
     game.runNewGame();
     s.dagger.carried = s.axe.carried = s.compass.carried = s.map.carried = s.shovel.carried = true;
     s.candlestick.lit = true;
-    s.vampire = 2;
-    s.tub.state = 3;
-    s.gallows.state = 2;
+    s.vampire = Vampire::destroyed;
+    s.tub.state = Tub::State::ringTaken;
+    s.gallows.state = Gallows::State::ropeCut;
     s.drawerUnlocked = 1;
     placeHero(place::library);
 
@@ -40,10 +40,10 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
 
     EXPECT_EQ(view.backpack, (Strings{"bodez", "lopata", "kompas"}));
     EXPECT_TRUE(s.candlestick.lit);
-    EXPECT_EQ(s.vampire, 0);
-    EXPECT_EQ(s.tub.state, 1);
+    EXPECT_EQ(s.vampire, Vampire::inCoffin);
+    EXPECT_EQ(s.tub.state, Tub::State::full);
     EXPECT_EQ(s.tub.description.rfind("U kadi punoj krvave vode", 0), 0u);
-    EXPECT_EQ(s.gallows.state, 1);
+    EXPECT_EQ(s.gallows.state, Gallows::State::monkHangs);
     EXPECT_EQ(s.drawerUnlocked, 0);
     EXPECT_EQ(view.title, "Pristaniste");
 
@@ -54,14 +54,14 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
 
 TEST(OpisKade, FollowsTheTubAndLeavesUnknownStatesAlone) {
     GameState s;
-    s.tub.state = 2;
+    s.tub.state = Tub::State::drained;
     describeTub(s);
     EXPECT_EQ(s.tub.description.rfind("Sada je kada prazna.", 0), 0u);
     EXPECT_NE(s.tub.description.find("prsten"), std::string::npos);
-    s.tub.state = 3;
+    s.tub.state = Tub::State::ringTaken;
     describeTub(s);
     EXPECT_EQ(s.tub.description, "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.");
-    s.tub.state = 7;
+    s.tub.state = static_cast<Tub::State>(7);
     describeTub(s);
     EXPECT_EQ(s.tub.description, "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.");
 }
@@ -137,7 +137,7 @@ TEST_F(CoreFixture, WizardsLightningHitsOnADrawOfOneUnlessTheRingAbsorbsIt) {
 }
 
 TEST_F(CoreFixture, VampireStrikesBeforeTheCryptIsDrawnAndTheMedallionSavesTheHero) {
-    s.vampire = 1;
+    s.vampire = Vampire::loose;
     s.medallion.carried = true;
     placeHero(place::crypt);
     game.runRefresh();
@@ -153,7 +153,7 @@ TEST_F(CoreFixture, VampireStrikesBeforeTheCryptIsDrawnAndTheMedallionSavesTheHe
 TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
     placeHero(place::passage);
     game.runRefresh();  // the passage is on screen
-    s.vampire = 1;
+    s.vampire = Vampire::loose;
     placeHero(place::crypt);
     log.clear();
 
@@ -174,7 +174,7 @@ TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
 
 TEST_F(CoreFixture, VampireNotLooseMeansNoAttackAndNoImage) {
     placeHero(place::crypt);
-    for (int state : {0, 2}) {
+    for (Vampire state : {Vampire::inCoffin, Vampire::destroyed}) {
         s.vampire = state;
         log.clear();
         game.runRefresh();

@@ -49,15 +49,15 @@ const RoomCase kRooms[] = {
      "panjeva.U jednom panju je zabodena sekira.Jeza", "", "/resursi/drva.jpg", "Command4"},
     {"forest edge, axe taken", place::forestEdge, [](GameState& s) { s.axe.carried = true; }, "Ivica shume",
      "Odavde su nabavljali drva za potpalu.", "panjeva.Jeza", "sekira", "/resursi/drva.jpg", "Command4"},
-    {"gallows, monk hanging", place::gallows, [](GameState& s) { s.gallows.state = 1; }, "Litica(veshala)",
+    {"gallows, monk hanging", place::gallows, [](GameState& s) { s.gallows.state = Gallows::State::monkHangs; }, "Litica(veshala)",
      "Naisao sam na vesala...telo starog monaha jos uvek visi...", "visi...", "konopac",
      "/resursi/vesala.jpg", "Command2"},
-    {"gallows, rope cut", place::gallows, [](GameState& s) { s.gallows.state = 2; }, "Litica(veshala)",
+    {"gallows, rope cut", place::gallows, [](GameState& s) { s.gallows.state = Gallows::State::ropeCut; }, "Litica(veshala)",
      "Stojim kod onih prokletih veshala.Telo monaha lezi dole.",
      "dole.Odseceni konopac je oko svestenikovog vrata.", "", "/resursi/vesala1.jpg", "Command2"},
     {"gallows, rope taken", place::gallows,
      [](GameState& s) {
-         s.gallows.state = 2;
+         s.gallows.state = Gallows::State::ropeCut;
          s.rope.carried = true;
      },
      "Litica(veshala)", "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", "lezi dole.",
@@ -69,13 +69,13 @@ const RoomCase kRooms[] = {
      "/resursi/kuhinja1.jpg", "Command4"},
     {"dining room, dagger taken", place::diningRoom, [](GameState& s) { s.dagger.carried = true; }, "Trpezarija",
      "Ovde se nekada obedovalo.", "police", "", "/resursi/kuhinja2.jpg", "Command4"},
-    {"bathroom, tub full", place::bathroom, [](GameState& s) { s.tub.state = 1; }, "Kupatilo",
+    {"bathroom, tub full", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::full; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo.jpg", "Command2"},
-    {"bathroom, tub drained", place::bathroom, [](GameState& s) { s.tub.state = 2; }, "Kupatilo",
+    {"bathroom, tub drained", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo1.jpg", "Command2"},
-    {"bathroom, ring taken", place::bathroom, [](GameState& s) { s.tub.state = 3; }, "Kupatilo",
+    {"bathroom, ring taken", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::ringTaken; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo.jpg", "Command2"},
     {"landing", place::landing, none, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
@@ -133,8 +133,8 @@ class RoomTest : public CoreFixture, public ::testing::WithParamInterface<RoomCa
 TEST_P(RoomTest, RefreshDrawsTheRoom) {
     const RoomCase& c = GetParam();
     // What a fresh game leaves, then the case's own flags.
-    s.tub.state = 1;
-    s.gallows.state = 1;
+    s.tub.state = Tub::State::full;
+    s.gallows.state = Gallows::State::monkHangs;
     c.flags(s);
     placeHero(c.at);
 

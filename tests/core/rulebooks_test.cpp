@@ -27,11 +27,11 @@ const std::string kLockedAnywhere = "U stochicu se nalazi fioka,pokusavam da je 
 const std::string kTubFull = "U kadi punoj krvave vode se nalazi mrtva zena*";
 const std::string kTubWithoutRing = "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.";
 
-void ropeCut(GameState& s) { s.gallows.state = 2; }
+void ropeCut(GameState& s) { s.gallows.state = Gallows::State::ropeCut; }
 void wizardDead(GameState& s) { s.wizardDead = 1; }
 // A loose vampire attacks at every refresh; the medallion keeps these cases alive.
 void vampireLoose(GameState& s) {
-    s.vampire = 1;
+    s.vampire = Vampire::loose;
     s.medallion.carried = true;
 }
 
@@ -88,7 +88,7 @@ const BookCase kExamineCases[] = {
     {"tub full", place::bathroom, nullptr, "kada", {kTubFull}, nullptr},
     {"tub drained", place::bathroom,
      [](GameState& s) {
-         s.tub.state = 2;
+         s.tub.state = Tub::State::drained;
          describeTub(s);
      },
      "kada", {"Sada je kada prazna.*"}, nullptr},
@@ -141,14 +141,14 @@ const BookCase kExamineCases[] = {
     {"coffin: the release, then his attack", place::crypt, [](GameState& s) { s.medallion.carried = true; }, "kovcheg",
      {"Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!",
       "Vampir:dobrodosao smrtniche u moj skromni dom.*", walk::kVampire, walk::kMedallion},
-     [](GameState& s) { s.vampire = 1; }},
+     [](GameState& s) { s.vampire = Vampire::loose; }},
     {"coffin, vampire loose: the hourglass", place::crypt, vampireLoose, "kovcheg",
      {"U kovhegu sam pronashao zlatan peschani sat."},
      [](GameState& s) {
-         s.vampire = 2;
+         s.vampire = Vampire::destroyed;
          s.hourglass.found = true;
      }},
-    {"coffin, all done", place::crypt, [](GameState& s) { s.vampire = 2; }, "kovcheg", {kNothing}, nullptr},
+    {"coffin, all done", place::crypt, [](GameState& s) { s.vampire = Vampire::destroyed; }, "kovcheg", {kNothing}, nullptr},
     {"vampire in his coffin", place::crypt, nullptr, "vampir",
      {"Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao.*"}, nullptr},
     {"vampire loose", place::crypt, vampireLoose, "vampir", {kNothing, walk::kVampire, walk::kMedallion}, nullptr},
@@ -181,29 +181,29 @@ const BookCase kTakeCases[] = {
     {"the plug", place::bathroom, nullptr, "chep",
      {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
      [](GameState& s) {
-         s.tub.state = 2;
+         s.tub.state = Tub::State::drained;
          s.tub.description = "Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za "
                        "sobom.";
      }},
-    {"the ring from the drained tub", place::bathroom, [](GameState& s) { s.tub.state = 2; }, "prsten",
+    {"the ring from the drained tub", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prsten",
      {"Uzeo sam prsten."},
      [](GameState& s) {
          s.ring.carried = true;
-         s.tub.state = 3;
+         s.tub.state = Tub::State::ringTaken;
          s.tub.description = kTubWithoutRing;
      }},
-    {"the ring from the room above", place::servantsRoom, [](GameState& s) { s.tub.state = 2; }, "prsten",
+    {"the ring from the room above", place::servantsRoom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prsten",
      {"Uzeo sam prsten."},
      [](GameState& s) {
          s.ring.carried = true;
-         s.tub.state = 3;
+         s.tub.state = Tub::State::ringTaken;
          s.tub.description = kTubWithoutRing;
      }},
-    {"the plug again", place::bathroom, [](GameState& s) { s.tub.state = 2; }, "chep", {}, nullptr},
-    {"ring, capital letter", place::bathroom, [](GameState& s) { s.tub.state = 2; }, "Prsten", {}, nullptr},
-    {"ring, trailing blank", place::bathroom, [](GameState& s) { s.tub.state = 2; }, "prsten ", {}, nullptr},
-    {"ring, part of the word", place::bathroom, [](GameState& s) { s.tub.state = 2; }, "prst", {}, nullptr},
-    {"ring taken", place::bathroom, [](GameState& s) { s.tub.state = 3; }, "prsten", {}, nullptr},
+    {"the plug again", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "chep", {}, nullptr},
+    {"ring, capital letter", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "Prsten", {}, nullptr},
+    {"ring, trailing blank", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prsten ", {}, nullptr},
+    {"ring, part of the word", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prst", {}, nullptr},
+    {"ring taken", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::ringTaken; }, "prsten", {}, nullptr},
     {"cancelled box", place::bathroom, nullptr, "", {}, nullptr},
     {"dagger from the room above", place::bedroom, nullptr, "bodez", {"Uzeo sam bodez!"},
      [](GameState& s) { s.dagger.carried = true; }},
@@ -319,7 +319,7 @@ const BookCase kUseCases[] = {
          vampireLoose(s);
      },
      "bodez", {"Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"},
-     [](GameState& s) { s.vampire = 2; }},
+     [](GameState& s) { s.vampire = Vampire::destroyed; }},
     {"dagger, vampire in his coffin", place::crypt, [](GameState& s) { s.dagger.carried = true; }, "bodez", {}, nullptr},
     {"bible: the prayer", place::backyard, [](GameState& s) { s.bible.carried = true; }, "biblija",
      {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},

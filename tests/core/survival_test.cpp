@@ -11,7 +11,7 @@ const Strings kAttackAndHit = {walk::kLightning, "Munje zlog charobnjaka su te s
 class Survival : public ActionFixture {};
 
 TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) {
-    placeIn(place::passage, [](GameState& s) { s.vampire = 1; });
+    placeIn(place::passage, [](GameState& s) { s.vampire = Vampire::loose; });
     press(Act::West);
 
     EXPECT_EQ(messages(), (Strings{walk::kVampire, "Vampir te savladao i ubio..."}));
@@ -27,7 +27,7 @@ TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) 
 
 TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
     placeIn(place::passage, [](GameState& s) {
-        s.vampire = 1;
+        s.vampire = Vampire::loose;
         s.medallion.carried = true;
     });
     press(Act::West);

@@ -88,7 +88,7 @@ TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
 
 TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
     placeHero(place::crypt);
-    s.vampire = 1;
+    s.vampire = Vampire::loose;
     s.medallion.carried = true;
     queueTick(6, 5, 1);
     game.tickNow();
@@ -226,7 +226,7 @@ TEST_F(Tick, OnlyALinePickedDuringAWaitedSoundOutlivesTheRefreshThatEndsIt) {
 TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
     // A scare in the crypt with the vampire loose and no medallion kills.
     placeHero(place::crypt);
-    s.vampire = 1;
+    s.vampire = Vampire::loose;
     sound.onWait = [&](const std::string&) { game.pressLookAround(); };
     queueTick(4, 1, 1);
     game.tickNow();
