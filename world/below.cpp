@@ -13,14 +13,16 @@ constexpr std::string_view kCryptText = text::mark(
     "Nalazim se u nekakvoj hladnoj grobnici.Vazduh je ustajao i hladan,svuda okolo stoje stravichne "
     "statue svih vrsta,a u centru stoji kovcheg.");
 
+constexpr Part kShovelThere{text::mark("U gomili krsha vidim zardjalu lopatu."),
+                            [](const GameState& s) { return !s.shovel.carried; }};
+
 // The cracked-wall sentence has no full stop: the shovel sentence joins it.
 const RoomRule cellarRules[] = {
     {place::cellar, [](const GameState& s) { return s.wallBroken == 0; }, text::mark("Podrum"),
-     {kCellarText, text::mark("Juzni zid je malo napukao")}, {.up = 1}, "/resursi/podrum1.jpg",
-     Appended::ShovelSentence},
+     {kCellarText, text::mark("Juzni zid je malo napukao"), kShovelThere}, {.up = 1}, "/resursi/podrum1.jpg"},
     {place::cellar, [](const GameState& s) { return s.wallBroken == 1; }, text::mark("Podrum"),
-     {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak.")}, {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
-     Appended::ShovelSentence},
+     {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak."), kShovelThere}, {.south = 1, .up = 1},
+     "/resursi/podrum1.jpg"},
 };
 
 const RoomRule passageRules[] = {
@@ -39,7 +41,11 @@ const RoomRule cryptRules[] = {
 }  // namespace
 
 namespace rooms {
-const Room cellar{cellarRules}, passage{passageRules}, crypt{cryptRules};
+const Room cellar{cellarRules}, passage{passageRules};
+// The vampire strikes before his crypt is drawn: while his boxes are open the
+// screen still shows the room the hero came from.
+const Room crypt{cryptRules, Haunt{Monster::vampire, [](const GameState& s) { return s.vampire == Vampire::loose; },
+                                   Strikes::beforeDrawn}};
 
 std::span<const Room> all() {
     static const Room everyRoom[] = {pier,       gate,      courtyard,    graveyard, workshop,

@@ -68,17 +68,19 @@ const RoomRule forestEdgeRules[] = {
 const RoomRule gallowsRules[] = {
     {place::gallows, [](const GameState& s) { return s.gallows.state == Gallows::State::monkHangs; }, text::mark("Litica(veshala)"),
      {text::mark("Naisao sam na vesala...telo starog monaha jos uvek visi...")}, {.west = 1},
-     "/resursi/vesala.jpg", Appended::RopeSentence},
+     "/resursi/vesala.jpg"},
     {place::gallows, [](const GameState& s) { return s.gallows.state == Gallows::State::ropeCut; }, text::mark("Litica(veshala)"),
-     {text::mark("Stojim kod onih prokletih veshala.Telo monaha lezi dole.")}, {.west = 1},
-     "/resursi/vesala1.jpg", Appended::RopeSentence},
+     {text::mark("Stojim kod onih prokletih veshala.Telo monaha lezi dole."),
+      {text::mark("Odseceni konopac je oko svestenikovog vrata."), [](const GameState& s) { return !s.rope.carried; }}},
+     {.west = 1}, "/resursi/vesala1.jpg"},
 };
 
 }  // namespace
 
 namespace rooms {
 const Room pier{pierRules}, gate{gateRules}, courtyard{courtyardRules}, graveyard{graveyardRules},
-    workshop{workshopRules}, backyard{backyardRules}, forestEdge{forestEdgeRules},
-    gallows{gallowsRules};
+    workshop{workshopRules}, forestEdge{forestEdgeRules}, gallows{gallowsRules};
+// The monk's ghost strikes at no one: he only bars the way (Game::ghostBars).
+const Room backyard{backyardRules, Haunt{Monster::ghost, [](const GameState& s) { return s.monkAtRest == 0; }}};
 }  // namespace rooms
 // clang-format on

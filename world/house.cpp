@@ -97,6 +97,9 @@ namespace rooms {
 const Room hall{hallRules}, diningRoom{diningRoomRules}, bathroom{bathroomRules},
     landing{landingRules}, bedroom{bedroomRules}, servantsRoom{servantsRoomRules},
     corridor{corridorRules}, livingRoom{livingRoomRules}, guestRoom{guestRoomRules},
-    trophyRoom{trophyRoomRules}, library{libraryRules};
+    trophyRoom{trophyRoomRules};
+// The wizard strikes once his library is drawn, himself shown in it.
+const Room library{libraryRules, Haunt{Monster::wizard, [](const GameState& s) { return s.wizardDead == 0; },
+                                       Strikes::afterDrawn}};
 }  // namespace rooms
 // clang-format on

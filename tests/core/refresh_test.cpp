@@ -150,6 +150,69 @@ TEST_F(CoreFixture, VampireStrikesBeforeTheCryptIsDrawnAndTheMedallionSavesTheHe
     EXPECT_FALSE(game.ended());
 }
 
+namespace {
+
+// What the player sees of the room and the two monsters who strike.
+struct Shown {
+    std::string title, description, picture, buttons;
+    bool wizard, vampire;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << s.title << " | " << s.picture << " | " << s.buttons << " | wizard " << s.wizard << " | vampire "
+               << s.vampire << " | " << s.description;
+}
+
+}  // namespace
+
+// While a monster's boxes are open: the vampire strikes before his crypt is
+// drawn, so the screen is as the hero found it; the wizard once his library
+// is drawn, himself in it, the move buttons still those of before.
+TEST_F(CoreFixture, WhileAMonsterStrikesTheScreenShowsTheRoomOfThatMoment) {
+    const auto shown = [this] {
+        return Shown{view.title,
+                     view.description,
+                     view.roomPicture,
+                     view.enabledButtons(),
+                     view.isVisible(Monster::wizard),
+                     view.isVisible(Monster::vampire)};
+    };
+    const struct {
+        const char* what;
+        Position from, to;
+        bool wizard;
+    } cases[] = {
+        {"the vampire, the hero coming from the passage", place::passage, place::crypt, false},
+        {"the vampire, the hero looking around his crypt", place::crypt, place::crypt, false},
+        {"the wizard, the hero coming from the living room", place::livingRoom, place::library, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s = GameState{};
+        s.vampire = Vampire::loose;
+        s.medallion.carried = true;
+        placeHero(c.from);
+        game.runRefresh();
+        const Shown before = shown();
+
+        std::vector<Shown> atBoxes;
+        view.onMessage = [&](const std::string&) { atBoxes.push_back(shown()); };
+        random.queueDraw(2, 10);  // the lightning misses
+        placeHero(c.to);
+        game.runRefresh();
+        view.onMessage = nullptr;
+
+        Shown expected = before;
+        if (c.wizard) {
+            const Shown after = shown();
+            expected = {after.title, after.description, after.picture, before.buttons, true, before.vampire};
+        }
+        ASSERT_FALSE(atBoxes.empty());
+        for (const Shown& box : atBoxes) EXPECT_EQ(box, expected);
+    }
+}
+
 TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
     placeHero(place::passage);
     game.runRefresh();  // the passage is on screen

@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(World, RoomTest, ::testing::ValuesIn(kRooms),
 TEST(Catalogue, HoldsTwentyTwoRoomsAtDistinctPlaces) {
     std::vector<Position> seen;
     for (const Room& room : rooms::all()) {
-        ASSERT_FALSE(room.empty());
-        for (const RoomRule& rule : room) EXPECT_EQ(rule.at, room.front().at) << rule.title;
-        for (const Position& p : seen) EXPECT_FALSE(p == room.front().at) << room.front().title;
-        seen.push_back(room.front().at);
+        ASSERT_FALSE(room.rules.empty());
+        for (const RoomRule& rule : room) EXPECT_EQ(rule.at, room.at()) << rule.title;
+        for (const Position& p : seen) EXPECT_FALSE(p == room.at()) << room.rules.front().title;
+        seen.push_back(room.at());
     }
     EXPECT_EQ(seen.size(), 22u);
 }
@@ -172,7 +172,7 @@ TEST(Catalogue, HoldsTwentyTwoRoomsAtDistinctPlaces) {
 TEST(Catalogue, EveryOpenExitLeadsIntoARoom) {
     auto roomAt = [](Position p) {
         for (const Room& room : rooms::all())
-            if (room.front().at == p) return true;
+            if (room.at() == p) return true;
         return false;
     };
     for (const Room& room : rooms::all())
@@ -202,7 +202,7 @@ TEST(Catalogue, TextsUseNoDiacritics) {
     for (const Room& room : rooms::all())
         for (const RoomRule& rule : room) {
             std::string all(rule.title);
-            for (const std::string_view part : rule.description) all += part;
+            for (const Part& part : rule.description) all += part.text;
             for (unsigned char c : all) EXPECT_LT(c, 0x80u) << rule.title;
         }
 }
