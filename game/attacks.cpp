@@ -1,6 +1,7 @@
 #include "Game.h"
+#include "world/Pictures.h"
 
-void Game::showFear() { view_.loadPortrait("/resursi/strah.gif"); }
+void Game::showFear() { view_.loadPortrait(picture::scare); }
 
 Task<> Game::wizardAttack() {
     const int r = random_.draw(10);

@@ -1,6 +1,7 @@
 #include "Game.h"
+#include "world/Pictures.h"
 
-#include <string>
+#include <string_view>
 
 namespace {
 
@@ -46,8 +47,8 @@ Task<> Game::tick() {
 
 int Game::drawPortrait() {
     // The frame has a field of its own: in dole it would share the down exit.
-    portraitFrame_ = random_.draw(9);
-    view_.loadPortrait("/resursi/lurak" + std::to_string(portraitFrame_) + ".gif");
+    portraitFrame_ = random_.draw(picture::kPortraitFrames);
+    view_.loadPortrait(picture::portraitFrame(portraitFrame_));
 
     // Both draws happen at every tick, scare or not.
     const int sound = random_.draw(5);

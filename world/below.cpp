@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "Places.h"
 #include "Rooms.h"
 
@@ -19,23 +20,22 @@ constexpr Part kShovelThere{text::mark("U gomili krsha vidim zardjalu lopatu."),
 // The cracked-wall sentence has no full stop: the shovel sentence joins it.
 const RoomRule cellarRules[] = {
     {place::cellar, [](const GameState& s) { return s.wallBroken == 0; }, text::mark("Podrum"),
-     {kCellarText, text::mark("Juzni zid je malo napukao"), kShovelThere}, {.up = 1}, "/resursi/podrum1.jpg"},
+     {kCellarText, text::mark("Juzni zid je malo napukao"), kShovelThere}, {.up = 1}, picture::cellar},
     {place::cellar, [](const GameState& s) { return s.wallBroken == 1; }, text::mark("Podrum"),
-     {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak."), kShovelThere}, {.south = 1, .up = 1},
-     "/resursi/podrum1.jpg"},
+     {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak."), kShovelThere}, {.south = 1, .up = 1}, picture::cellar},
 };
 
 const RoomRule passageRules[] = {
     {place::passage, nullptr, text::mark("Tajni prolaz"),
      {text::mark("Nalazim se u hladnome prolazu prepunom mrtvih pacova.Smrad je uzasan,zidovi su umazani krvlju,"
      "a vene mi se lede od straha.")},
-     {.north = 1, .west = 1}, "/resursi/prolaz.jpg"},
+     {.north = 1, .west = 1}, picture::passage},
 };
 
 const RoomRule cryptRules[] = {
-    {place::crypt, nullptr, text::mark("Kripta"), {kCryptText}, {.east = 1}, "/resursi/kripta.jpg"},
+    {place::crypt, nullptr, text::mark("Kripta"), {kCryptText}, {.east = 1}, picture::cryptClosed},
     {place::crypt, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Kripta"), {kCryptText},
-     {.east = 1, .up = 1}, "/resursi/kripta1.jpg"},
+     {.east = 1, .up = 1}, picture::cryptSlabMoved},
 };
 
 }  // namespace

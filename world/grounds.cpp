@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "Places.h"
 #include "Rooms.h"
 
@@ -19,14 +20,14 @@ constexpr std::string_view kWatchedText = text::mark("Jeza me prolazi...kao da m
 
 const RoomRule pierRules[] = {
     {place::pier, nullptr, text::mark("Pristaniste"), {text::mark("Nalazim se na pristanistu usred mocvare.")}, {.north = 1},
-     "/resursi/most.jpg"},
+     picture::pier},
 };
 
 const RoomRule gateRules[] = {
     {place::gate, nullptr, text::mark("Ispred kuce"),
      {text::mark("Naisao sam na nekakvo imanje.Iza ogromne zardjale kapije stoji velika kuca.Sve ovde izgleda "
      "zapusteno,kao da je pri kraju svog postojanja.")},
-     {.north = 1, .south = 1}, "/resursi/kapija.jpg"},
+     {.north = 1, .south = 1}, picture::gate},
 };
 
 const RoomRule courtyardRules[] = {
@@ -35,44 +36,44 @@ const RoomRule courtyardRules[] = {
      "zapushteno.Zapushtena fontana u sredini dvorishta je mozda i pokvarena.Na zapadu se vidi "
      "groblje,na istoku stara radionica,a na severu je ulaz u kucu.Izgleda kao da ce se kuca svakog "
      "trenutka srushiti.")},
-     {.north = 1, .south = 1, .east = 1, .west = 1}, "/resursi/dvoriste1.jpg"},
+     {.north = 1, .south = 1, .east = 1, .west = 1}, picture::courtyard},
 };
 
 const RoomRule graveyardRules[] = {
-    {place::graveyard, nullptr, text::mark("Groblje"), {kGraveyardText}, {.east = 1}, "/resursi/groblje.jpg"},
+    {place::graveyard, nullptr, text::mark("Groblje"), {kGraveyardText}, {.east = 1}, picture::graveyard},
     {place::graveyard, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Groblje"),
      {kGraveyardText, text::mark("Kamena ploca velikog groba je pomerena i mogu da se spustim dole u rupu.")},
-     {.east = 1, .down = 1}, "/resursi/groblje.jpg"},
+     {.east = 1, .down = 1}, picture::graveyard},
 };
 
 const RoomRule workshopRules[] = {
     {place::workshop, [](const GameState& s) { return !s.boat.carried; }, text::mark("Radionica"),
-     {kWorkshopText, text::mark("U uglu lezi izduvan gumeni chamac.")}, {.west = 1}, "/resursi/radionica.jpg"},
+     {kWorkshopText, text::mark("U uglu lezi izduvan gumeni chamac.")}, {.west = 1}, picture::workshop},
     {place::workshop, [](const GameState& s) { return s.boat.carried; }, text::mark("Radionica"), {kWorkshopText},
-     {.west = 1}, "/resursi/radionica.jpg"},
+     {.west = 1}, picture::workshop},
 };
 
 const RoomRule backyardRules[] = {
     {place::backyard, nullptr, text::mark("Straznje dvoriste"),
      {text::mark("Nalazim se u dvoristu iza kuce.Svuda okolo je mrachna mochvara,ali je zemlja ovde suva i tvrda.")},
-     {.south = 1, .east = 1, .west = 1}, "/resursi/izakuce.jpg"},
+     {.south = 1, .east = 1, .west = 1}, picture::backyard},
 };
 
 const RoomRule forestEdgeRules[] = {
     {place::forestEdge, [](const GameState& s) { return s.axe.carried; }, text::mark("Ivica shume"), {kStumpsText, kWatchedText},
-     {.east = 1}, "/resursi/drva.jpg"},
+     {.east = 1}, picture::forestEdge},
     {place::forestEdge, [](const GameState& s) { return !s.axe.carried; }, text::mark("Ivica shume"),
-     {kStumpsText, text::mark("U jednom panju je zabodena sekira."), kWatchedText}, {.east = 1}, "/resursi/drva.jpg"},
+     {kStumpsText, text::mark("U jednom panju je zabodena sekira."), kWatchedText}, {.east = 1}, picture::forestEdge},
 };
 
 const RoomRule gallowsRules[] = {
     {place::gallows, [](const GameState& s) { return s.gallows.state == Gallows::State::monkHangs; }, text::mark("Litica(veshala)"),
      {text::mark("Naisao sam na vesala...telo starog monaha jos uvek visi...")}, {.west = 1},
-     "/resursi/vesala.jpg"},
+     picture::gallowsMonkHanging},
     {place::gallows, [](const GameState& s) { return s.gallows.state == Gallows::State::ropeCut; }, text::mark("Litica(veshala)"),
      {text::mark("Stojim kod onih prokletih veshala.Telo monaha lezi dole."),
       {text::mark("Odseceni konopac je oko svestenikovog vrata."), [](const GameState& s) { return !s.rope.carried; }}},
-     {.west = 1}, "/resursi/vesala1.jpg"},
+     {.west = 1}, picture::gallowsRopeCut},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "Places.h"
 #include "Rooms.h"
 
@@ -23,72 +24,72 @@ const RoomRule hallRules[] = {
      {text::mark("Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.Sada ulaznim "
      "holom vlada sumorna tishina,a stare slike prekrivene prashinom josh uvek govore ko je nekada "
      "mozda ovde ziveo.")},
-     {.north = 1, .east = 1, .west = 1, .up = 1, .down = 1}, "/resursi/hol.jpg"},
+     {.north = 1, .east = 1, .west = 1, .up = 1, .down = 1}, picture::hall},
 };
 
 const RoomRule diningRoomRules[] = {
-    {place::diningRoom, nullptr, text::mark("Trpezarija"), {kDiningRoomText}, {.east = 1}, "/resursi/kuhinja1.jpg"},
+    {place::diningRoom, nullptr, text::mark("Trpezarija"), {kDiningRoomText}, {.east = 1}, picture::diningRoomDaggerOnPlate},
     {place::diningRoom, [](const GameState& s) { return s.dagger.carried; }, text::mark("Trpezarija"), {kDiningRoomText},
-     {.east = 1}, "/resursi/kuhinja2.jpg"},
+     {.east = 1}, picture::diningRoomDaggerTaken},
 };
 
 const RoomRule bathroomRules[] = {
-    {place::bathroom, nullptr, text::mark("Kupatilo"), {kBathroomText}, {.west = 1}, "/resursi/kupatilo.jpg"},
+    {place::bathroom, nullptr, text::mark("Kupatilo"), {kBathroomText}, {.west = 1}, picture::bathroomTubFull},
     {place::bathroom, [](const GameState& s) { return s.tub.state == Tub::State::drained; }, text::mark("Kupatilo"), {kBathroomText},
-     {.west = 1}, "/resursi/kupatilo1.jpg"},
+     {.west = 1}, picture::bathroomTubDrained},
 };
 
 const RoomRule landingRules[] = {
     {place::landing, nullptr, text::mark("Stepenishte2"), {text::mark("Stojim na kraju hodnika,pored stepenishta na drugom spratu.")},
-     {.north = 1, .east = 1, .west = 1, .down = 1}, "/resursi/hodnik1.jpg"},
+     {.north = 1, .east = 1, .west = 1, .down = 1}, picture::landing},
 };
 
 const RoomRule bedroomRules[] = {
     {place::bedroom, nullptr, text::mark("Spavaca soba"),
      {text::mark("Ovo mora da je bila spavaca soba.Veliki brachni krevet zauzima veci deo sobe,a pored ulaza "
      "stoji stari klimavi orman.")},
-     {.east = 1}, "/resursi/bracnikrevet1.jpg"},
+     {.east = 1}, picture::bedroom},
 };
 
 const RoomRule servantsRoomRules[] = {
     {place::servantsRoom, nullptr, text::mark("Soba za poslugu"),
      {text::mark("Neverovatan smrad sobaricinog lesha ispunio je sobu.Napola raspadnut lesh sobarice sedi na sofi "
      "i drzi sopstvenu glavu u rukama.Soba je sva ispreturana,a pored ulaza visi krvavi kaput.")},
-     {.north = 1, .west = 1}, "/resursi/sobarica.jpg"},
+     {.north = 1, .west = 1}, picture::servantsRoom},
 };
 
 const RoomRule corridorRules[] = {
     {place::corridor, nullptr, text::mark("Hodnik"),
      {text::mark("Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.")},
-     {.north = 1, .south = 1, .east = 1, .west = 1}, "/resursi/hodnik2.jpg"},
+     {.north = 1, .south = 1, .east = 1, .west = 1}, picture::corridor},
 };
 
 const RoomRule livingRoomRules[] = {
     {place::livingRoom, nullptr, text::mark("Dnevna soba"),
      {text::mark("Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.Rojevi bubashaba gmizu iz zidova."
      "Iznad kamina visi slika otmenog gospodina,a na vratima na severu pishe BIBLIOTEKA.")},
-     {.north = 1, .east = 1}, "/resursi/kamin.jpg"},
+     {.north = 1, .east = 1}, picture::livingRoom},
 };
 
 const RoomRule guestRoomRules[] = {
     {place::guestRoom, [](const GameState& s) { return s.candlestick.carried; }, text::mark("Gostinjska soba"), {kGuestRoomText},
-     {.west = 1}, "/resursi/gost.jpg"},
+     {.west = 1}, picture::guestRoom},
     {place::guestRoom, [](const GameState& s) { return !s.candlestick.carried; }, text::mark("Gostinjska soba"),
-     {kGuestRoomText, text::mark("Na stolici stoji svecnjak sa svecom.")}, {.west = 1}, "/resursi/gost.jpg"},
+     {kGuestRoomText, text::mark("Na stolici stoji svecnjak sa svecom.")}, {.west = 1}, picture::guestRoom},
 };
 
 const RoomRule trophyRoomRules[] = {
     {place::trophyRoom, nullptr, text::mark("Trofejna soba"),
      {text::mark("U ovoj ogromnoj prostoriji se moze videti svashta.Na zidovima vise preparirane glave jelena,"
      "vukova i divljih svinja,a svuda okolo stoje skulpture i slike.")},
-     {.south = 1}, "/resursi/trofej.jpg"},
+     {.south = 1}, picture::trophyRoom},
 };
 
 const RoomRule libraryRules[] = {
     {place::library, nullptr, text::mark("Biblioteka"),
      {text::mark("Nalazim se u staroj,prasnjavoj biblioteci.Kroz razbijene prozore u sobu pada mesechina,a na "
      "policama je naslagano mnogo knjiga.")},
-     {.south = 1}, "/resursi/biblioteka.jpg"},
+     {.south = 1}, picture::library},
 };
 
 }  // namespace
