@@ -3,6 +3,7 @@
 #include "state/GameState.h"
 #include "state/Screen.h"
 #include "text/Text.h"
+#include "world/Places.h"
 
 #include <span>
 #include <string>
@@ -16,16 +17,14 @@
 struct Place {
     enum class Kind { Exact, AnyFloor, Anywhere };
     Kind kind = Kind::Anywhere;
-    int x = 0;
-    int y = 0;
-    int floor = 0;
+    Position at;
 
     bool holds(const GameState& s) const {
         switch (kind) {
             case Kind::Exact:
-                return s.x == x && s.y == y && s.floor == floor;
+                return where(s) == at;
             case Kind::AnyFloor:
-                return s.x == x && s.y == y;
+                return s.x == at.x && s.y == at.y;
             case Kind::Anywhere:
                 break;
         }
@@ -33,9 +32,9 @@ struct Place {
     }
 };
 
-constexpr Place in(int x, int y, int floor) { return {Place::Kind::Exact, x, y, floor}; }
-// The floor is not tested, so the room above or below counts too.
-constexpr Place anyFloor(int x, int y) { return {Place::Kind::AnyFloor, x, y, 0}; }
+constexpr Place in(Position p) { return {Place::Kind::Exact, p}; }
+// The floor is not tested, so the room above or below that place counts too.
+constexpr Place anyFloor(Position p) { return {Place::Kind::AnyFloor, p}; }
 constexpr Place anywhere{};
 
 using StateTest = bool (*)(const GameState&);

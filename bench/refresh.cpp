@@ -42,7 +42,7 @@ void closeRefreshScreen() { theScreen.reset(); }
 std::vector<RoomPair> registerRefreshBenchmarks() {
     std::vector<RoomPair> pairs;
     for (const Room& room : rooms::all()) {
-        const RoomRule& rule = room.front();
+        const RoomRule& rule = room.rules.front();
         const std::string name(rule.title);
         const Position at = rule.at;
         const QString path = mediaPath(rule.picture);

@@ -82,7 +82,7 @@ const Procedure kProcedures[] = {
     {"Timer1_Timer", "Session::timeIs, Game::timeIs, Game::tick, Game::ambientTick"},
     // The rule book's procedures (Module1).
     {"novaIgra", "Game::newGame"},
-    {"osvezi", "Game::runRefresh, Game::refresh"},
+    {"osvezi", "Game::runRefresh, Game::refresh, rooms::all"},
     {"muzika", "Game::playMusic, Game::music"},
     {"prikaziStrah", "Game::showFear"},
     {"napadVampira", "Game::vampireAttack"},
@@ -90,8 +90,9 @@ const Procedure kProcedures[] = {
     {"opisKade", "describeTub"},
     // The record of play (Module1's variables): GameState.
     {"sever, jug, istok, zapad, gore, dole", "Exits::north, south, east, west, up, down"},
-    {"x, y, spr", "Progress::x, y, floor"},
-    {"monahSmiren, charobnjakMrtav, vampirStanje", "Progress::monkAtRest, wizardDead, vampire"},
+    {"x, y, spr", "Progress::x, y, floor; a room's place: Position, place::pier ... place::crypt"},
+    {"monahSmiren, charobnjakMrtav, vampirStanje",
+     "Progress::monkAtRest, wizardDead, vampire (Vampire::inCoffin, loose, destroyed)"},
     {"plocaPomerena, zidRazbijen, fiokaOtkljucana", "Progress::slabMoved, wallBroken, drawerUnlocked"},
     {"prisebnost", "Progress::composure"},
     {"Predmet.uzet", "Item::carried"},
@@ -102,9 +103,14 @@ const Procedure kProcedures[] = {
      "rope, boat, key, medallion, bible, "
      "scroll, ring, treasure"},
     {"oklop (the painting), kompas, sat (nadjen)", "painting, compass, hourglass (found)"},
-    {"kada (opis, stanje), veshala, grob, duh (prisutan)", "tub (description, state), gallows, grave, ghost (present)"},
-    // The monsters' pictures.
-    {"dooh, crb, rampir", "Monster::ghost, wizard, vampire"},
+    {"kada (opis, stanje), veshala, grob, duh (prisutan)",
+     "tub (description, state: Tub::State::full, drained, ringTaken), gallows (state: Gallows::State::monkHangs, "
+     "ropeCut), grave, ghost (present)"},
+    // The monsters' pictures, and the rooms they haunt.
+    {"dooh, crb, rampir", "Monster::ghost, wizard, vampire; Room::haunt"},
+    // The pictures, by their files' names.
+    {"most.jpg ... kripta1.jpg", "picture::pier ... picture::cryptSlabMoved (a room's versions each by name)"},
+    {"lurak1.gif ... lurak9.gif, strah.gif, ludak.gif", "picture::portraitFrame(1 ... 9), scare, madFace"},
 };
 
 }  // namespace

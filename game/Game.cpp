@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "world/Places.h"
 
 #include "Design.h"
 
@@ -42,7 +43,7 @@ Task<> Game::newGame() {
 
     s_.wallBroken = 0;
     s_.slabMoved = 0;
-    s_.vampire = 0;
+    s_.vampire = Vampire::inCoffin;
     s_.wizardDead = 0;
     s_.monkAtRest = 0;
 
@@ -54,19 +55,17 @@ Task<> Game::newGame() {
     s_.rope.carried = false;
     s_.scroll.carried = false;
     s_.ghost.present = true;
-    s_.tub.state = 1;
+    s_.tub.state = Tub::State::full;
 
     s_.grave.description = kGraveText;
 
     s_.axe.carried = false;
-    s_.gallows.state = 1;
+    s_.gallows.state = Gallows::State::monkHangs;
     s_.drawerUnlocked = 0;
 
     describeTub(s_);
 
-    s_.x = 2;
-    s_.y = 0;
-    s_.floor = 1;
+    putHero(s_, place::pier);
 
     co_await refresh();
 }

@@ -150,7 +150,7 @@ private:
     Task<> perform(const ActionRule& rule);
     // The monk's ghost in the backyard: says so and answers true while he bars the way.
     Task<bool> ghostBars();
-    bool at(int x, int y, int floor) const { return s_.x == x && s_.y == y && s_.floor == floor; }
+    bool at(Position place) const { return where(s_) == place; }
 
     GameState& s_;
     ScreenKeeper& screen_;

@@ -1,7 +1,8 @@
 #include "Game.h"
+#include "world/Pictures.h"
 
 void Game::showFear() {
-    screen_.loadPortrait("/resursi/strah.gif");
+    screen_.loadPortrait(picture::scare);
     screen_.happened(Event::Scare);
 }
 

@@ -1,7 +1,8 @@
 #include "Game.h"
+#include "world/Places.h"
 
 Task<> Game::north() {
-    if (at(2, 2, 1)) {
+    if (at(place::courtyard)) {
         // The front door slams behind the hero at every try, not just the first.
         co_await waitForSound("/zvuk/vrata.wav");
         showFear();
@@ -35,7 +36,8 @@ Task<> Game::east() {
 }
 
 Task<> Game::up() {
-    if (at(2, 3, 0) && s_.rope.carried) co_await showMessage(text::tr("Hitro kao machka si se uspuzao uz konpac"));
+    if (at(place::cellar) && s_.rope.carried)
+        co_await showMessage(text::tr("Hitro kao machka si se uspuzao uz konpac"));
     if (s_.up != 1) co_return;
     ++s_.floor;
     co_await refresh();
@@ -43,7 +45,7 @@ Task<> Game::up() {
 
 // No test of dole: the refresh enables the button only where it is open.
 Task<> Game::down() {
-    if (at(2, 3, 1)) {
+    if (at(place::hall)) {
         if (!s_.rope.carried) {
             co_await showMessage(text::tr("Stepenishte je oshteceno i ne moze se njime sici do dole"));
             co_await refresh();
@@ -69,7 +71,7 @@ Task<> Game::leave() {
 }
 
 Task<bool> Game::ghostBars() {
-    if (s_.monkAtRest != 0 || !at(2, 4, 1)) co_return false;
+    if (s_.monkAtRest != 0 || !at(place::backyard)) co_return false;
     // The ghost only speaks: the hero, the screen and the portrait stay as they are.
     co_await showMessage(text::tr("Duh te nekako ne pushta da prodjesh.Gleda te kao da ochekuje neshto."));
     co_return true;

@@ -2,54 +2,25 @@
 #include "world/Backpack.h"
 #include "world/Rooms.h"
 
-#include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace {
 
-constexpr std::string_view kRopeSentence = text::mark("Odseceni konopac je oko svestenikovog vrata.");
-constexpr std::string_view kShovelSentence = text::mark("U gomili krsha vidim zardjalu lopatu.");
-
-// Applies every rule of the given rooms that holds for the hero, in order.
-class RuleApplier {
-public:
-    RuleApplier(GameState& s, ScreenKeeper& view) : s_(s), view_(view) {}
-
-    std::string_view ropeSentence;
-    std::string_view shovelSentence;
-
-    void apply(std::initializer_list<Room> roomsInOrder) {
-        for (const Room& room : roomsInOrder)
-            for (const RoomRule& rule : room)
-                if (rule.at == Position{s_.x, s_.y, s_.floor} && (!rule.when || rule.when(s_))) applyRule(rule);
-    }
-
-private:
-    void applyRule(const RoomRule& rule) {
-        view_.setTitle(text::tr(rule.title));
-        std::string description;
-        for (const std::string_view part : rule.description) description += text::tr(part);
-        description += text::tr(appended(rule.appended));
-        view_.setDescription(description);
-        static_cast<Exits&>(s_) = rule.exits;
-        view_.loadRoomPicture(rule.picture);
-    }
-
-    std::string_view appended(Appended what) const {
-        switch (what) {
-            case Appended::RopeSentence:
-                return ropeSentence;
-            case Appended::ShovelSentence:
-                return shovelSentence;
-            case Appended::Nothing:
-                break;
-        }
-        return {};
-    }
-
-    GameState& s_;
-    ScreenKeeper& view_;
-};
+// Draws the room's version that holds (the last whose guard holds) and opens its exits.
+void draw(const Room& room, GameState& s, ScreenKeeper& view) {
+    const RoomRule* drawn = nullptr;
+    for (const RoomRule& rule : room)
+        if (!rule.when || rule.when(s)) drawn = &rule;
+    if (!drawn) return;
+    view.setTitle(text::tr(drawn->title));
+    std::string description;
+    for (const Part& part : drawn->description)
+        if (!part.when || part.when(s)) description += text::tr(part.text);
+    view.setDescription(description);
+    static_cast<Exits&>(s) = drawn->exits;
+    view.loadRoomPicture(drawn->picture);
+}
 
 }  // namespace
 
@@ -62,46 +33,33 @@ Task<> Game::refresh() {
     refreshing_ = true;
     screen_.refreshing();
 
-    using namespace rooms;
-    RuleApplier rules(s_, screen_);
-
     screen_.setComposure(static_cast<float>(s_.composure));
 
     screen_.clearBackpack();
     for (const BackpackLine& line : backpack(s_))
         if (line.carried) screen_.addBackpackLine(text::tr(text::kTyped, line.word));
 
-    rules.apply({gate, graveyard, courtyard, workshop, hall, diningRoom, bathroom});
-
-    screen_.showMonster(Monster::ghost, false);
-    rules.apply({backyard});
-    if (at(2, 4, 1) && s_.monkAtRest == 0) screen_.showMonster(Monster::ghost, true);
-
-    rules.apply({forestEdge});
-
-    if (s_.x == 3 && s_.y == 4 && s_.gallows.state == 2 && !s_.rope.carried) rules.ropeSentence = kRopeSentence;
-    rules.apply({gallows});
-
-    rules.apply({landing, bedroom, servantsRoom, corridor, livingRoom, guestRoom, trophyRoom});
-
-    if (!s_.shovel.carried) rules.shovelSentence = kShovelSentence;
-    rules.apply({cellar, passage, library});
-
-    // The vampire strikes before the crypt is drawn: while his boxes are open
-    // the screen still shows the room the hero came from.
-    if (at(1, 2, 0) && s_.vampire == 1) {
-        co_await vampireAttack();
-        if (ended_) co_return;
+    // Of the monsters, the vampire and the wizard strike; the ghost only bars the way.
+    const auto strike = [this](Monster monster) {
+        return monster == Monster::vampire ? vampireAttack() : wizardAttack();
+    };
+    // Only the hero's room is drawn; a monster elsewhere is hidden.
+    for (const Room& room : rooms::all()) {
+        const std::optional<Haunt>& haunt = room.haunt;
+        if (!at(room.at())) {
+            if (haunt) screen_.showMonster(haunt->monster, false);
+            continue;
+        }
+        if (haunt && haunt->strikes == Strikes::beforeDrawn && haunt->when(s_)) {
+            co_await strike(haunt->monster);
+            if (ended_) co_return;
+        }
+        draw(room, s_, screen_);
+        if (!haunt) continue;
+        const bool here = haunt->when(s_);
+        screen_.showMonster(haunt->monster, here);
+        if (here && haunt->strikes == Strikes::afterDrawn) co_await strike(haunt->monster);
     }
-    rules.apply({rooms::crypt});
-
-    const bool wizardHere = s_.wizardDead == 0 && at(1, 5, 2);
-    screen_.showMonster(Monster::wizard, wizardHere);
-    if (wizardHere) co_await wizardAttack();
-
-    rules.apply({pier});
-
-    screen_.showMonster(Monster::vampire, s_.vampire == 1 && at(1, 2, 0));
 
     for (const Move& move : kMoves) screen_.enableMove(move.button, false);
     for (const Move& move : kMoves)

@@ -1,6 +1,7 @@
 #include "Game.h"
+#include "world/Pictures.h"
 
-#include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,7 +50,7 @@ Task<> Game::ambientTick() {
 
 int Game::drawPortrait() {
     // The frame has a field of its own: in dole it would share the down exit.
-    screen_.loadPortrait("/resursi/lurak" + std::to_string(random_.draw(9)) + ".gif");
+    screen_.loadPortrait(picture::portraitFrame(random_.draw(picture::kPortraitFrames)));
 
     // Both draws happen at every tick, scare or not.
     const int sound = random_.draw(5);

@@ -20,13 +20,13 @@ constexpr std::string_view kTubWithoutRing =
 
 void describeTub(GameState& s) {
     switch (s.tub.state) {
-        case 1:
+        case Tub::State::full:
             s.tub.description = kTubFull;
             break;
-        case 2:
+        case Tub::State::drained:
             s.tub.description = kTubDrained;
             break;
-        case 3:
+        case Tub::State::ringTaken:
             s.tub.description = kTubWithoutRing;
             break;
         default:

@@ -6,7 +6,8 @@
 // The one record of play. Everything that changes while the game runs lives
 // here; it outlives the game screen, so a second game carries some of it over.
 // Integers follow the old 16-bit convention: exits and yes/no quest flags are
-// 0 or 1 and count only when exactly 1.
+// 0 or 1 and count only when exactly 1. The states of more than two values are
+// named, each name keeping its old number and size, as a saved game would.
 
 // The current room's six ways out: the refresh copies them from the room's rule.
 struct Exits {
@@ -20,6 +21,8 @@ struct Exits {
     bool operator==(const Exits&) const = default;
 };
 
+enum class Vampire : int { inCoffin = 0, loose = 1, destroyed = 2 };
+
 struct Progress : Exits {
     int x = 0;      // 1 west .. 3 east
     int y = 0;      // 0 south .. 5 north
@@ -27,7 +30,7 @@ struct Progress : Exits {
 
     int monkAtRest = 0;
     int wizardDead = 0;
-    int vampire = 0;  // 0 in the coffin, 1 loose, 2 destroyed
+    Vampire vampire = Vampire::inCoffin;
     int slabMoved = 0;
     int wallBroken = 0;
 
@@ -51,14 +54,20 @@ struct Candlestick {
 };
 
 struct Tub {
+    // The first game fills it.
+    enum class State : std::int16_t { beforeFirstGame = 0, full = 1, drained = 2, ringTaken = 3 };
+
     std::string description;
-    std::int16_t state = 0;  // 1 full, 2 drained (ring shows), 3 ring taken
+    State state = State::beforeFirstGame;  // drained: the ring shows
 
     bool operator==(const Tub&) const = default;
 };
 
 struct Gallows {
-    std::int16_t state = 0;  // 1 the monk hangs, 2 the rope is cut
+    // The first game hangs the monk.
+    enum class State : std::int16_t { beforeFirstGame = 0, monkHangs = 1, ropeCut = 2 };
+
+    State state = State::beforeFirstGame;
 
     bool operator==(const Gallows&) const = default;
 };
@@ -108,5 +117,6 @@ struct GameState : Progress {
     bool operator==(const GameState&) const = default;
 };
 
-// Sets kada.opis from kada.stanje; any other state leaves the text alone.
+// Sets the tub's description from its state; a state without a text (before
+// the first game, or a number no name has) leaves it alone.
 void describeTub(GameState& s);

@@ -1,43 +1,61 @@
 #pragma once
 
 #include "state/GameState.h"
+#include "state/Screen.h"
 #include "text/Text.h"
+#include "world/Position.h"
 
 #include <array>
-
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-// The room catalogue: for each room its rules, in the order the refresh
-// evaluates them. Every rule whose position and guard hold is applied, so of
-// two versions of a room the later one wins completely.
-
-struct Position {
-    int x = 0;
-    int y = 0;
-    int floor = 0;
-    bool operator==(const Position&) const = default;
-};
-
-// A sentence the refresh computes and joins straight onto the description.
-enum class Appended { Nothing, RopeSentence, ShovelSentence };
+// The room catalogue. A room lies at one place and has a rule for each of its
+// versions; where several rules' guards hold, the last one is drawn. A room
+// may be haunted by a monster.
 
 using Guard = bool (*)(const GameState&);
+
+// Part of a description: a sentence group, shown while its guard holds.
+struct Part {
+    constexpr Part(std::string_view text = {}, Guard when = nullptr) : text(text), when(when) {}
+
+    std::string_view text;
+    Guard when;  // nullptr: always
+};
 
 struct RoomRule {
     Position at;
     Guard when;  // nullptr: the rule holds whenever the hero stands there
     std::string_view title;
-    // Shown joined, each sentence group looked up in the catalogue alone, as
-    // the room versions share their opening text.
-    std::array<std::string_view, 3> description;
+    // Shown joined, each part looked up in the catalogue alone, as the room
+    // versions share their opening text.
+    std::array<Part, 3> description;
     Exits exits;
     std::string_view picture;
-    Appended appended = Appended::Nothing;
 };
 
-using Room = std::span<const RoomRule>;
+// When a monster strikes at a hero in his room, against the refresh that
+// draws the room.
+enum class Strikes { never, beforeDrawn, afterDrawn };
+
+// A monster who is in a room, and shown there, while his guard holds.
+struct Haunt {
+    Monster monster;
+    Guard when;
+    Strikes strikes = Strikes::never;
+};
+
+struct Room {
+    std::span<const RoomRule> rules;
+    std::optional<Haunt> haunt = std::nullopt;  // nobody
+
+    Position at() const { return rules.front().at; }
+    // Walking a room walks its rules.
+    auto begin() const { return rules.begin(); }
+    auto end() const { return rules.end(); }
+};
 
 namespace rooms {
 
@@ -49,7 +67,7 @@ extern const Room hall, diningRoom, bathroom, landing, bedroom, servantsRoom, co
 // Below ground.
 extern const Room cellar, passage, crypt;
 
-// Every room once, for whoever needs to walk the whole world.
+// Every room once, in the order the refresh walks them.
 std::span<const Room> all();
 
 }  // namespace rooms

@@ -1,10 +1,10 @@
+#include "Pictures.h"
+#include "Places.h"
 #include "Rooms.h"
 
 // clang-format off
 
 namespace {
-
-const Position kCellar{2, 3, 0}, kPassage{2, 2, 0}, kCrypt{1, 2, 0};
 
 constexpr std::string_view kCellarText = text::mark(
     "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu,ali nekako uspevam da se "
@@ -14,33 +14,38 @@ constexpr std::string_view kCryptText = text::mark(
     "Nalazim se u nekakvoj hladnoj grobnici.Vazduh je ustajao i hladan,svuda okolo stoje stravichne "
     "statue svih vrsta,a u centru stoji kovcheg.");
 
+constexpr Part kShovelThere{text::mark("U gomili krsha vidim zardjalu lopatu."),
+                            [](const GameState& s) { return !s.shovel.carried; }};
+
 // The cracked-wall sentence has no full stop: the shovel sentence joins it.
 const RoomRule cellarRules[] = {
-    {kCellar, [](const GameState& s) { return s.wallBroken == 0; }, text::mark("Podrum"),
-     {kCellarText, text::mark("Juzni zid je malo napukao")}, {.up = 1}, "/resursi/podrum1.jpg",
-     Appended::ShovelSentence},
-    {kCellar, [](const GameState& s) { return s.wallBroken == 1; }, text::mark("Podrum"),
-     {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak.")}, {.south = 1, .up = 1}, "/resursi/podrum1.jpg",
-     Appended::ShovelSentence},
+    {place::cellar, [](const GameState& s) { return s.wallBroken == 0; }, text::mark("Podrum"),
+     {kCellarText, text::mark("Juzni zid je malo napukao"), kShovelThere}, {.up = 1}, picture::cellar},
+    {place::cellar, [](const GameState& s) { return s.wallBroken == 1; }, text::mark("Podrum"),
+     {kCellarText, text::mark("Prolaz na jugu vodi dalje u mrak."), kShovelThere}, {.south = 1, .up = 1}, picture::cellar},
 };
 
 const RoomRule passageRules[] = {
-    {kPassage, nullptr, text::mark("Tajni prolaz"),
+    {place::passage, nullptr, text::mark("Tajni prolaz"),
      {text::mark("Nalazim se u hladnome prolazu prepunom mrtvih pacova.Smrad je uzasan,zidovi su umazani krvlju,"
      "a vene mi se lede od straha.")},
-     {.north = 1, .west = 1}, "/resursi/prolaz.jpg"},
+     {.north = 1, .west = 1}, picture::passage},
 };
 
 const RoomRule cryptRules[] = {
-    {kCrypt, nullptr, text::mark("Kripta"), {kCryptText}, {.east = 1}, "/resursi/kripta.jpg"},
-    {kCrypt, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Kripta"), {kCryptText},
-     {.east = 1, .up = 1}, "/resursi/kripta1.jpg"},
+    {place::crypt, nullptr, text::mark("Kripta"), {kCryptText}, {.east = 1}, picture::cryptClosed},
+    {place::crypt, [](const GameState& s) { return s.slabMoved == 1; }, text::mark("Kripta"), {kCryptText},
+     {.east = 1, .up = 1}, picture::cryptSlabMoved},
 };
 
 }  // namespace
 
 namespace rooms {
-const Room cellar{cellarRules}, passage{passageRules}, crypt{cryptRules};
+const Room cellar{cellarRules}, passage{passageRules};
+// The vampire strikes before his crypt is drawn: while his boxes are open the
+// screen still shows the room the hero came from.
+const Room crypt{cryptRules, Haunt{Monster::vampire, [](const GameState& s) { return s.vampire == Vampire::loose; },
+                                   Strikes::beforeDrawn}};
 
 std::span<const Room> all() {
     static const Room everyRoom[] = {pier,       gate,      courtyard,    graveyard, workshop,

@@ -1,12 +1,10 @@
+#include "Pictures.h"
+#include "Places.h"
 #include "Rooms.h"
 
 // clang-format off
 
 namespace {
-
-const Position kHall{2, 3, 1}, kDiningRoom{1, 3, 1}, kBathroom{3, 3, 1}, kLanding{2, 3, 2},
-    kBedroom{1, 3, 2}, kServantsRoom{3, 3, 2}, kCorridor{2, 4, 2}, kLivingRoom{1, 4, 2},
-    kGuestRoom{3, 4, 2}, kTrophyRoom{2, 5, 2}, kLibrary{1, 5, 2};
 
 constexpr std::string_view kDiningRoomText = text::mark(
     "Ovde se nekada obedovalo.Domacin je sedeo na chelu stola,a gosti sa strane.Pokoji pacov s "
@@ -22,76 +20,76 @@ constexpr std::string_view kGuestRoomText = text::mark(
     "spavati!");
 
 const RoomRule hallRules[] = {
-    {kHall, nullptr, text::mark("Ulazni hol"),
+    {place::hall, nullptr, text::mark("Ulazni hol"),
      {text::mark("Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.Sada ulaznim "
      "holom vlada sumorna tishina,a stare slike prekrivene prashinom josh uvek govore ko je nekada "
      "mozda ovde ziveo.")},
-     {.north = 1, .east = 1, .west = 1, .up = 1, .down = 1}, "/resursi/hol.jpg"},
+     {.north = 1, .east = 1, .west = 1, .up = 1, .down = 1}, picture::hall},
 };
 
 const RoomRule diningRoomRules[] = {
-    {kDiningRoom, nullptr, text::mark("Trpezarija"), {kDiningRoomText}, {.east = 1}, "/resursi/kuhinja1.jpg"},
-    {kDiningRoom, [](const GameState& s) { return s.dagger.carried; }, text::mark("Trpezarija"), {kDiningRoomText},
-     {.east = 1}, "/resursi/kuhinja2.jpg"},
+    {place::diningRoom, nullptr, text::mark("Trpezarija"), {kDiningRoomText}, {.east = 1}, picture::diningRoomDaggerOnPlate},
+    {place::diningRoom, [](const GameState& s) { return s.dagger.carried; }, text::mark("Trpezarija"), {kDiningRoomText},
+     {.east = 1}, picture::diningRoomDaggerTaken},
 };
 
 const RoomRule bathroomRules[] = {
-    {kBathroom, nullptr, text::mark("Kupatilo"), {kBathroomText}, {.west = 1}, "/resursi/kupatilo.jpg"},
-    {kBathroom, [](const GameState& s) { return s.tub.state == 2; }, text::mark("Kupatilo"), {kBathroomText},
-     {.west = 1}, "/resursi/kupatilo1.jpg"},
+    {place::bathroom, nullptr, text::mark("Kupatilo"), {kBathroomText}, {.west = 1}, picture::bathroomTubFull},
+    {place::bathroom, [](const GameState& s) { return s.tub.state == Tub::State::drained; }, text::mark("Kupatilo"), {kBathroomText},
+     {.west = 1}, picture::bathroomTubDrained},
 };
 
 const RoomRule landingRules[] = {
-    {kLanding, nullptr, text::mark("Stepenishte2"), {text::mark("Stojim na kraju hodnika,pored stepenishta na drugom spratu.")},
-     {.north = 1, .east = 1, .west = 1, .down = 1}, "/resursi/hodnik1.jpg"},
+    {place::landing, nullptr, text::mark("Stepenishte2"), {text::mark("Stojim na kraju hodnika,pored stepenishta na drugom spratu.")},
+     {.north = 1, .east = 1, .west = 1, .down = 1}, picture::landing},
 };
 
 const RoomRule bedroomRules[] = {
-    {kBedroom, nullptr, text::mark("Spavaca soba"),
+    {place::bedroom, nullptr, text::mark("Spavaca soba"),
      {text::mark("Ovo mora da je bila spavaca soba.Veliki brachni krevet zauzima veci deo sobe,a pored ulaza "
      "stoji stari klimavi orman.")},
-     {.east = 1}, "/resursi/bracnikrevet1.jpg"},
+     {.east = 1}, picture::bedroom},
 };
 
 const RoomRule servantsRoomRules[] = {
-    {kServantsRoom, nullptr, text::mark("Soba za poslugu"),
+    {place::servantsRoom, nullptr, text::mark("Soba za poslugu"),
      {text::mark("Neverovatan smrad sobaricinog lesha ispunio je sobu.Napola raspadnut lesh sobarice sedi na sofi "
      "i drzi sopstvenu glavu u rukama.Soba je sva ispreturana,a pored ulaza visi krvavi kaput.")},
-     {.north = 1, .west = 1}, "/resursi/sobarica.jpg"},
+     {.north = 1, .west = 1}, picture::servantsRoom},
 };
 
 const RoomRule corridorRules[] = {
-    {kCorridor, nullptr, text::mark("Hodnik"),
+    {place::corridor, nullptr, text::mark("Hodnik"),
      {text::mark("Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.")},
-     {.north = 1, .south = 1, .east = 1, .west = 1}, "/resursi/hodnik2.jpg"},
+     {.north = 1, .south = 1, .east = 1, .west = 1}, picture::corridor},
 };
 
 const RoomRule livingRoomRules[] = {
-    {kLivingRoom, nullptr, text::mark("Dnevna soba"),
+    {place::livingRoom, nullptr, text::mark("Dnevna soba"),
      {text::mark("Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.Rojevi bubashaba gmizu iz zidova."
      "Iznad kamina visi slika otmenog gospodina,a na vratima na severu pishe BIBLIOTEKA.")},
-     {.north = 1, .east = 1}, "/resursi/kamin.jpg"},
+     {.north = 1, .east = 1}, picture::livingRoom},
 };
 
 const RoomRule guestRoomRules[] = {
-    {kGuestRoom, [](const GameState& s) { return s.candlestick.carried; }, text::mark("Gostinjska soba"), {kGuestRoomText},
-     {.west = 1}, "/resursi/gost.jpg"},
-    {kGuestRoom, [](const GameState& s) { return !s.candlestick.carried; }, text::mark("Gostinjska soba"),
-     {kGuestRoomText, text::mark("Na stolici stoji svecnjak sa svecom.")}, {.west = 1}, "/resursi/gost.jpg"},
+    {place::guestRoom, [](const GameState& s) { return s.candlestick.carried; }, text::mark("Gostinjska soba"), {kGuestRoomText},
+     {.west = 1}, picture::guestRoom},
+    {place::guestRoom, [](const GameState& s) { return !s.candlestick.carried; }, text::mark("Gostinjska soba"),
+     {kGuestRoomText, text::mark("Na stolici stoji svecnjak sa svecom.")}, {.west = 1}, picture::guestRoom},
 };
 
 const RoomRule trophyRoomRules[] = {
-    {kTrophyRoom, nullptr, text::mark("Trofejna soba"),
+    {place::trophyRoom, nullptr, text::mark("Trofejna soba"),
      {text::mark("U ovoj ogromnoj prostoriji se moze videti svashta.Na zidovima vise preparirane glave jelena,"
      "vukova i divljih svinja,a svuda okolo stoje skulpture i slike.")},
-     {.south = 1}, "/resursi/trofej.jpg"},
+     {.south = 1}, picture::trophyRoom},
 };
 
 const RoomRule libraryRules[] = {
-    {kLibrary, nullptr, text::mark("Biblioteka"),
+    {place::library, nullptr, text::mark("Biblioteka"),
      {text::mark("Nalazim se u staroj,prasnjavoj biblioteci.Kroz razbijene prozore u sobu pada mesechina,a na "
      "policama je naslagano mnogo knjiga.")},
-     {.south = 1}, "/resursi/biblioteka.jpg"},
+     {.south = 1}, picture::library},
 };
 
 }  // namespace
@@ -100,6 +98,9 @@ namespace rooms {
 const Room hall{hallRules}, diningRoom{diningRoomRules}, bathroom{bathroomRules},
     landing{landingRules}, bedroom{bedroomRules}, servantsRoom{servantsRoomRules},
     corridor{corridorRules}, livingRoom{livingRoomRules}, guestRoom{guestRoomRules},
-    trophyRoom{trophyRoomRules}, library{libraryRules};
+    trophyRoom{trophyRoomRules};
+// The wizard strikes once his library is drawn, himself shown in it.
+const Room library{libraryRules, Haunt{Monster::wizard, [](const GameState& s) { return s.wizardDead == 0; },
+                                       Strikes::afterDrawn}};
 }  // namespace rooms
 // clang-format on

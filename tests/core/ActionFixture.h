@@ -19,7 +19,7 @@ protected:
     void placeIn(Position at, const std::function<void(GameState&)>& given) {
         s = GameState{};  // nothing carried over from an earlier case
         game.begin();
-        placeHero(at.x, at.y, at.floor);
+        placeHero(at);
         if (given) given(s);
         game.runRefresh();
         log.clear();

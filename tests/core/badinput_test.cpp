@@ -58,7 +58,7 @@ class BadInput : public ActionFixture {};
 
 TEST_F(BadInput, ExamineAnswersItsFallbackAndChangesNothing) {
     for (const Typed& t : kTyped) {
-        placeIn({1, 4, 2}, nullptr);
+        placeIn(place::livingRoom, nullptr);
         const GameState before = s;
         press(Button::Examine, t.typed("kamin"));
         EXPECT_EQ(messages(), Strings{"Nishta nisam nashao"}) << t.what;
@@ -67,21 +67,21 @@ TEST_F(BadInput, ExamineAnswersItsFallbackAndChangesNothing) {
         EXPECT_FALSE(game.screen().busy) << t.what;
     }
     // The same room answers the word itself.
-    placeIn({1, 4, 2}, nullptr);
+    placeIn(place::livingRoom, nullptr);
     press(Button::Examine, "kamin");
     EXPECT_EQ(messages(), Strings{"Pronashao sam nekakvu mapu u kaminu!"});
 }
 
 TEST_F(BadInput, TakeSaysNothingAndChangesNothing) {
     for (const Typed& t : kTyped) {
-        placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });  // the map lies in the quiet library
+        placeIn(place::library, [](GameState& g) { g.wizardDead = 1; });  // the map lies in the quiet library
         const GameState before = s;
         press(Button::Take, t.typed("mapa"));
         EXPECT_EQ(messages(), Strings{}) << t.what;
         EXPECT_EQ(s, before) << t.what;
         EXPECT_TRUE(view.backpack.empty()) << t.what;
     }
-    placeIn({1, 5, 2}, [](GameState& g) { g.wizardDead = 1; });
+    placeIn(place::library, [](GameState& g) { g.wizardDead = 1; });
     press(Button::Take, "mapa");
     EXPECT_EQ(messages(), Strings{"Uzeo sam mapu!"});
 }

@@ -9,7 +9,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 TEST(DesignTable, EveryNameItUsesIsOneControlOfItsWindow) {
@@ -66,8 +65,11 @@ TEST(Glossary, NamesOnlyWhatTheCodeHas) {
     for (const design::Procedure& p : design::procedures) {
         std::string ours(p.ours);
         ours = std::regex_replace(ours, std::regex(" ?\\([^)]*\\)"), "");  // "candlestick (lit)": the name
-        std::stringstream names(ours);
-        for (std::string name; std::getline(names, name, ',');) {
+        // Names go by commas, semicolons and "first ... last"; "a room's place: Position" names Position.
+        const std::regex separator("\\s*(,|;|\\.\\.\\.)\\s*");
+        for (std::sregex_token_iterator it(ours.begin(), ours.end(), separator, -1), end; it != end; ++it) {
+            std::string name = *it;
+            if (const auto colon = name.rfind(": "); colon != std::string::npos) name = name.substr(colon + 2);
             name = std::regex_replace(name, std::regex("^\\s+|\\s+$"), "");
             // "title::StoryScroll::step": step, in a file that defines StoryScroll.
             std::string owner;

@@ -54,6 +54,9 @@ TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
         {"another room's title", [](GameState&, RecordingView& v) { v.title = "Pristaniste"; }, "the screen shows"},
         {"button enabled", [](GameState&, RecordingView& v) { v.enabled[4] = true; }, "Command5 is enabled"},
         {"button disabled", [](GameState&, RecordingView& v) { v.enabled[2] = false; }, "Command3 is disabled"},
+        {"a monster out of his room", [](GameState&, RecordingView& v) { v.visible[2] = true; }, "rampir is shown"},
+        {"a monster missing from his room", [](GameState& s, RecordingView&) { putHero(s, place::backyard); },
+         "dooh is hidden"},
         {"flag without its line", [](GameState& s, RecordingView&) { s.dagger.carried = true; }, "the backpack list"},
         {"line without its flag", [](GameState&, RecordingView& v) { v.backpack = {"mapa"}; }, "the backpack list"},
         {"lines out of order",
@@ -77,7 +80,7 @@ TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
 }
 
 TEST_F(Invariants, CatchARefreshInsideAnother) {
-    placeIn({1, 5, 2}, nullptr);  // the library, the wizard alive
+    placeIn(place::library, nullptr);  // the wizard alive
     bool once = false;
     view.onMessage = [&](const std::string&) {
         if (!std::exchange(once, true)) game.runRefresh();  // while the lightning's box is open

@@ -24,63 +24,75 @@ const std::string kBroken = "Stepenishte je oshteceno i ne moze se njime sici do
 const std::string kRope = "Oprezno iz uz puno napora si se spustio konopcem na dole...";
 
 const MoveCase kMoves[] = {
-    {"pier north", {2, 0, 1}, nullptr, Button::North, {}, {2, 1, 1}, true},
-    {"gate south", {2, 1, 1}, nullptr, Button::South, {}, {2, 0, 1}, true},
-    {"courtyard west", {2, 2, 1}, nullptr, Button::West, {}, {1, 2, 1}, true},
-    {"courtyard east", {2, 2, 1}, nullptr, Button::East, {}, {3, 2, 1}, true},
+    {"pier north", place::pier, nullptr, Button::North, {}, place::gate, true},
+    {"gate south", place::gate, nullptr, Button::South, {}, place::pier, true},
+    {"courtyard west", place::courtyard, nullptr, Button::West, {}, place::graveyard, true},
+    {"courtyard east", place::courtyard, nullptr, Button::East, {}, place::workshop, true},
     {"front door",
-     {2, 2, 1},
+     place::courtyard,
      nullptr,
      Button::North,
      {"Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!"},
-     {2, 3, 1},
+     place::hall,
      true},
-    {"north where closed: no press", {3, 3, 1}, nullptr, Button::North, {}, {3, 3, 1}, false},
-    {"west where closed: no press", {1, 3, 1}, nullptr, Button::West, {}, {1, 3, 1}, false},
-    {"east where closed: no press", {3, 4, 1}, nullptr, Button::East, {}, {3, 4, 1}, false},
-    {"south where closed: nothing", {2, 3, 1}, nullptr, Button::South, {}, {2, 3, 1}, false},
-    {"up where closed: nothing", {2, 0, 1}, nullptr, Button::Up, {}, {2, 0, 1}, false},
-    {"ghost bars the west", {2, 4, 1}, nullptr, Button::West, {kGhost}, {2, 4, 1}, false},
-    {"ghost bars the east", {2, 4, 1}, nullptr, Button::East, {kGhost}, {2, 4, 1}, false},
-    {"monk at rest: west", {2, 4, 1}, monkAtRest, Button::West, {}, {1, 4, 1}, true},
-    {"monk at rest: east", {2, 4, 1}, monkAtRest, Button::East, {}, {3, 4, 1}, true},
-    {"the ghost does not bar the south", {2, 4, 1}, nullptr, Button::South, {}, {2, 3, 1}, true},
-    {"hall up", {2, 3, 1}, nullptr, Button::Up, {}, {2, 3, 2}, true},
-    {"stairs no rope", {2, 3, 1}, nullptr, Button::Down, {kBroken}, {2, 3, 1}, true},
+    {"north where closed: no press", place::bathroom, nullptr, Button::North, {}, place::bathroom, false},
+    {"west where closed: no press", place::diningRoom, nullptr, Button::West, {}, place::diningRoom, false},
+    {"east where closed: no press", place::gallows, nullptr, Button::East, {}, place::gallows, false},
+    {"south where closed: nothing", place::hall, nullptr, Button::South, {}, place::hall, false},
+    {"up where closed: nothing", place::pier, nullptr, Button::Up, {}, place::pier, false},
+    {"ghost bars the west", place::backyard, nullptr, Button::West, {kGhost}, place::backyard, false},
+    {"ghost bars the east", place::backyard, nullptr, Button::East, {kGhost}, place::backyard, false},
+    {"monk at rest: west", place::backyard, monkAtRest, Button::West, {}, place::forestEdge, true},
+    {"monk at rest: east", place::backyard, monkAtRest, Button::East, {}, place::gallows, true},
+    {"the ghost does not bar the south", place::backyard, nullptr, Button::South, {}, place::hall, true},
+    {"hall up", place::hall, nullptr, Button::Up, {}, place::landing, true},
+    {"stairs no rope", place::hall, nullptr, Button::Down, {kBroken}, place::hall, true},
     {"stairs no rope, candle lit",
-     {2, 3, 1},
+     place::hall,
      [](GameState& s) { s.candlestick.lit = true; },
      Button::Down,
      {kBroken},
-     {2, 3, 1},
+     place::hall,
      true},
     {"stairs rope, candle out",
-     {2, 3, 1},
+     place::hall,
      rope,
      Button::Down,
      {kRope, "Isuvishe je mrachno tamo dole...bojim se!", "Vratio si se gore."},
-     {2, 3, 1},
+     place::hall,
      true},
-    {"stairs rope and candle", {2, 3, 1}, ropeAndCandle, Button::Down, {kRope}, {2, 3, 0}, true},
-    {"upstairs down to the hall", {2, 3, 2}, nullptr, Button::Down, {}, {2, 3, 1}, true},
+    {"stairs rope and candle", place::hall, ropeAndCandle, Button::Down, {kRope}, place::cellar, true},
+    {"upstairs down to the hall", place::landing, nullptr, Button::Down, {}, place::hall, true},
     {"cellar up with the rope",
-     {2, 3, 0},
+     place::cellar,
      ropeAndCandle,
      Button::Up,
      {"Hitro kao machka si se uspuzao uz konpac"},
-     {2, 3, 1},
+     place::hall,
      true},
-    {"cellar up without it", {2, 3, 0}, nullptr, Button::Up, {}, {2, 3, 1}, true},
+    {"cellar up without it", place::cellar, nullptr, Button::Up, {}, place::hall, true},
     {"cellar south, wall broken",
-     {2, 3, 0},
+     place::cellar,
      [](GameState& s) { s.wallBroken = 1; },
      Button::South,
      {},
-     {2, 2, 0},
+     place::passage,
      true},
-    {"graveyard down, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, Button::Down, {}, {1, 2, 0}, true},
-    {"crypt up, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, Button::Up, {}, {1, 2, 1}, true},
-    {"servants' room north, one way", {3, 3, 2}, nullptr, Button::North, {}, {3, 4, 2}, true},
+    {"graveyard down, slab moved",
+     place::graveyard,
+     [](GameState& s) { s.slabMoved = 1; },
+     Button::Down,
+     {},
+     place::crypt,
+     true},
+    {"crypt up, slab moved",
+     place::crypt,
+     [](GameState& s) { s.slabMoved = 1; },
+     Button::Up,
+     {},
+     place::graveyard,
+     true},
+    {"servants' room north, one way", place::servantsRoom, nullptr, Button::North, {}, place::guestRoom, true},
 };
 
 }  // namespace
@@ -101,8 +113,8 @@ TEST_F(Movement, StepsAndSpecialPlaces) {
 // the room's picture ahead); each press must take the hero just there.
 TEST_F(Movement, EachMoveGoesWhereItsTableSays) {
     const std::map<Button, Position> plainFrom = {
-        {Button::North, {2, 0, 1}}, {Button::South, {2, 1, 1}}, {Button::West, {2, 2, 1}},
-        {Button::East, {2, 2, 1}},  {Button::Up, {2, 3, 1}},    {Button::Down, {2, 3, 2}},
+        {Button::North, place::pier},     {Button::South, place::gate}, {Button::West, place::courtyard},
+        {Button::East, place::courtyard}, {Button::Up, place::hall},    {Button::Down, place::landing},
     };
     for (const Game::Move& move : Game::kMoves) {
         const Position from = plainFrom.at(move.button);
@@ -116,7 +128,7 @@ TEST_F(Movement, EachMoveGoesWhereItsTableSays) {
 }
 
 TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
-    placeIn({2, 2, 1}, nullptr);
+    placeIn(place::courtyard, nullptr);
     press(Button::North);
     const Strings expected = {
         "play /zvuk/vrata.wav mode 0",
@@ -133,7 +145,7 @@ TEST_F(Movement, FrontDoorSlamsWithItsSoundsScareAndMusicThenTheHall) {
 }
 
 TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
-    placeIn({2, 4, 1}, nullptr);
+    placeIn(place::backyard, nullptr);
     game.press(Button::Portrait);
     log.clear();
     press(Button::West);
@@ -142,7 +154,7 @@ TEST_F(Movement, GhostLeavesScreenAndPortraitAlone) {
 }
 
 TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
-    placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
+    placeIn(place::library, [](GameState& s) { s.dagger.carried = true; });
     const GameState before = s;
     game.press(Button::Quit);
     EXPECT_EQ(log, (Strings{"play /klavir.wav mode 1", "back to title"}));
@@ -151,7 +163,7 @@ TEST_F(Movement, KrajPlaysTheTitleMusicOnceAndGoesBackToTheTitle) {
 }
 
 TEST_F(Movement, PortraitClickLastsThroughALookAround) {
-    placeIn({2, 0, 1}, nullptr);
+    placeIn(place::pier, nullptr);
     game.press(Button::Portrait);
     EXPECT_EQ(log, (Strings{"portrait: /resursi/ludak.gif"}));
     press(Button::LookAround);

@@ -30,38 +30,38 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
     game.begin();
     s.dagger.carried = s.axe.carried = s.compass.carried = s.map.carried = s.shovel.carried = true;
     s.candlestick.lit = true;
-    s.vampire = 2;
-    s.tub.state = 3;
-    s.gallows.state = 2;
+    s.vampire = Vampire::destroyed;
+    s.tub.state = Tub::State::ringTaken;
+    s.gallows.state = Gallows::State::ropeCut;
     s.drawerUnlocked = 1;
-    placeHero(1, 5, 2);
+    placeHero(place::library);
 
     game.begin();
 
     EXPECT_EQ(view.backpack, (Strings{"bodez", "lopata", "kompas"}));
     EXPECT_TRUE(s.candlestick.lit);
-    EXPECT_EQ(s.vampire, 0);
-    EXPECT_EQ(s.tub.state, 1);
+    EXPECT_EQ(s.vampire, Vampire::inCoffin);
+    EXPECT_EQ(s.tub.state, Tub::State::full);
     EXPECT_EQ(s.tub.description.rfind("U kadi punoj krvave vode", 0), 0u);
-    EXPECT_EQ(s.gallows.state, 1);
+    EXPECT_EQ(s.gallows.state, Gallows::State::monkHangs);
     EXPECT_EQ(s.drawerUnlocked, 0);
     EXPECT_EQ(view.title, "Pristaniste");
 
-    placeHero(1, 3, 1);
+    placeHero(place::diningRoom);
     game.runRefresh();
     EXPECT_EQ(view.roomPicture, "/resursi/kuhinja2.jpg");  // the dagger stays taken
 }
 
 TEST(OpisKade, FollowsTheTubAndLeavesUnknownStatesAlone) {
     GameState s;
-    s.tub.state = 2;
+    s.tub.state = Tub::State::drained;
     describeTub(s);
     EXPECT_EQ(s.tub.description.rfind("Sada je kada prazna.", 0), 0u);
     EXPECT_NE(s.tub.description.find("prsten"), std::string::npos);
-    s.tub.state = 3;
+    s.tub.state = Tub::State::ringTaken;
     describeTub(s);
     EXPECT_EQ(s.tub.description, "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.");
-    s.tub.state = 7;
+    s.tub.state = static_cast<Tub::State>(7);
     describeTub(s);
     EXPECT_EQ(s.tub.description, "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.");
 }
@@ -70,33 +70,33 @@ TEST_F(CoreFixture, BackpackListsInItsFixedOrderWhateverTheOrderTaken) {
     s.compass.carried = s.painting.carried = s.treasure.carried = s.scroll.carried = s.matches.carried = true;
     s.boat.carried = s.goblet.carried = true;
     s.hourglass.found = true;  // the hourglass is never listed
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.runRefresh();
     EXPECT_EQ(view.backpack, (Strings{"shibice", "pehar", "chamac", "smotuljak", "blago", "slika", "kompas"}));
 }
 
 TEST_F(CoreFixture, RefreshSetsTheBarFromComposureFirst) {
     s.composure = -3;
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.runRefresh();
     EXPECT_EQ(log.front(), "composure: -3");
 }
 
 TEST_F(CoreFixture, GhostShowsOnlyInTheBackyardUntilTheMonkRests) {
-    placeHero(2, 4, 1);
+    placeHero(place::backyard);
     game.runRefresh();
     EXPECT_TRUE(view.isVisible(Monster::ghost));
     s.monkAtRest = 1;
     game.runRefresh();
     EXPECT_FALSE(view.isVisible(Monster::ghost));
     s.monkAtRest = 0;
-    placeHero(2, 3, 1);
+    placeHero(place::hall);
     game.runRefresh();
     EXPECT_FALSE(view.isVisible(Monster::ghost));
 }
 
 TEST_F(CoreFixture, WizardIsShownBeforeHisAttackAndOnlyWhileHeLives) {
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     random.queueDraw(2, 10);
     bool shownAtTheAttack = false;
     std::string roomAtTheAttack;
@@ -131,7 +131,7 @@ TEST_F(CoreFixture, WizardsLightningHitsOnADrawOfOneUnlessTheRingAbsorbsIt) {
         s.ring.carried = c.ring;
         s.composure = 9;
         random.queueDraw(c.draw, 10);
-        placeHero(1, 5, 2);  // the library, where the refresh brings his attack
+        placeHero(place::library);  // where the refresh brings his attack
         game.runRefresh();
         EXPECT_EQ(messages(), c.expected) << "ring " << c.ring << " draw " << c.draw;
         EXPECT_EQ(s.composure, 9);
@@ -140,9 +140,9 @@ TEST_F(CoreFixture, WizardsLightningHitsOnADrawOfOneUnlessTheRingAbsorbsIt) {
 }
 
 TEST_F(CoreFixture, VampireStrikesBeforeTheCryptIsDrawnAndTheMedallionSavesTheHero) {
-    s.vampire = 1;
+    s.vampire = Vampire::loose;
     s.medallion.carried = true;
-    placeHero(1, 2, 0);
+    placeHero(place::crypt);
     game.runRefresh();
 
     const int attack = indexOf("message: Vampir te napada!");
@@ -153,11 +153,74 @@ TEST_F(CoreFixture, VampireStrikesBeforeTheCryptIsDrawnAndTheMedallionSavesTheHe
     EXPECT_FALSE(game.ended());
 }
 
+namespace {
+
+// What the player sees of the room and the two monsters who strike.
+struct Shown {
+    std::string title, description, picture, buttons;
+    bool wizard, vampire;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << s.title << " | " << s.picture << " | " << s.buttons << " | wizard " << s.wizard << " | vampire "
+               << s.vampire << " | " << s.description;
+}
+
+}  // namespace
+
+// While a monster's boxes are open: the vampire strikes before his crypt is
+// drawn, so the screen is as the hero found it; the wizard once his library
+// is drawn, himself in it, the move buttons still those of before.
+TEST_F(CoreFixture, WhileAMonsterStrikesTheScreenShowsTheRoomOfThatMoment) {
+    const auto shown = [this] {
+        return Shown{view.title,
+                     view.description,
+                     view.roomPicture,
+                     view.enabledButtons(),
+                     view.isVisible(Monster::wizard),
+                     view.isVisible(Monster::vampire)};
+    };
+    const struct {
+        const char* what;
+        Position from, to;
+        bool wizard;
+    } cases[] = {
+        {"the vampire, the hero coming from the passage", place::passage, place::crypt, false},
+        {"the vampire, the hero looking around his crypt", place::crypt, place::crypt, false},
+        {"the wizard, the hero coming from the living room", place::livingRoom, place::library, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s = GameState{};
+        s.vampire = Vampire::loose;
+        s.medallion.carried = true;
+        placeHero(c.from);
+        game.runRefresh();
+        const Shown before = shown();
+
+        std::vector<Shown> atBoxes;
+        view.onMessage = [&](const std::string&) { atBoxes.push_back(shown()); };
+        random.queueDraw(2, 10);  // the lightning misses
+        placeHero(c.to);
+        game.runRefresh();
+        view.onMessage = nullptr;
+
+        Shown expected = before;
+        if (c.wizard) {
+            const Shown after = shown();
+            expected = {after.title, after.description, after.picture, before.buttons, true, before.vampire};
+        }
+        ASSERT_FALSE(atBoxes.empty());
+        for (const Shown& box : atBoxes) EXPECT_EQ(box, expected);
+    }
+}
+
 TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
-    placeHero(2, 2, 0);
+    placeHero(place::passage);
     game.runRefresh();  // the passage is on screen
-    s.vampire = 1;
-    placeHero(1, 2, 0);
+    s.vampire = Vampire::loose;
+    placeHero(place::crypt);
     log.clear();
 
     game.press(Button::LookAround);
@@ -176,8 +239,8 @@ TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
 }
 
 TEST_F(CoreFixture, VampireNotLooseMeansNoAttackAndNoImage) {
-    placeHero(1, 2, 0);
-    for (int state : {0, 2}) {
+    placeHero(place::crypt);
+    for (Vampire state : {Vampire::inCoffin, Vampire::destroyed}) {
         s.vampire = state;
         log.clear();
         game.runRefresh();
@@ -187,7 +250,7 @@ TEST_F(CoreFixture, VampireNotLooseMeansNoAttackAndNoImage) {
 }
 
 TEST_F(CoreFixture, NoRefreshOrHandlerStartsInsideAnother) {
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     int insideCalls = 0;
     view.onMessage = [&](const std::string&) {
         // While the wizard's box is open: a second refresh, a look around.
@@ -205,7 +268,7 @@ TEST_F(CoreFixture, NoRefreshOrHandlerStartsInsideAnother) {
 }
 
 TEST_F(CoreFixture, ButtonsFollowTheRoomsExitsNotAStrayFrameNumber) {
-    placeHero(2, 4, 2);
+    placeHero(place::corridor);
     s.down = 7;  // as a portrait frame once could
     game.runRefresh();
     EXPECT_EQ(s.down, 0);
@@ -213,9 +276,9 @@ TEST_F(CoreFixture, ButtonsFollowTheRoomsExitsNotAStrayFrameNumber) {
 }
 
 TEST_F(CoreFixture, UnknownPlaceKeepsTheOldRoomAndItsExits) {
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.runRefresh();
-    placeHero(3, 0, 1);
+    placeHero({3, 0, 1});  // no room there
     game.runRefresh();
     EXPECT_EQ(view.title, "Pristaniste");
     EXPECT_EQ(view.enabledButtons(), "Command1");

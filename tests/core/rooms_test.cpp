@@ -24,100 +24,100 @@ struct RoomCase {
 void none(GameState&) {}
 
 const RoomCase kRooms[] = {
-    {"pier", {2, 0, 1}, none, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", "mocvare.", "",
+    {"pier", place::pier, none, "Pristaniste", "Nalazim se na pristanistu usred mocvare.", "mocvare.", "",
      "/resursi/most.jpg", "Command1"},
-    {"gate", {2, 1, 1}, none, "Ispred kuce", "Naisao sam na nekakvo imanje.", "kapije", "",
+    {"gate", place::gate, none, "Ispred kuce", "Naisao sam na nekakvo imanje.", "kapije", "",
      "/resursi/kapija.jpg", "Command1 Command3"},
-    {"courtyard", {2, 2, 1}, none, "Dvoriste",
+    {"courtyard", place::courtyard, none, "Dvoriste",
      "Stojim na mestu gde ochigledno odavno ljudska noga nije krochila.", "fontana", "",
      "/resursi/dvoriste1.jpg", "Command1 Command2 Command3 Command4"},
-    {"graveyard", {1, 2, 1}, none, "Groblje",
+    {"graveyard", place::graveyard, none, "Groblje",
      "Stojim u sred nechega sto bi se moglo nazvati nekropolom.", "kupolu.", "ploca",
      "/resursi/groblje.jpg", "Command4"},
-    {"graveyard, slab moved", {1, 2, 1}, [](GameState& s) { s.slabMoved = 1; }, "Groblje",
+    {"graveyard, slab moved", place::graveyard, [](GameState& s) { s.slabMoved = 1; }, "Groblje",
      "Stojim u sred nechega sto bi se moglo nazvati nekropolom.", "ploca", "",
      "/resursi/groblje.jpg", "Command4 Command6"},
-    {"workshop, boat there", {3, 2, 1}, none, "Radionica",
+    {"workshop, boat there", place::workshop, none, "Radionica",
      "Stara,istrosena radionica je na kraju svog postojanja.", "chamac", "", "/resursi/radionica.jpg",
      "Command2"},
-    {"workshop, boat taken", {3, 2, 1}, [](GameState& s) { s.boat.carried = true; }, "Radionica",
+    {"workshop, boat taken", place::workshop, [](GameState& s) { s.boat.carried = true; }, "Radionica",
      "Stara,istrosena radionica je na kraju svog postojanja.", "dasaka", "chamac",
      "/resursi/radionica.jpg", "Command2"},
-    {"backyard", {2, 4, 1}, none, "Straznje dvoriste", "Nalazim se u dvoristu iza kuce.", "mochvara",
+    {"backyard", place::backyard, none, "Straznje dvoriste", "Nalazim se u dvoristu iza kuce.", "mochvara",
      "", "/resursi/izakuce.jpg", "Command2 Command3 Command4"},
-    {"forest edge, axe there", {1, 4, 1}, none, "Ivica shume", "Odavde su nabavljali drva za potpalu.",
+    {"forest edge, axe there", place::forestEdge, none, "Ivica shume", "Odavde su nabavljali drva za potpalu.",
      "panjeva.U jednom panju je zabodena sekira.Jeza", "", "/resursi/drva.jpg", "Command4"},
-    {"forest edge, axe taken", {1, 4, 1}, [](GameState& s) { s.axe.carried = true; }, "Ivica shume",
+    {"forest edge, axe taken", place::forestEdge, [](GameState& s) { s.axe.carried = true; }, "Ivica shume",
      "Odavde su nabavljali drva za potpalu.", "panjeva.Jeza", "sekira", "/resursi/drva.jpg", "Command4"},
-    {"gallows, monk hanging", {3, 4, 1}, [](GameState& s) { s.gallows.state = 1; }, "Litica(veshala)",
+    {"gallows, monk hanging", place::gallows, [](GameState& s) { s.gallows.state = Gallows::State::monkHangs; }, "Litica(veshala)",
      "Naisao sam na vesala...telo starog monaha jos uvek visi...", "visi...", "konopac",
      "/resursi/vesala.jpg", "Command2"},
-    {"gallows, rope cut", {3, 4, 1}, [](GameState& s) { s.gallows.state = 2; }, "Litica(veshala)",
+    {"gallows, rope cut", place::gallows, [](GameState& s) { s.gallows.state = Gallows::State::ropeCut; }, "Litica(veshala)",
      "Stojim kod onih prokletih veshala.Telo monaha lezi dole.",
      "dole.Odseceni konopac je oko svestenikovog vrata.", "", "/resursi/vesala1.jpg", "Command2"},
-    {"gallows, rope taken", {3, 4, 1},
+    {"gallows, rope taken", place::gallows,
      [](GameState& s) {
-         s.gallows.state = 2;
+         s.gallows.state = Gallows::State::ropeCut;
          s.rope.carried = true;
      },
      "Litica(veshala)", "Stojim kod onih prokletih veshala.Telo monaha lezi dole.", "lezi dole.",
      "konopac", "/resursi/vesala1.jpg", "Command2"},
-    {"hall", {2, 3, 1}, none, "Ulazni hol",
+    {"hall", place::hall, none, "Ulazni hol",
      "Nalazim se u ogromnoj dvorani koja je nekada sluzila za balove i prijeme gostiju.", "slike", "",
      "/resursi/hol.jpg", "Command1 Command2 Command4 Command5 Command6"},
-    {"dining room", {1, 3, 1}, none, "Trpezarija", "Ovde se nekada obedovalo.", "pacov", "",
+    {"dining room", place::diningRoom, none, "Trpezarija", "Ovde se nekada obedovalo.", "pacov", "",
      "/resursi/kuhinja1.jpg", "Command4"},
-    {"dining room, dagger taken", {1, 3, 1}, [](GameState& s) { s.dagger.carried = true; }, "Trpezarija",
+    {"dining room, dagger taken", place::diningRoom, [](GameState& s) { s.dagger.carried = true; }, "Trpezarija",
      "Ovde se nekada obedovalo.", "police", "", "/resursi/kuhinja2.jpg", "Command4"},
-    {"bathroom, tub full", {3, 3, 1}, [](GameState& s) { s.tub.state = 1; }, "Kupatilo",
+    {"bathroom, tub full", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::full; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo.jpg", "Command2"},
-    {"bathroom, tub drained", {3, 3, 1}, [](GameState& s) { s.tub.state = 2; }, "Kupatilo",
+    {"bathroom, tub drained", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo1.jpg", "Command2"},
-    {"bathroom, ring taken", {3, 3, 1}, [](GameState& s) { s.tub.state = 3; }, "Kupatilo",
+    {"bathroom, ring taken", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::ringTaken; }, "Kupatilo",
      "Nekada sjajno i blestavo kupatilo sada je u stanju propadanja.", "kadu.", "",
      "/resursi/kupatilo.jpg", "Command2"},
-    {"landing", {2, 3, 2}, none, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
+    {"landing", place::landing, none, "Stepenishte2", "Stojim na kraju hodnika,pored stepenishta na drugom spratu.",
      "spratu.", "", "/resursi/hodnik1.jpg", "Command1 Command2 Command4 Command6"},
-    {"bedroom", {1, 3, 2}, none, "Spavaca soba", "Ovo mora da je bila spavaca soba.", "orman", "",
+    {"bedroom", place::bedroom, none, "Spavaca soba", "Ovo mora da je bila spavaca soba.", "orman", "",
      "/resursi/bracnikrevet1.jpg", "Command4"},
-    {"servants' room", {3, 3, 2}, none, "Soba za poslugu",
+    {"servants' room", place::servantsRoom, none, "Soba za poslugu",
      "Neverovatan smrad sobaricinog lesha ispunio je sobu.", "kaput", "", "/resursi/sobarica.jpg",
      "Command1 Command2"},
-    {"corridor", {2, 4, 2}, none, "Hodnik",
+    {"corridor", place::corridor, none, "Hodnik",
      "Nalazim se u severnom delu hodnika.Na severu je prostorija ispunjena razlichitim trofejima.",
      "trofejima.", "", "/resursi/hodnik2.jpg", "Command1 Command2 Command3 Command4"},
-    {"living room", {1, 4, 2}, none, "Dnevna soba",
+    {"living room", place::livingRoom, none, "Dnevna soba",
      "Sav namestaj u ovoj sobi je prekriven prashinom i pauchinom.", "BIBLIOTEKA", "",
      "/resursi/kamin.jpg", "Command1 Command4"},
-    {"guest room, candlestick there", {3, 4, 2}, none, "Gostinjska soba",
+    {"guest room, candlestick there", place::guestRoom, none, "Gostinjska soba",
      "Mala sobica sa sharenim zidovima i zavesama.", "spavati!Na stolici stoji svecnjak", "",
      "/resursi/gost.jpg", "Command2"},
-    {"guest room, candlestick taken", {3, 4, 2}, [](GameState& s) { s.candlestick.carried = true; },
+    {"guest room, candlestick taken", place::guestRoom, [](GameState& s) { s.candlestick.carried = true; },
      "Gostinjska soba", "Mala sobica sa sharenim zidovima i zavesama.", "spavati!", "svecnjak",
      "/resursi/gost.jpg", "Command2"},
-    {"trophy room", {2, 5, 2}, none, "Trofejna soba", "U ovoj ogromnoj prostoriji se moze videti svashta.",
+    {"trophy room", place::trophyRoom, none, "Trofejna soba", "U ovoj ogromnoj prostoriji se moze videti svashta.",
      "glave", "", "/resursi/trofej.jpg", "Command3"},
-    {"library", {1, 5, 2}, [](GameState& s) { s.wizardDead = 1; }, "Biblioteka",
+    {"library", place::library, [](GameState& s) { s.wizardDead = 1; }, "Biblioteka",
      "Nalazim se u staroj,prasnjavoj biblioteci.", "mesechina", "", "/resursi/biblioteka.jpg",
      "Command3"},
-    {"cellar, wall whole, shovel there", {2, 3, 0}, none, "Podrum",
+    {"cellar, wall whole, shovel there", place::cellar, none, "Podrum",
      "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu",
      "napukaoU gomili krsha vidim zardjalu lopatu.", "", "/resursi/podrum1.jpg", "Command5"},
-    {"cellar, wall whole, shovel taken", {2, 3, 0}, [](GameState& s) { s.shovel.carried = true; }, "Podrum",
+    {"cellar, wall whole, shovel taken", place::cellar, [](GameState& s) { s.shovel.carried = true; }, "Podrum",
      "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu", "napukao", "lopatu",
      "/resursi/podrum1.jpg", "Command5"},
-    {"cellar, wall broken, shovel there", {2, 3, 0}, [](GameState& s) { s.wallBroken = 1; }, "Podrum",
+    {"cellar, wall broken, shovel there", place::cellar, [](GameState& s) { s.wallBroken = 1; }, "Podrum",
      "Mrachog li podruma...jak osecaj budji i vlage mi izaziva astmu",
      "mrak.U gomili krsha vidim zardjalu lopatu.", "napukao", "/resursi/podrum1.jpg",
      "Command3 Command5"},
-    {"secret passage", {2, 2, 0}, none, "Tajni prolaz",
+    {"secret passage", place::passage, none, "Tajni prolaz",
      "Nalazim se u hladnome prolazu prepunom mrtvih pacova.", "krvlju", "", "/resursi/prolaz.jpg",
      "Command1 Command2"},
-    {"crypt", {1, 2, 0}, none, "Kripta", "Nalazim se u nekakvoj hladnoj grobnici.", "kovcheg", "",
+    {"crypt", place::crypt, none, "Kripta", "Nalazim se u nekakvoj hladnoj grobnici.", "kovcheg", "",
      "/resursi/kripta.jpg", "Command4"},
-    {"crypt, slab moved", {1, 2, 0}, [](GameState& s) { s.slabMoved = 1; }, "Kripta",
+    {"crypt, slab moved", place::crypt, [](GameState& s) { s.slabMoved = 1; }, "Kripta",
      "Nalazim se u nekakvoj hladnoj grobnici.", "kovcheg", "", "/resursi/kripta1.jpg",
      "Command4 Command5"},
 };
@@ -133,10 +133,10 @@ class RoomTest : public CoreFixture, public ::testing::WithParamInterface<RoomCa
 TEST_P(RoomTest, RefreshDrawsTheRoom) {
     const RoomCase& c = GetParam();
     // What a fresh game leaves, then the case's own flags.
-    s.tub.state = 1;
-    s.gallows.state = 1;
+    s.tub.state = Tub::State::full;
+    s.gallows.state = Gallows::State::monkHangs;
     c.flags(s);
-    placeHero(c.at.x, c.at.y, c.at.floor);
+    placeHero(c.at);
 
     game.runRefresh();
 
@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(World, RoomTest, ::testing::ValuesIn(kRooms),
 TEST(Catalogue, HoldsTwentyTwoRoomsAtDistinctPlaces) {
     std::vector<Position> seen;
     for (const Room& room : rooms::all()) {
-        ASSERT_FALSE(room.empty());
-        for (const RoomRule& rule : room) EXPECT_EQ(rule.at, room.front().at) << rule.title;
-        for (const Position& p : seen) EXPECT_FALSE(p == room.front().at) << room.front().title;
-        seen.push_back(room.front().at);
+        ASSERT_FALSE(room.rules.empty());
+        for (const RoomRule& rule : room) EXPECT_EQ(rule.at, room.at()) << rule.title;
+        for (const Position& p : seen) EXPECT_FALSE(p == room.at()) << room.rules.front().title;
+        seen.push_back(room.at());
     }
     EXPECT_EQ(seen.size(), 22u);
 }
@@ -172,7 +172,7 @@ TEST(Catalogue, HoldsTwentyTwoRoomsAtDistinctPlaces) {
 TEST(Catalogue, EveryOpenExitLeadsIntoARoom) {
     auto roomAt = [](Position p) {
         for (const Room& room : rooms::all())
-            if (room.front().at == p) return true;
+            if (room.at() == p) return true;
         return false;
     };
     for (const Room& room : rooms::all())
@@ -202,7 +202,7 @@ TEST(Catalogue, TextsUseNoDiacritics) {
     for (const Room& room : rooms::all())
         for (const RoomRule& rule : room) {
             std::string all(rule.title);
-            for (const std::string_view part : rule.description) all += part;
+            for (const Part& part : rule.description) all += part.text;
             for (unsigned char c : all) EXPECT_LT(c, 0x80u) << rule.title;
         }
 }

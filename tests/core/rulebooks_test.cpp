@@ -27,16 +27,11 @@ const std::string kLockedAnywhere = "U stochicu se nalazi fioka,pokusavam da je 
 const std::string kTubFull = "U kadi punoj krvave vode se nalazi mrtva zena*";
 const std::string kTubWithoutRing = "U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.";
 
-constexpr Position kGallows{3, 4, 1}, kGuestRoom{3, 4, 2}, kGraveyard{1, 2, 1}, kBathroom{3, 3, 1},
-    kServants{3, 3, 2}, kDining{1, 3, 1}, kBedroom{1, 3, 2}, kBackyard{2, 4, 1}, kLiving{1, 4, 2},
-    kLibrary{1, 5, 2}, kCrypt{1, 2, 0}, kCellar{2, 3, 0}, kPier{2, 0, 1}, kGate{2, 1, 1}, kHall{2, 3, 1},
-    kForest{1, 4, 1}, kWorkshop{3, 2, 1}, kTrophy{2, 5, 2}, kPassage{2, 2, 0};
-
-void ropeCut(GameState& s) { s.gallows.state = 2; }
+void ropeCut(GameState& s) { s.gallows.state = Gallows::State::ropeCut; }
 void wizardDead(GameState& s) { s.wizardDead = 1; }
 // A loose vampire attacks at every refresh; the medallion keeps these cases alive.
 void vampireLoose(GameState& s) {
-    s.vampire = 1;
+    s.vampire = Vampire::loose;
     s.medallion.carried = true;
 }
 
@@ -63,320 +58,320 @@ protected:
 };
 
 const BookCase kExamineCases[] = {
-    {"the medallion, monk hanging", kGallows, nullptr, "monah",
+    {"the medallion, monk hanging", place::gallows, nullptr, "monah",
      {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medallion.carried = true; }},
-    {"the medallion, rope cut", kGallows, ropeCut, "monah",
+    {"the medallion, rope cut", place::gallows, ropeCut, "monah",
      {"Pronashao sam zlatni medaljon sa urezanim krstom!"}, [](GameState& s) { s.medallion.carried = true; }},
-    {"monk hanging, medallion found", kGallows, [](GameState& s) { s.medallion.carried = true; }, "monah",
+    {"monk hanging, medallion found", place::gallows, [](GameState& s) { s.medallion.carried = true; }, "monah",
      {"Monah visi obeshen konopcem..."}, nullptr},
-    {"monk cut down, medallion taken", kGallows,
+    {"monk cut down, medallion taken", place::gallows,
      [](GameState& s) {
          ropeCut(s);
          s.medallion.carried = true;
      },
      "monah", {"Jadnichak..neka mu je laka zemlja..."}, nullptr},
-    {"no monk upstairs", kGuestRoom, nullptr, "monah", {kNothing}, nullptr},
-    {"small table, no key", kGuestRoom, nullptr, "stochic", {"Fioka je zakljucana..."}, nullptr},
-    {"small table, key carried", kGuestRoom, [](GameState& s) { s.key.carried = true; }, "stochic",
+    {"no monk upstairs", place::guestRoom, nullptr, "monah", {kNothing}, nullptr},
+    {"small table, no key", place::guestRoom, nullptr, "stochic", {"Fioka je zakljucana..."}, nullptr},
+    {"small table, key carried", place::guestRoom, [](GameState& s) { s.key.carried = true; }, "stochic",
      {kLockedAnywhere}, nullptr},
-    {"small table from below", kGallows, nullptr, "stochic", {kLockedAnywhere}, nullptr},
-    {"the compass, drawer open", kPier, [](GameState& s) { s.drawerUnlocked = 1; }, "stochic",
+    {"small table from below", place::gallows, nullptr, "stochic", {kLockedAnywhere}, nullptr},
+    {"the compass, drawer open", place::pier, [](GameState& s) { s.drawerUnlocked = 1; }, "stochic",
      {"Pronasao sam kompas!."}, [](GameState& s) { s.compass.carried = true; }},
-    {"drawer open, compass found", kPier,
+    {"drawer open, compass found", place::pier,
      [](GameState& s) {
          s.drawerUnlocked = 1;
          s.compass.carried = true;
      },
      "stochic", {"U fioci vidim polomljene olovke i prazne papire"}, nullptr},
-    {"grave", kGraveyard, nullptr, "grob", {"Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.*"}, nullptr},
-    {"grave from the crypt", kCrypt, nullptr, "grob", {kNothing}, nullptr},
-    {"tub full", kBathroom, nullptr, "kada", {kTubFull}, nullptr},
-    {"tub drained", kBathroom,
+    {"grave", place::graveyard, nullptr, "grob", {"Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan.*"}, nullptr},
+    {"grave from the crypt", place::crypt, nullptr, "grob", {kNothing}, nullptr},
+    {"tub full", place::bathroom, nullptr, "kada", {kTubFull}, nullptr},
+    {"tub drained", place::bathroom,
      [](GameState& s) {
-         s.tub.state = 2;
+         s.tub.state = Tub::State::drained;
          describeTub(s);
      },
      "kada", {"Sada je kada prazna.*"}, nullptr},
-    {"capital letter", kBathroom, nullptr, "Kada", {kNothing}, nullptr},
-    {"trailing blank", kBathroom, nullptr, "kada ", {kNothing}, nullptr},
-    {"part of the word", kBathroom, nullptr, "kad", {kNothing}, nullptr},
-    {"cancelled box", kBathroom, nullptr, "", {kNothing}, nullptr},
-    {"tub from the room above", kServants, nullptr, "kada", {kNothing}, nullptr},
-    {"mirror", kBathroom, nullptr, "ogledalo", {"Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,*"},
+    {"capital letter", place::bathroom, nullptr, "Kada", {kNothing}, nullptr},
+    {"trailing blank", place::bathroom, nullptr, "kada ", {kNothing}, nullptr},
+    {"part of the word", place::bathroom, nullptr, "kad", {kNothing}, nullptr},
+    {"cancelled box", place::bathroom, nullptr, "", {kNothing}, nullptr},
+    {"tub from the room above", place::servantsRoom, nullptr, "kada", {kNothing}, nullptr},
+    {"mirror", place::bathroom, nullptr, "ogledalo", {"Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,*"},
      nullptr},
-    {"table with the dagger", kDining, nullptr, "sto",
+    {"table with the dagger", place::diningRoom, nullptr, "sto",
      {"Veliki svechani sto sa poredjanim tanjirima.Na tanjiru ispred mene je prelepi zlatni bodez."}, nullptr},
-    {"table, dagger taken", kDining, [](GameState& s) { s.dagger.carried = true; }, "sto",
+    {"table, dagger taken", place::diningRoom, [](GameState& s) { s.dagger.carried = true; }, "sto",
      {"Veliki svechani sto sa poredjanim tanjirima."}, nullptr},
-    {"table from the room above", kBedroom, nullptr, "sto", {kNothing}, nullptr},
-    {"shelf with the goblet", kDining, nullptr, "polica",
+    {"table from the room above", place::bedroom, nullptr, "sto", {kNothing}, nullptr},
+    {"shelf with the goblet", place::diningRoom, nullptr, "polica",
      {"Polica je prepuna razlicitog posudja.Ipak u ochi najpre upada bleshtavi pehar od zlata!"}, nullptr},
-    {"shelf, goblet taken", kDining, [](GameState& s) { s.goblet.carried = true; }, "polica",
+    {"shelf, goblet taken", place::diningRoom, [](GameState& s) { s.goblet.carried = true; }, "polica",
      {"Polica je prepuna razlicitog posudja."}, nullptr},
-    {"ghost", kBackyard, nullptr, "duh", {"Oh,predobri prolazniche,ne boj se.*"}, nullptr},
-    {"ghost, monk at rest", kBackyard, [](GameState& s) { s.monkAtRest = 1; }, "duh",
+    {"ghost", place::backyard, nullptr, "duh", {"Oh,predobri prolazniche,ne boj se.*"}, nullptr},
+    {"ghost, monk at rest", place::backyard, [](GameState& s) { s.monkAtRest = 1; }, "duh",
      {"Oh,predobri prolazniche,ne boj se.*"}, nullptr},
-    {"ghost not present", kBackyard, [](GameState& s) { s.ghost.present = false; }, "duh", {kNothing}, nullptr},
-    {"gallows, monk hanging", kGallows, nullptr, "veshala", {"Telo starog izmuchenog monah visi sa veshala."},
+    {"ghost not present", place::backyard, [](GameState& s) { s.ghost.present = false; }, "duh", {kNothing}, nullptr},
+    {"gallows, monk hanging", place::gallows, nullptr, "veshala", {"Telo starog izmuchenog monah visi sa veshala."},
      nullptr},
-    {"gallows, rope cut", kGallows, ropeCut, "veshala", {"Drvena gradja napravljena za oduzimanje zivota."},
+    {"gallows, rope cut", place::gallows, ropeCut, "veshala", {"Drvena gradja napravljena za oduzimanje zivota."},
      nullptr},
-    {"wardrobe with matches", kBedroom, nullptr, "orman", {"Na vrhu gomile svakakvih predmeta stoji kutija shibica."},
+    {"wardrobe with matches", place::bedroom, nullptr, "orman", {"Na vrhu gomile svakakvih predmeta stoji kutija shibica."},
      nullptr},
-    {"wardrobe, matches taken", kBedroom, [](GameState& s) { s.matches.carried = true; }, "orman",
+    {"wardrobe, matches taken", place::bedroom, [](GameState& s) { s.matches.carried = true; }, "orman",
      {"Gomila olovaka,zvezaka i nekakvih slika."}, nullptr},
-    {"fireplace: the map", kLiving, nullptr, "kamin", {"Pronashao sam nekakvu mapu u kaminu!"},
+    {"fireplace: the map", place::livingRoom, nullptr, "kamin", {"Pronashao sam nekakvu mapu u kaminu!"},
      [](GameState& s) { s.map.carried = true; }},
-    {"fireplace, map found", kLiving, [](GameState& s) { s.map.carried = true; }, "kamin", {"Stari istrosheni kamin"},
+    {"fireplace, map found", place::livingRoom, [](GameState& s) { s.map.carried = true; }, "kamin", {"Stari istrosheni kamin"},
      nullptr},
-    {"coat: the key", kServants, nullptr, "kaput", {"Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"},
+    {"coat: the key", place::servantsRoom, nullptr, "kaput", {"Gle...nekakav kljuc.Uzecu ga za svaki slucaj!"},
      [](GameState& s) { s.key.carried = true; }},
-    {"coat, key found", kServants, [](GameState& s) { s.key.carried = true; }, "kaput",
+    {"coat, key found", place::servantsRoom, [](GameState& s) { s.key.carried = true; }, "kaput",
      {"Stari kaput...moljci su ga unistili."}, nullptr},
-    {"wizard alive, then his attack", kLibrary, nullptr, "charobnjak",
+    {"wizard alive, then his attack", place::library, nullptr, "charobnjak",
      {"Ruzni stravichni charobnjak,iz ochiju mu bije plamen!*", walk::kLightning, kHit}, nullptr},
-    {"dead wizard: the scroll", kLibrary, wizardDead, "charobnjak",
+    {"dead wizard: the scroll", place::library, wizardDead, "charobnjak",
      {"Kod charobnjaka sam pronashao nekakav papirnati smotuljak..."}, [](GameState& s) { s.scroll.carried = true; }},
-    {"dead wizard, scroll found", kLibrary,
+    {"dead wizard, scroll found", place::library,
      [](GameState& s) {
          wizardDead(s);
          s.scroll.carried = true;
      },
      "charobnjak", {kNothing}, nullptr},
-    {"coffin: the release, then his attack", kCrypt, [](GameState& s) { s.medallion.carried = true; }, "kovcheg",
+    {"coffin: the release, then his attack", place::crypt, [](GameState& s) { s.medallion.carried = true; }, "kovcheg",
      {"Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!",
       "Vampir:dobrodosao smrtniche u moj skromni dom.*", walk::kVampire, walk::kMedallion},
-     [](GameState& s) { s.vampire = 1; }},
-    {"coffin, vampire loose: the hourglass", kCrypt, vampireLoose, "kovcheg",
+     [](GameState& s) { s.vampire = Vampire::loose; }},
+    {"coffin, vampire loose: the hourglass", place::crypt, vampireLoose, "kovcheg",
      {"U kovhegu sam pronashao zlatan peschani sat."},
      [](GameState& s) {
-         s.vampire = 2;
+         s.vampire = Vampire::destroyed;
          s.hourglass.found = true;
      }},
-    {"coffin, all done", kCrypt, [](GameState& s) { s.vampire = 2; }, "kovcheg", {kNothing}, nullptr},
-    {"vampire in his coffin", kCrypt, nullptr, "vampir",
+    {"coffin, all done", place::crypt, [](GameState& s) { s.vampire = Vampire::destroyed; }, "kovcheg", {kNothing}, nullptr},
+    {"vampire in his coffin", place::crypt, nullptr, "vampir",
      {"Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao.*"}, nullptr},
-    {"vampire loose", kCrypt, vampireLoose, "vampir", {kNothing, walk::kVampire, walk::kMedallion}, nullptr},
-    {"library shelf: the bible", kLibrary, wizardDead, "polica",
+    {"vampire loose", place::crypt, vampireLoose, "vampir", {kNothing, walk::kVampire, walk::kMedallion}, nullptr},
+    {"library shelf: the bible", place::library, wizardDead, "polica",
      {"Izmedju gomile stravichnih knjiga pronashao sam bilbiju...jedinu knjigu koja je odudarala od ostalih!"},
      [](GameState& s) { s.bible.carried = true; }},
-    {"library shelf, bible found", kLibrary,
+    {"library shelf, bible found", place::library,
      [](GameState& s) {
          wizardDead(s);
          s.bible.carried = true;
      },
      "polica", {"Puno knjiga o verskim obredima i magicnim ritualima je ovde naslagano..."}, nullptr},
-    {"map carried", kCellar, [](GameState& s) { s.map.carried = true; }, "mapa",
+    {"map carried", place::cellar, [](GameState& s) { s.map.carried = true; }, "mapa",
      {"U pitanju je mapa kuce.Na koordinatama x=3 i y=3 i spr=1 je ucrtan znak X"}, nullptr},
-    {"map not found", kCellar, nullptr, "mapa", {kNothing}, nullptr},
-    {"scroll carried: two messages", kHall, [](GameState& s) { s.scroll.carried = true; }, "smotuljak",
+    {"map not found", place::cellar, nullptr, "mapa", {kNothing}, nullptr},
+    {"scroll carried: two messages", place::hall, [](GameState& s) { s.scroll.carried = true; }, "smotuljak",
      {"Deluje kao nekakva magija.Pisano je na staronemackom.*",
       "Ova inkantacija znachi:`Grobe hladni,muko moja,otvori se i pusti me vani.`"},
      nullptr},
-    {"scroll not found", kHall, nullptr, "smotuljak", {kNothing}, nullptr},
-    {"maid, from the crypt", kCrypt, nullptr, "sobarica", {"Mrtva je..odsechena joj je glava jebote...uh odvratno..."},
+    {"scroll not found", place::hall, nullptr, "smotuljak", {kNothing}, nullptr},
+    {"maid, from the crypt", place::crypt, nullptr, "sobarica", {"Mrtva je..odsechena joj je glava jebote...uh odvratno..."},
      nullptr},
-    {"gate, from upstairs", kTrophy, nullptr, "kapija", {"Zardjala kapija..."}, nullptr},
-    {"fountain, in the house", kHall, nullptr, "fontana", {"Ova fontana vec dugo nije koriscena.Cevi su korodirale."},
+    {"gate, from upstairs", place::trophyRoom, nullptr, "kapija", {"Zardjala kapija..."}, nullptr},
+    {"fountain, in the house", place::hall, nullptr, "fontana", {"Ova fontana vec dugo nije koriscena.Cevi su korodirale."},
      nullptr},
 };
 
 const BookCase kTakeCases[] = {
-    {"ring from the full tub", kBathroom, nullptr, "prsten", {}, nullptr},
-    {"the plug", kBathroom, nullptr, "chep",
+    {"ring from the full tub", place::bathroom, nullptr, "prsten", {}, nullptr},
+    {"the plug", place::bathroom, nullptr, "chep",
      {"Izvadio sam chep.Polako i tiho krvava voda je otekla otkrivajuci ceo sadrzaj kade."},
      [](GameState& s) {
-         s.tub.state = 2;
+         s.tub.state = Tub::State::drained;
          s.tub.description = "Sada je kada prazna.Pored lesha koji lezi u kadi nalazi se prsten koji je voda ostavila za "
                        "sobom.";
      }},
-    {"the ring from the drained tub", kBathroom, [](GameState& s) { s.tub.state = 2; }, "prsten",
+    {"the ring from the drained tub", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prsten",
      {"Uzeo sam prsten."},
      [](GameState& s) {
          s.ring.carried = true;
-         s.tub.state = 3;
+         s.tub.state = Tub::State::ringTaken;
          s.tub.description = kTubWithoutRing;
      }},
-    {"the ring from the room above", kServants, [](GameState& s) { s.tub.state = 2; }, "prsten",
+    {"the ring from the room above", place::servantsRoom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prsten",
      {"Uzeo sam prsten."},
      [](GameState& s) {
          s.ring.carried = true;
-         s.tub.state = 3;
+         s.tub.state = Tub::State::ringTaken;
          s.tub.description = kTubWithoutRing;
      }},
-    {"the plug again", kBathroom, [](GameState& s) { s.tub.state = 2; }, "chep", {}, nullptr},
-    {"ring, capital letter", kBathroom, [](GameState& s) { s.tub.state = 2; }, "Prsten", {}, nullptr},
-    {"ring, trailing blank", kBathroom, [](GameState& s) { s.tub.state = 2; }, "prsten ", {}, nullptr},
-    {"ring, part of the word", kBathroom, [](GameState& s) { s.tub.state = 2; }, "prst", {}, nullptr},
-    {"ring taken", kBathroom, [](GameState& s) { s.tub.state = 3; }, "prsten", {}, nullptr},
-    {"cancelled box", kBathroom, nullptr, "", {}, nullptr},
-    {"dagger from the room above", kBedroom, nullptr, "bodez", {"Uzeo sam bodez!"},
+    {"the plug again", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "chep", {}, nullptr},
+    {"ring, capital letter", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "Prsten", {}, nullptr},
+    {"ring, trailing blank", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prsten ", {}, nullptr},
+    {"ring, part of the word", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::drained; }, "prst", {}, nullptr},
+    {"ring taken", place::bathroom, [](GameState& s) { s.tub.state = Tub::State::ringTaken; }, "prsten", {}, nullptr},
+    {"cancelled box", place::bathroom, nullptr, "", {}, nullptr},
+    {"dagger from the room above", place::bedroom, nullptr, "bodez", {"Uzeo sam bodez!"},
      [](GameState& s) { s.dagger.carried = true; }},
-    {"dagger taken", kDining, [](GameState& s) { s.dagger.carried = true; }, "bodez", {}, nullptr},
-    {"dagger in the hall", kHall, nullptr, "bodez", {}, nullptr},
-    {"goblet", kDining, nullptr, "pehar", {"Uzeo sam pehar"}, [](GameState& s) { s.goblet.carried = true; }},
-    {"goblet taken", kDining, [](GameState& s) { s.goblet.carried = true; }, "pehar", {}, nullptr},
-    {"axe", kForest, nullptr, "sekira", {"Uzeo sam sekiru!"}, [](GameState& s) { s.axe.carried = true; }},
-    {"axe taken", kForest, [](GameState& s) { s.axe.carried = true; }, "sekira", {}, nullptr},
-    {"axe from the room above", kLiving, nullptr, "sekira", {}, nullptr},
-    {"medallion, monk hanging", kGallows, nullptr, "medaljon", {}, nullptr},
-    {"medallion, rope cut", kGallows, ropeCut, "medaljon", {"Uzeo sam medaljon u obliku krsta"},
+    {"dagger taken", place::diningRoom, [](GameState& s) { s.dagger.carried = true; }, "bodez", {}, nullptr},
+    {"dagger in the hall", place::hall, nullptr, "bodez", {}, nullptr},
+    {"goblet", place::diningRoom, nullptr, "pehar", {"Uzeo sam pehar"}, [](GameState& s) { s.goblet.carried = true; }},
+    {"goblet taken", place::diningRoom, [](GameState& s) { s.goblet.carried = true; }, "pehar", {}, nullptr},
+    {"axe", place::forestEdge, nullptr, "sekira", {"Uzeo sam sekiru!"}, [](GameState& s) { s.axe.carried = true; }},
+    {"axe taken", place::forestEdge, [](GameState& s) { s.axe.carried = true; }, "sekira", {}, nullptr},
+    {"axe from the room above", place::livingRoom, nullptr, "sekira", {}, nullptr},
+    {"medallion, monk hanging", place::gallows, nullptr, "medaljon", {}, nullptr},
+    {"medallion, rope cut", place::gallows, ropeCut, "medaljon", {"Uzeo sam medaljon u obliku krsta"},
      [](GameState& s) { s.medallion.carried = true; }},
-    {"medallion found already", kGallows,
+    {"medallion found already", place::gallows,
      [](GameState& s) {
          ropeCut(s);
          s.medallion.carried = true;
      },
      "medaljon", {}, nullptr},
-    {"rope, monk hanging", kGallows, nullptr, "konopac", {}, nullptr},
-    {"rope, cut", kGallows, ropeCut, "konopac", {"Uzeo sam konopac!"}, [](GameState& s) { s.rope.carried = true; }},
-    {"rope taken", kGallows,
+    {"rope, monk hanging", place::gallows, nullptr, "konopac", {}, nullptr},
+    {"rope, cut", place::gallows, ropeCut, "konopac", {"Uzeo sam konopac!"}, [](GameState& s) { s.rope.carried = true; }},
+    {"rope taken", place::gallows,
      [](GameState& s) {
          ropeCut(s);
          s.rope.carried = true;
      },
      "konopac", {}, nullptr},
-    {"matches", kBedroom, nullptr, "shibice", {"Uzeo sam shibice"}, [](GameState& s) { s.matches.carried = true; }},
-    {"matches from the room below", kDining, nullptr, "shibice", {}, nullptr},
-    {"map, wizard dead", kLibrary, wizardDead, "mapa", {"Uzeo sam mapu!"}, [](GameState& s) { s.map.carried = true; }},
-    {"map taken, wizard alive", kLibrary, [](GameState& s) { s.map.carried = true; }, "mapa",
+    {"matches", place::bedroom, nullptr, "shibice", {"Uzeo sam shibice"}, [](GameState& s) { s.matches.carried = true; }},
+    {"matches from the room below", place::diningRoom, nullptr, "shibice", {}, nullptr},
+    {"map, wizard dead", place::library, wizardDead, "mapa", {"Uzeo sam mapu!"}, [](GameState& s) { s.map.carried = true; }},
+    {"map taken, wizard alive", place::library, [](GameState& s) { s.map.carried = true; }, "mapa",
      {walk::kLightning, kHit}, nullptr},
-    {"painting", kTrophy, nullptr, "slika", {"Uzeo sam sliku!"}, [](GameState& s) { s.painting.carried = true; }},
-    {"candlestick", kGuestRoom, nullptr, "svecnjak", {"Uzeo sam zlatni svecnjak!"},
+    {"painting", place::trophyRoom, nullptr, "slika", {"Uzeo sam sliku!"}, [](GameState& s) { s.painting.carried = true; }},
+    {"candlestick", place::guestRoom, nullptr, "svecnjak", {"Uzeo sam zlatni svecnjak!"},
      [](GameState& s) { s.candlestick.carried = true; }},
-    {"key", kServants, nullptr, "kljuc", {"Uzeo sam kljuc!"}, [](GameState& s) { s.key.carried = true; }},
-    {"key found already", kServants, [](GameState& s) { s.key.carried = true; }, "kljuc", {}, nullptr},
-    {"shovel", kCellar, nullptr, "lopata", {"Uzeo sam lopatu!"}, [](GameState& s) { s.shovel.carried = true; }},
-    {"boat", kWorkshop, nullptr, "chamac", {"Uzeo sam chamac."}, [](GameState& s) { s.boat.carried = true; }},
-    {"boat taken", kWorkshop, [](GameState& s) { s.boat.carried = true; }, "chamac", {}, nullptr},
+    {"key", place::servantsRoom, nullptr, "kljuc", {"Uzeo sam kljuc!"}, [](GameState& s) { s.key.carried = true; }},
+    {"key found already", place::servantsRoom, [](GameState& s) { s.key.carried = true; }, "kljuc", {}, nullptr},
+    {"shovel", place::cellar, nullptr, "lopata", {"Uzeo sam lopatu!"}, [](GameState& s) { s.shovel.carried = true; }},
+    {"boat", place::workshop, nullptr, "chamac", {"Uzeo sam chamac."}, [](GameState& s) { s.boat.carried = true; }},
+    {"boat taken", place::workshop, [](GameState& s) { s.boat.carried = true; }, "chamac", {}, nullptr},
 };
 
 // Use picks a backpack line: each case carries what it uses.
 const BookCase kUseCases[] = {
-    {"shovel in the bathroom: the treasure", kBathroom, [](GameState& s) { s.shovel.carried = true; }, "lopata",
+    {"shovel in the bathroom: the treasure", place::bathroom, [](GameState& s) { s.shovel.carried = true; }, "lopata",
      {"Probio si podne plochice*"}, [](GameState& s) { s.treasure.carried = true; }},
-    {"shovel, treasure dug", kBathroom, [](GameState& s) { s.shovel.carried = s.treasure.carried = true; }, "lopata",
+    {"shovel, treasure dug", place::bathroom, [](GameState& s) { s.shovel.carried = s.treasure.carried = true; }, "lopata",
      {"Nakon kratkotrajnog kopanja odustao si shvatajuci da tu nema nichega osim nesto kostiju i kamenja."},
      nullptr},
-    {"shovel above the bathroom", kServants, [](GameState& s) { s.shovel.carried = true; }, "lopata", {kSafeDig},
+    {"shovel above the bathroom", place::servantsRoom, [](GameState& s) { s.shovel.carried = true; }, "lopata", {kSafeDig},
      nullptr},
-    {"shovel kills the wizard", kLibrary, [](GameState& s) { s.shovel.carried = true; }, "lopata",
+    {"shovel kills the wizard", place::library, [](GameState& s) { s.shovel.carried = true; }, "lopata",
      {"Odvalio si lopatom charobnjaku glavu!"}, wizardDead},
-    {"shovel, wizard dead", kLibrary,
+    {"shovel, wizard dead", place::library,
      [](GameState& s) {
          s.shovel.carried = true;
          wizardDead(s);
      },
      "lopata", {kSafeDig}, nullptr},
-    {"shovel against the vampire", kCrypt,
+    {"shovel against the vampire", place::crypt,
      [](GameState& s) {
          s.shovel.carried = true;
          vampireLoose(s);
      },
      "lopata",
      {"Jaki udarci lopatom ne ostecuju vampira nadljudske snage!", walk::kVampire, walk::kMedallion}, nullptr},
-    {"shovel, vampire in his coffin", kCrypt, [](GameState& s) { s.shovel.carried = true; }, "lopata", {kSafeDig},
+    {"shovel, vampire in his coffin", place::crypt, [](GameState& s) { s.shovel.carried = true; }, "lopata", {kSafeDig},
      nullptr},
-    {"axe cuts the rope", kGallows, [](GameState& s) { s.axe.carried = true; }, "sekira",
+    {"axe cuts the rope", place::gallows, [](GameState& s) { s.axe.carried = true; }, "sekira",
      {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."}, ropeCut},
-    {"axe cuts the rope from the room above", kGuestRoom, [](GameState& s) { s.axe.carried = true; }, "sekira",
+    {"axe cuts the rope from the room above", place::guestRoom, [](GameState& s) { s.axe.carried = true; }, "sekira",
      {"Isekao si kanap kojim je stari monah bio obeshen.Bezivotno telo monaha pade na zemlju."}, ropeCut},
-    {"axe, rope cut", kGallows,
+    {"axe, rope cut", place::gallows,
      [](GameState& s) {
          s.axe.carried = true;
          ropeCut(s);
      },
      "sekira", {kSwing}, nullptr},
-    {"axe kills the wizard", kLibrary, [](GameState& s) { s.axe.carried = true; }, "sekira",
+    {"axe kills the wizard", place::library, [](GameState& s) { s.axe.carried = true; }, "sekira",
      {"Zasekao si charobnjaka i ubio ga na mestu"}, wizardDead},
-    {"axe, wizard dead", kLibrary,
+    {"axe, wizard dead", place::library,
      [](GameState& s) {
          s.axe.carried = true;
          wizardDead(s);
      },
      "sekira", {kSwing}, nullptr},
-    {"axe against the vampire", kCrypt,
+    {"axe against the vampire", place::crypt,
      [](GameState& s) {
          s.axe.carried = true;
          vampireLoose(s);
      },
      "sekira", {"Odsekao si vampiru ruku,ali se ona opet pripojila telu!", walk::kVampire, walk::kMedallion},
      nullptr},
-    {"axe breaks the wall", kCellar, [](GameState& s) { s.axe.carried = true; }, "sekira",
+    {"axe breaks the wall", place::cellar, [](GameState& s) { s.axe.carried = true; }, "sekira",
      {"Razbio si zid iza koga je bio skriven tajni tunel.*"}, [](GameState& s) { s.wallBroken = 1; }},
-    {"axe, wall broken", kCellar,
+    {"axe, wall broken", place::cellar,
      [](GameState& s) {
          s.axe.carried = true;
          s.wallBroken = 1;
      },
      "sekira", {kSwing}, nullptr},
-    {"dagger kills the wizard", kLibrary, [](GameState& s) { s.dagger.carried = true; }, "bodez",
+    {"dagger kills the wizard", place::library, [](GameState& s) { s.dagger.carried = true; }, "bodez",
      {"Proburazio si charobnjaku creva!"}, wizardDead},
-    {"dagger, wizard dead", kLibrary,
+    {"dagger, wizard dead", place::library,
      [](GameState& s) {
          s.dagger.carried = true;
          wizardDead(s);
      },
      "bodez", {}, nullptr},
-    {"dagger destroys the vampire: no attack after", kCrypt,
+    {"dagger destroys the vampire: no attack after", place::crypt,
      [](GameState& s) {
          s.dagger.carried = true;
          vampireLoose(s);
      },
      "bodez", {"Ostrica od srebra ubila je vampira,ostavljajuci samo pepeo od njega!"},
-     [](GameState& s) { s.vampire = 2; }},
-    {"dagger, vampire in his coffin", kCrypt, [](GameState& s) { s.dagger.carried = true; }, "bodez", {}, nullptr},
-    {"bible: the prayer", kBackyard, [](GameState& s) { s.bible.carried = true; }, "biblija",
+     [](GameState& s) { s.vampire = Vampire::destroyed; }},
+    {"dagger, vampire in his coffin", place::crypt, [](GameState& s) { s.dagger.carried = true; }, "bodez", {}, nullptr},
+    {"bible: the prayer", place::backyard, [](GameState& s) { s.bible.carried = true; }, "biblija",
      {"Prochitao si molitvu i monahova dusha se upokojila.", "Monah:Hvala ti dobri choveche.*"},
      [](GameState& s) { s.monkAtRest = 1; }},
-    {"bible, monk at rest", kBackyard,
+    {"bible, monk at rest", place::backyard,
      [](GameState& s) {
          s.bible.carried = true;
          s.monkAtRest = 1;
      },
      "biblija", {}, nullptr},
-    {"bible elsewhere", kGallows, [](GameState& s) { s.bible.carried = true; }, "biblija", {}, nullptr},
-    {"scroll moves the slab", kCrypt, [](GameState& s) { s.scroll.carried = true; }, "smotuljak",
+    {"bible elsewhere", place::gallows, [](GameState& s) { s.bible.carried = true; }, "biblija", {}, nullptr},
+    {"scroll moves the slab", place::crypt, [](GameState& s) { s.scroll.carried = true; }, "smotuljak",
      {"Procitao si magichne rechi sa papira.*"}, [](GameState& s) { s.slabMoved = 1; }},
-    {"scroll, slab moved", kCrypt,
+    {"scroll, slab moved", place::crypt,
      [](GameState& s) {
          s.scroll.carried = true;
          s.slabMoved = 1;
      },
      "smotuljak", {}, nullptr},
-    {"scroll in the graveyard", kGraveyard, [](GameState& s) { s.scroll.carried = true; }, "smotuljak", {}, nullptr},
-    {"boat before the house", kGate, [](GameState& s) { s.boat.carried = true; }, "chamac", {"Pobegao si!!!!"},
+    {"scroll in the graveyard", place::graveyard, [](GameState& s) { s.scroll.carried = true; }, "smotuljak", {}, nullptr},
+    {"boat before the house", place::gate, [](GameState& s) { s.boat.carried = true; }, "chamac", {"Pobegao si!!!!"},
      nullptr},
-    {"boat at the pier", kPier, [](GameState& s) { s.boat.carried = true; }, "chamac", {}, nullptr},
-    {"candle with matches", kPassage, [](GameState& s) { s.candlestick.carried = s.matches.carried = true; }, "svecnjak",
+    {"boat at the pier", place::pier, [](GameState& s) { s.boat.carried = true; }, "chamac", {}, nullptr},
+    {"candle with matches", place::passage, [](GameState& s) { s.candlestick.carried = s.matches.carried = true; }, "svecnjak",
      {"Upalio sam svecu!"}, [](GameState& s) { s.candlestick.lit = true; }},
-    {"candle lit again", kPassage,
+    {"candle lit again", place::passage,
      [](GameState& s) { s.candlestick.carried = s.matches.carried = s.candlestick.lit = true; }, "svecnjak",
      {"Upalio sam svecu!"}, nullptr},
-    {"candle without matches", kPassage, [](GameState& s) { s.candlestick.carried = true; }, "svecnjak",
+    {"candle without matches", place::passage, [](GameState& s) { s.candlestick.carried = true; }, "svecnjak",
      {"Chime da upalim svecu?"}, nullptr},
-    {"a match", kHall, [](GameState& s) { s.matches.carried = true; }, "shibice",
+    {"a match", place::hall, [](GameState& s) { s.matches.carried = true; }, "shibice",
      {"Upalio sam shibicu,ali se ubrzo ugasila"}, nullptr},
-    {"key in the guest room", kGuestRoom, [](GameState& s) { s.key.carried = true; }, "kljuc",
+    {"key in the guest room", place::guestRoom, [](GameState& s) { s.key.carried = true; }, "kljuc",
      {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.drawerUnlocked = 1; }},
-    {"key from the gallows below", kGallows, [](GameState& s) { s.key.carried = true; }, "kljuc",
+    {"key from the gallows below", place::gallows, [](GameState& s) { s.key.carried = true; }, "kljuc",
      {"Otkljucao sam fiokicu u stochicu."}, [](GameState& s) { s.drawerUnlocked = 1; }},
-    {"key again", kGuestRoom,
+    {"key again", place::guestRoom,
      [](GameState& s) {
          s.key.carried = true;
          s.drawerUnlocked = 1;
      },
      "kljuc", {"Otkljucao sam fiokicu u stochicu."}, nullptr},
-    {"key elsewhere", kServants, [](GameState& s) { s.key.carried = true; }, "kljuc", {}, nullptr},
-    {"compass in the bathroom", kBathroom, [](GameState& s) { s.compass.carried = true; }, "kompas",
+    {"key elsewhere", place::servantsRoom, [](GameState& s) { s.key.carried = true; }, "kljuc", {}, nullptr},
+    {"compass in the bathroom", place::bathroom, [](GameState& s) { s.compass.carried = true; }, "kompas",
      {"X=3 ; Y=3  1Sprat"}, nullptr},
-    {"compass at the pier", kPier, [](GameState& s) { s.compass.carried = true; }, "kompas", {"X=2 ; Y=0  1Sprat"},
+    {"compass at the pier", place::pier, [](GameState& s) { s.compass.carried = true; }, "kompas", {"X=2 ; Y=0  1Sprat"},
      nullptr},
-    {"compass in the cellar", kCellar, [](GameState& s) { s.compass.carried = true; }, "kompas",
+    {"compass in the cellar", place::cellar, [](GameState& s) { s.compass.carried = true; }, "kompas",
      {"X=2 ; Y=3  0Sprat"}, nullptr},
-    {"a word without rules", kDining, [](GameState& s) { s.goblet.carried = true; }, "pehar", {}, nullptr},
-    {"nothing selected", kGate, [](GameState& s) { s.boat.carried = true; }, "", {}, nullptr},
-    {"a word not carried", kGate, nullptr, "chamac", {}, nullptr},
+    {"a word without rules", place::diningRoom, [](GameState& s) { s.goblet.carried = true; }, "pehar", {}, nullptr},
+    {"nothing selected", place::gate, [](GameState& s) { s.boat.carried = true; }, "", {}, nullptr},
+    {"a word not carried", place::gate, nullptr, "chamac", {}, nullptr},
 };
 
 }  // namespace
@@ -394,7 +389,7 @@ TEST_F(RuleBooks, Use) {
 }
 
 TEST_F(RuleBooks, BoxesAskTheirQuestionsAndUseAsksNone) {
-    placeIn(kPier, nullptr);
+    placeIn(place::pier, nullptr);
     press(Button::Examine, "kapija");
     press(Button::Take, "kapija");
     press(Button::Use, "");
@@ -404,7 +399,7 @@ TEST_F(RuleBooks, BoxesAskTheirQuestionsAndUseAsksNone) {
 }
 
 TEST_F(RuleBooks, FindsAreListedByTheRefreshThatEndsTheAction) {
-    placeIn(kLiving, nullptr);
+    placeIn(place::livingRoom, nullptr);
     press(Button::Examine, "kamin");
     EXPECT_LT(indexOf("message: Pronashao sam nekakvu mapu u kaminu!"), indexOf("backpack: mapa"));
     press(Button::Examine, "kamin");
@@ -418,7 +413,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
             if (e.rfind("play ", 0) == 0 || e.rfind("message: ", 0) == 0 || e == "show rampir") out.push_back(e);
         return out;
     };
-    placeIn(kCrypt, [](GameState& s) { s.medallion.carried = true; });
+    placeIn(place::crypt, [](GameState& s) { s.medallion.carried = true; });
     press(Button::Examine, "kovcheg");
     const Strings release = trace();
     ASSERT_GE(release.size(), 6u);
@@ -429,7 +424,7 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
     EXPECT_EQ(release[4], "play /pozadina.wav mode 9");
     EXPECT_EQ(release[5], "message: Vampir te napada!");  // the refresh's attack comes last
 
-    placeIn(kCellar, [](GameState& s) { s.axe.carried = true; });
+    placeIn(place::cellar, [](GameState& s) { s.axe.carried = true; });
     sound.musicOff = true;
     press(Button::Use, "sekira");
     const Strings wall = trace();
@@ -450,20 +445,20 @@ TEST_F(RuleBooks, DescribedTextsGoOnInTheGamesLetters) {
         const char* word;
         std::string opening;
     } texts[] = {
-        {kBathroom, nullptr, Button::Examine, "ogledalo", "Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,"},
-        {kBackyard, nullptr, Button::Examine, "duh", "Oh,predobri prolazniche,ne boj se."},
-        {kLibrary, nullptr, Button::Examine, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
-        {kCrypt, nullptr, Button::Examine, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
-        {kCrypt, [](GameState& s) { s.medallion.carried = true; }, Button::Examine, "kovcheg",
+        {place::bathroom, nullptr, Button::Examine, "ogledalo", "Eto chuda!U ogledalu se ogleda kupatilo,ali ne kakvo je sada,"},
+        {place::backyard, nullptr, Button::Examine, "duh", "Oh,predobri prolazniche,ne boj se."},
+        {place::library, nullptr, Button::Examine, "charobnjak", "Ruzni stravichni charobnjak,iz ochiju mu bije plamen!"},
+        {place::crypt, nullptr, Button::Examine, "vampir", "Ovaj vampir je Grof Dante za koga se dugo mislilo da je nestao."},
+        {place::crypt, [](GameState& s) { s.medallion.carried = true; }, Button::Examine, "kovcheg",
          "Vampir:dobrodosao smrtniche u moj skromni dom."},
-        {kHall, [](GameState& s) { s.scroll.carried = true; }, Button::Examine, "smotuljak",
+        {place::hall, [](GameState& s) { s.scroll.carried = true; }, Button::Examine, "smotuljak",
          "Deluje kao nekakva magija.Pisano je na staronemackom."},
-        {kBackyard, [](GameState& s) { s.bible.carried = true; }, Button::Use, "biblija",
+        {place::backyard, [](GameState& s) { s.bible.carried = true; }, Button::Use, "biblija",
          "Monah:Hvala ti dobri choveche."},
-        {kBathroom, [](GameState& s) { s.shovel.carried = true; }, Button::Use, "lopata", "Probio si podne plochice"},
-        {kCellar, [](GameState& s) { s.axe.carried = true; }, Button::Use, "sekira",
+        {place::bathroom, [](GameState& s) { s.shovel.carried = true; }, Button::Use, "lopata", "Probio si podne plochice"},
+        {place::cellar, [](GameState& s) { s.axe.carried = true; }, Button::Use, "sekira",
          "Razbio si zid iza koga je bio skriven tajni tunel."},
-        {kCrypt, [](GameState& s) { s.scroll.carried = true; }, Button::Use, "smotuljak",
+        {place::crypt, [](GameState& s) { s.scroll.carried = true; }, Button::Use, "smotuljak",
          "Procitao si magichne rechi sa papira."},
     };
     for (const auto& t : texts) {

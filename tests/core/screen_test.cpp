@@ -59,14 +59,14 @@ TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
     }
 
     // Another picture of the same room is another room in view.
-    placeIn({1, 3, 1}, nullptr);  // the dining room, the dagger on the table
+    placeIn(place::diningRoom, nullptr);  // the dagger on the table
     const unsigned before = game.screen().room;
     press(Button::Take, "bodez");
     EXPECT_NE(game.screen().room, before);
 }
 
 TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
-    placeIn({2, 2, 1}, nullptr);  // the courtyard: north is the front door
+    placeIn(place::courtyard, nullptr);  // north is the front door
     view.holdBoxes = true;
     view.holdWaits = true;
 

@@ -11,7 +11,7 @@ const Strings kAttackAndHit = {walk::kLightning, "Munje zlog charobnjaka su te s
 class Survival : public ActionFixture {};
 
 TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) {
-    placeIn({2, 2, 0}, [](GameState& s) { s.vampire = 1; });
+    placeIn(place::passage, [](GameState& s) { s.vampire = Vampire::loose; });
     press(Button::West);
 
     EXPECT_EQ(messages(), (Strings{walk::kVampire, "Vampir te savladao i ubio..."}));
@@ -26,8 +26,8 @@ TEST_F(Survival, EnteringTheCryptAfterTheReleaseWithoutTheMedallionEndsTheGame) 
 }
 
 TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
-    placeIn({2, 2, 0}, [](GameState& s) {
-        s.vampire = 1;
+    placeIn(place::passage, [](GameState& s) {
+        s.vampire = Vampire::loose;
         s.medallion.carried = true;
     });
     press(Button::West);
@@ -41,7 +41,7 @@ TEST_F(Survival, TheMedallionTurnsHimAwayAtEveryRefreshInTheCrypt) {
 }
 
 TEST_F(Survival, OpeningTheCoffinWithoutTheMedallionIsDeath) {
-    placeIn({1, 2, 0}, nullptr);
+    placeIn(place::crypt, nullptr);
     press(Button::Examine, "kovcheg");
     const Strings shown = messages();
     ASSERT_EQ(shown.size(), 4u);
@@ -70,7 +70,7 @@ TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
         {"use the matches", Button::Use, "shibice", {"Upalio sam shibicu,ali se ubrzo ugasila"}},
     };
     for (const auto& a : actions) {
-        placeIn({1, 5, 2}, [](GameState& s) { s.matches.carried = true; });
+        placeIn(place::library, [](GameState& s) { s.matches.carried = true; });
         press(a.act, a.word);
         Strings expected = a.before;
         expected.insert(expected.end(), kAttackAndHit.begin(), kAttackAndHit.end());
@@ -84,13 +84,13 @@ TEST_F(Survival, TheWizardStrikesAfterEveryActionInHisLibraryWhileHeLives) {
     EXPECT_TRUE(messages().empty());
 
     // Once he is dead, the library is quiet; leaving it is quiet too.
-    placeIn({1, 5, 2}, [](GameState& s) { s.dagger.carried = true; });
+    placeIn(place::library, [](GameState& s) { s.dagger.carried = true; });
     press(Button::Use, "bodez");
     press(Button::LookAround);
     EXPECT_EQ(messages(), (Strings{"Proburazio si charobnjaku creva!"}));
     EXPECT_FALSE(view.isVisible(Monster::wizard));
 
-    placeIn({1, 5, 2}, nullptr);
+    placeIn(place::library, nullptr);
     press(Button::South);
     EXPECT_TRUE(messages().empty());
 }

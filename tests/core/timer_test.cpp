@@ -34,7 +34,7 @@ TEST_F(Tick, ShowsTheDrawnFrameAndLeavesTheDownExitAlone) {
 TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic) {
     const char* sounds[] = {"/zvuk/vrisak.wav", "/zvuk/Vampir.wav", "/zvuk/auu.wav", "/zvuk/sova.wav",
                             "/zvuk/smeh1.wav"};
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     s.composure = 7;
     std::string shownDuringTheSound;
     view.onWait = [&] { shownDuringTheSound = view.portrait; };
@@ -60,7 +60,7 @@ TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic
 }
 
 TEST_F(Tick, ComposureGoesOnFallingBelowZero) {
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     s.composure = 0;
     for (int i = 0; i < 2; ++i) {
         queueTick(2, 2, 1);
@@ -72,7 +72,7 @@ TEST_F(Tick, ComposureGoesOnFallingBelowZero) {
 }
 
 TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     s.composure = 3;
     queueTick(1, 3, 1);
     random.queueDraw(1, 10);  // the lightning hits
@@ -90,8 +90,8 @@ TEST_F(Tick, ScareInTheLibraryBringsTheWizardBetweenTheRefreshAndTheMusic) {
 }
 
 TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
-    placeHero(1, 2, 0);
-    s.vampire = 1;
+    placeHero(place::crypt);
+    s.vampire = Vampire::loose;
     s.medallion.carried = true;
     queueTick(6, 5, 1);
     game.tick();
@@ -116,7 +116,7 @@ TEST_F(Tick, ScareInTheCryptBringsTheVampireAgain) {
 
 TEST_F(Tick, DuringABoxItMovesTheFaceButStartsNoScareAndPressesAreDropped) {
     // The wizard's box from a look around is open while a tick and a press come.
-    placeHero(1, 5, 2);
+    placeHero(place::library);
     s.composure = 4;
     random.queueDraw(2, 10);
     int boxes = 0;
@@ -161,7 +161,7 @@ const WaitCase kWaits[] = {
 TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
     for (const WaitCase& c : kWaits) {
         SCOPED_TRACE(c.what);
-        placeHero(2, 0, 1);
+        placeHero(place::pier);
         game.press(Button::LookAround);
         view.onWait = [&] {
             for (Button b : c.presses) game.press(b);
@@ -201,7 +201,7 @@ TEST_F(Tick, OnlyALinePickedDuringAWaitedSoundOutlivesTheRefreshThatEndsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        placeHero(2, 0, 1);
+        placeHero(place::pier);
         s.compass.carried = s.dagger.carried = true;
         game.press(Button::LookAround);
         const int line = game.screen().lineOf("kompas");
@@ -224,8 +224,8 @@ TEST_F(Tick, OnlyALinePickedDuringAWaitedSoundOutlivesTheRefreshThatEndsIt) {
 
 TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
     // A scare in the crypt with the vampire loose and no medallion kills.
-    placeHero(1, 2, 0);
-    s.vampire = 1;
+    placeHero(place::crypt);
+    s.vampire = Vampire::loose;
     view.onWait = [&] { game.press(Button::LookAround); };
     queueTick(4, 1, 1);
     game.tick();
@@ -235,7 +235,7 @@ TEST_F(Tick, NothingIsCarriedOutAfterTheHerosDeath) {
 }
 
 TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     s.composure = 9;
     view.onWait = [&] {
         queueTick(7, 1, 1);
@@ -254,7 +254,7 @@ TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
 TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     // "Jug" pressed in the courtyard while the front door creaks: by the time
     // the wait ends the hero is in the hall, which has no way south.
-    placeHero(2, 2, 1);
+    placeHero(place::courtyard);
     game.press(Button::LookAround);
     ASSERT_TRUE(view.isEnabled(Button::South));
     int waits = 0;
@@ -272,11 +272,11 @@ TEST_F(Tick, AMoveWhoseExitClosedDuringTheWaitDoesNothing) {
     // must ask whether its button is enabled now rather than leave it to the
     // handler. The hero is carried to the cellar during the wait, as a rule
     // that moved him there would.
-    placeHero(2, 0, 1);
+    placeHero(place::pier);
     game.press(Button::LookAround);
     view.onWait = [&] {
         game.press(Button::North);
-        placeHero(2, 3, 0);
+        placeHero(place::cellar);
     };
     log.clear();
     queueTick(4, 1, 1);

@@ -3,6 +3,7 @@
 #include "Recording.h"
 #include "game/Game.h"
 #include "game/ScreenKeeper.h"
+#include "world/Places.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,7 @@ protected:
     ScriptedRandom random;
     Game game{s, screen.keeper, sound, random};
 
-    void placeHero(int x, int y, int floor) {
-        s.x = x;
-        s.y = y;
-        s.floor = floor;
-    }
+    void placeHero(Position at) { putHero(s, at); }
 
     // Index of the first log entry equal to `entry`, or -1.
     int indexOf(const std::string& entry) const {

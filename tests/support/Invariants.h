@@ -7,6 +7,7 @@
 #include "Recording.h"
 #include "game/Game.h"
 #include "world/Backpack.h"
+#include "world/Places.h"
 #include "world/Rooms.h"
 
 #include <string>
@@ -18,13 +19,14 @@ inline const RoomRule* applyingRule(const GameState& s) {
     const RoomRule* found = nullptr;
     for (const Room& room : rooms::all())
         for (const RoomRule& rule : room)
-            if (rule.at == Position{s.x, s.y, s.floor} && (!rule.when || rule.when(s))) found = &rule;
+            if (rule.at == where(s) && (!rule.when || rule.when(s))) found = &rule;
     return found;
 }
 
 // Every invariant that does not hold, in words; empty when all hold.
 inline std::vector<std::string> brokenInvariants(const Game& game, const RecordingView& view) {
     const GameState& s = game.state();
+    const Position here = where(s);
     std::vector<std::string> broken;
     const std::string where =
         "(" + std::to_string(s.x) + ", " + std::to_string(s.y) + ", " + std::to_string(s.floor) + ")";
@@ -46,6 +48,16 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
         if (view.isEnabled(button) != (exit == 1))
             broken.push_back(std::string(name(button)) + (exit == 1 ? " is disabled" : " is enabled") +
                              " against its exit at " + where);
+
+    // Each monster stands on screen exactly while he haunts the hero's room.
+    const std::pair<Monster, bool> monsters[] = {
+        {Monster::ghost, here == place::backyard && s.monkAtRest == 0},
+        {Monster::wizard, here == place::library && s.wizardDead == 0},
+        {Monster::vampire, here == place::crypt && s.vampire == Vampire::loose},
+    };
+    for (const auto& [monster, haunts] : monsters)
+        if (view.isVisible(monster) != haunts)
+            broken.push_back(std::string(name(monster)) + (haunts ? " is hidden" : " is shown") + " at " + where);
 
     std::vector<std::string> carried;
     for (const BackpackLine& line : backpack(s))

@@ -312,7 +312,7 @@ private slots:
         Run r;
         r.start();
         GameState& s = r.app.session()->state();
-        s.vampire = 1;
+        s.vampire = Vampire::loose;
         s.x = 1;
         s.y = 2;
         s.floor = 0;
