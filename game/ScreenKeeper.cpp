@@ -3,14 +3,10 @@
 #include <utility>
 
 ScreenKeeper::Telling::Telling(ScreenKeeper& keeper) : keeper_(keeper) {
-    if (keeper_.depth_++ > 0) return;
-    Screen& s = keeper_.screen_;
-    if (!s.events.empty() || !s.news.empty() || s.focus) {
-        s.events.clear();
-        s.news.clear();
-        s.focus.reset();
-        keeper_.changed_ = true;
-    }
+    // What the last round told stays until this one changes something: a
+    // call that changes nothing, even one made from inside changed(), leaves
+    // the news the front end is reading.
+    if (keeper_.depth_++ == 0) keeper_.roundBegun_ = false;
 }
 
 ScreenKeeper::Telling::~Telling() {
@@ -23,6 +19,11 @@ ScreenKeeper::Telling::~Telling() {
 
 Screen& ScreenKeeper::change() {
     changed_ = true;
+    if (!std::exchange(roundBegun_, true)) {
+        screen_.events.clear();
+        screen_.news.clear();
+        screen_.focus.reset();
+    }
     return screen_;
 }
 

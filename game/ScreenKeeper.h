@@ -19,9 +19,9 @@ public:
 
     const Screen& screen() const { return screen_; }
 
-    // Held for the length of every call into the game. The outermost one
-    // begins a new round of what happened (events, news, focus) and, as it
-    // ends, tells the front end if anything changed.
+    // Held for the length of every call into the game. The first change
+    // within the outermost one begins a new round of what happened (events,
+    // news, focus); as it ends, the front end is told if anything changed.
     class Telling {
     public:
         explicit Telling(ScreenKeeper& keeper);
@@ -75,6 +75,7 @@ private:
     Screen screen_;
     int depth_ = 0;
     bool changed_ = false;
+    bool roundBegun_ = true;
     unsigned boxes_ = 0;
     std::function<void()> then_;
     // The room as the last refresh left it.
