@@ -40,32 +40,32 @@ MediaFile twice(const MediaFile& file) {
 std::vector<MediaFile> pictureFiles() {
     using namespace scenes;
     std::vector<MediaFile> files = {
-        jpeg("/resursi/most.jpg", most),
-        jpeg("/resursi/kapija.jpg", kapija),
-        jpeg("/resursi/dvoriste1.jpg", dvoriste),
-        jpeg("/resursi/groblje.jpg", groblje),
-        jpeg("/resursi/radionica.jpg", radionica),
-        jpeg("/resursi/izakuce.jpg", izaKuce),
-        jpeg("/resursi/drva.jpg", drva),
-        jpeg("/resursi/vesala.jpg", [] { return vesala(true); }),
-        jpeg("/resursi/vesala1.jpg", [] { return vesala(false); }),
-        jpeg("/resursi/hol.jpg", hol),
-        jpeg("/resursi/kuhinja1.jpg", [] { return kuhinja(true); }),
-        jpeg("/resursi/kuhinja2.jpg", [] { return kuhinja(false); }),
-        jpeg("/resursi/kupatilo.jpg", [] { return kupatilo(false); }),
-        jpeg("/resursi/kupatilo1.jpg", [] { return kupatilo(true); }),
-        jpeg("/resursi/hodnik1.jpg", hodnik1),
-        jpeg("/resursi/bracnikrevet1.jpg", spavacaSoba),
-        jpeg("/resursi/sobarica.jpg", sobarica),
-        jpeg("/resursi/hodnik2.jpg", hodnik2),
-        jpeg("/resursi/kamin.jpg", kamin),
-        jpeg("/resursi/gost.jpg", gost),
-        jpeg("/resursi/trofej.jpg", trofej),
-        jpeg("/resursi/biblioteka.jpg", biblioteka),
-        jpeg("/resursi/podrum1.jpg", podrum),
-        jpeg("/resursi/prolaz.jpg", prolaz),
-        jpeg("/resursi/kripta.jpg", [] { return kripta(false); }),
-        jpeg("/resursi/kripta1.jpg", [] { return kripta(true); }),
+        jpeg("/resursi/most.jpg", pier),
+        jpeg("/resursi/kapija.jpg", gate),
+        jpeg("/resursi/dvoriste1.jpg", courtyard),
+        jpeg("/resursi/groblje.jpg", graveyard),
+        jpeg("/resursi/radionica.jpg", workshop),
+        jpeg("/resursi/izakuce.jpg", backyard),
+        jpeg("/resursi/drva.jpg", forestEdge),
+        jpeg("/resursi/vesala.jpg", [] { return gallows(true); }),
+        jpeg("/resursi/vesala1.jpg", [] { return gallows(false); }),
+        jpeg("/resursi/hol.jpg", hall),
+        jpeg("/resursi/kuhinja1.jpg", [] { return diningRoom(true); }),
+        jpeg("/resursi/kuhinja2.jpg", [] { return diningRoom(false); }),
+        jpeg("/resursi/kupatilo.jpg", [] { return bathroom(false); }),
+        jpeg("/resursi/kupatilo1.jpg", [] { return bathroom(true); }),
+        jpeg("/resursi/hodnik1.jpg", landing),
+        jpeg("/resursi/bracnikrevet1.jpg", bedroom),
+        jpeg("/resursi/sobarica.jpg", servantsRoom),
+        jpeg("/resursi/hodnik2.jpg", corridor),
+        jpeg("/resursi/kamin.jpg", livingRoom),
+        jpeg("/resursi/gost.jpg", guestRoom),
+        jpeg("/resursi/trofej.jpg", trophyRoom),
+        jpeg("/resursi/biblioteka.jpg", library),
+        jpeg("/resursi/podrum1.jpg", cellar),
+        jpeg("/resursi/prolaz.jpg", passage),
+        jpeg("/resursi/kripta.jpg", [] { return crypt(false); }),
+        jpeg("/resursi/kripta1.jpg", [] { return crypt(true); }),
         gif("/resursi/strah.gif", scare),
         gif("/resursi/ludak.gif", madman),
     };
@@ -79,7 +79,7 @@ std::vector<MediaFile> pictureFiles() {
     // The pictures drawn into the windows' designs; compiled into the program.
     files.push_back(jpeg("/dizajn/Form1.jpg", [] { return estate({640, 480}); }));
     files.push_back(jpeg("/dizajn/Image1.jpg", [] {
-        return most().scaled(QSize(418, 380) * paint::density(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return pier().scaled(QSize(418, 380) * paint::density(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }));
     files.push_back(gif("/dizajn/Image2.gif", [] { return portrait(Look::Calm); }));
     files.push_back(gif("/dizajn/dooh.gif", ghost, GifAlpha::Dithered));

@@ -100,7 +100,7 @@ void coffin(QPainter& p, const Room3D& r, qreal cz, qreal base, qreal height, qr
 
 }  // namespace
 
-QImage podrum() {
+QImage cellar() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 5, 2.6, 6.5, 1.5, 420);
@@ -148,7 +148,7 @@ QImage podrum() {
     return c.done(562);
 }
 
-QImage prolaz() {
+QImage passage() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 2.4, 2.4, 12, 1.5, 380);
@@ -184,7 +184,7 @@ QImage prolaz() {
     return c.done(591);
 }
 
-QImage kripta(bool slabOpen) {
+QImage crypt(bool slabOpen) {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.4, 7.5, 1.5, 400);

@@ -33,7 +33,7 @@ struct Scene {
 };
 
 // A plank walk on stilts leading away from the eye toward the horizon.
-void pier(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t seed) {
+void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t seed) {
     const qreal f = bottom - horizon;  // the deck is one unit below the eye
     auto sx = [&](qreal x, qreal z) { return cx + f * x / z; };
     auto sy = [&](qreal y, qreal z) { return horizon + f * (1 - y) / z; };
@@ -116,7 +116,7 @@ void swampShore(QPainter& p, qreal horizon, std::uint32_t seed, qreal moonX) {
 
 }  // namespace
 
-QImage most() {
+QImage pier() {
     Scene s;
     QPainter& p = s.p;
     const qreal horizon = 300;
@@ -127,7 +127,7 @@ QImage most() {
     swampShore(p, horizon, 12, 560);
     fog(p, QRectF(-40, horizon - 60, 830, 130), kFog, 0.55f, 90, 21);
     sunkenBoat(p, QPointF(150, 440), 120);
-    pier(p, horizon, 609, 372, 31);
+    plankWalk(p, horizon, 609, 372, 31);
     Rng rng(41);
     reeds(p, 0, 200, 609, 170, 90, rng, QColor(34, 40, 26));
     reeds(p, 560, 745, 609, 150, 80, rng, QColor(34, 40, 26));
@@ -135,7 +135,7 @@ QImage most() {
     return s.done(51);
 }
 
-QImage kapija() {
+QImage gate() {
     Scene s;
     QPainter& p = s.p;
     nightSky(p, QRectF(0, 0, 745, 380), QColor(5, 7, 12), QColor(46, 56, 62), 13, 0.5f);
@@ -164,7 +164,7 @@ QImage kapija() {
     return s.done(67);
 }
 
-QImage dvoriste() {
+QImage courtyard() {
     Scene s;
     QPainter& p = s.p;
     nightSky(p, QRectF(0, 0, 745, 300), QColor(4, 6, 10), QColor(40, 50, 56), 14, 0.5f);
@@ -260,7 +260,7 @@ QImage dvoriste() {
     return s.done(82);
 }
 
-QImage groblje() {
+QImage graveyard() {
     Scene s;
     QPainter& p = s.p;
     const qreal horizon = 290;
@@ -344,7 +344,7 @@ QImage groblje() {
     return s.done(95);
 }
 
-QImage izaKuce() {
+QImage backyard() {
     Scene s;
     QPainter& p = s.p;
     const qreal horizon = 330;
@@ -396,7 +396,7 @@ QImage izaKuce() {
     return s.done(105);
 }
 
-QImage drva() {
+QImage forestEdge() {
     Scene s;
     QPainter& p = s.p;
     nightSky(p, QRectF(0, 0, 745, 300), QColor(4, 6, 10), QColor(30, 40, 46), 19, 0.3f);
@@ -464,7 +464,7 @@ QImage drva() {
     return s.done(115);
 }
 
-QImage vesala(bool monkHanging) {
+QImage gallows(bool monkHanging) {
     Scene s;
     QPainter& p = s.p;
     nightSky(p, QRectF(0, 0, 745, 420), QColor(4, 6, 12), QColor(52, 62, 70), 20, 0.45f);

@@ -299,7 +299,7 @@ QImage plaque(const QString& text, QSize size) {
 
 }  // namespace
 
-QImage hol() {
+QImage hall() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 9, 5, 12, 1.6, 400);
@@ -344,7 +344,7 @@ QImage hol() {
     return c.done(227);
 }
 
-QImage kuhinja(bool daggerOnPlate) {
+QImage diningRoom(bool daggerOnPlate) {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 5.5, 3.2, 8, 1.75, 420);
@@ -392,7 +392,7 @@ QImage kuhinja(bool daggerOnPlate) {
     return c.done(239);
 }
 
-QImage kupatilo(bool drained) {
+QImage bathroom(bool drained) {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 5, 3, 6.5, 1.7, 420);
@@ -430,7 +430,7 @@ QImage kupatilo(bool drained) {
     return c.done(drained ? 245 : 246);
 }
 
-QImage hodnik1() {
+QImage landing() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 3.4, 3.0, 10, 1.6, 400);
@@ -462,7 +462,7 @@ QImage hodnik1() {
     return c.done(258);
 }
 
-QImage spavacaSoba() {
+QImage bedroom() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 5.5, 3.2, 7, 1.7, 420);
@@ -508,7 +508,7 @@ QImage spavacaSoba() {
     return c.done(270);
 }
 
-QImage sobarica() {
+QImage servantsRoom() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 5, 3, 6.5, 1.6, 420);
@@ -563,7 +563,7 @@ QImage sobarica() {
     return c.done(291);
 }
 
-QImage hodnik2() {
+QImage corridor() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 3.2, 3.0, 14, 1.6, 400);
@@ -591,7 +591,7 @@ QImage hodnik2() {
     return c.done(308);
 }
 
-QImage kamin() {
+QImage livingRoom() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.2, 7, 1.6, 420);
@@ -636,7 +636,7 @@ QImage kamin() {
     return c.done(322);
 }
 
-QImage gost() {
+QImage guestRoom() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 4, 2.8, 5.5, 1.6, 430);
@@ -684,7 +684,7 @@ QImage gost() {
     return c.done(341);
 }
 
-QImage trofej() {
+QImage trophyRoom() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 8, 3.6, 9, 1.6, 400);
@@ -733,7 +733,7 @@ QImage trofej() {
     return c.done(379);
 }
 
-QImage biblioteka() {
+QImage library() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.6, 8, 1.6, 410);
@@ -765,7 +765,7 @@ QImage biblioteka() {
     return c.done(390);
 }
 
-QImage radionica() {
+QImage workshop() {
     Canvas c;
     QPainter& p = c.p;
     Room3D r(kSize, 5, 2.8, 6, 1.6, 420);
