@@ -209,9 +209,8 @@ void candle(QPainter& p, QPointF base, qreal h, bool lit) {
 }
 
 QImage painting(QSize size, int kind, std::uint32_t seed, qreal dust) {
-    QImage img = canvas(size, QColor(0, 0, 0));
-    QPainter p(&img);
-    prepare(p);
+    Canvas c(size, QColor(0, 0, 0));
+    QPainter& p = c.p;
     const QRectF all(QPointF(0, 0), QSizeF(size));
     const qreal fw = std::min(size.width(), size.height()) * 0.1;
     // Gilt frame, tarnished.
@@ -301,21 +300,19 @@ QImage painting(QSize size, int kind, std::uint32_t seed, qreal dust) {
     p.setOpacity(1);
     p.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
     for (int i = 0; i < 24; ++i) {
-        QPointF a = at(rng.uni(), rng.uni());
+        QPointF a = at(rng.uniform(), rng.uniform());
         for (int s = 0; s < 4; ++s) {
             const QPointF b = a + QPointF(rng.range(-0.06, 0.06) * W, rng.range(-0.06, 0.06) * H);
             p.drawLine(a, b);
             a = b;
         }
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
-    QImage img = canvas(size);
-    QPainter p(&img);
-    prepare(p);
+    Canvas c(size);
+    QPainter& p = c.p;
     const qreal W = size.width(), H = size.height();
     auto at = [&](qreal x, qreal y) { return QPointF(x * W, y * H); };
     // The plaque.
@@ -389,8 +386,7 @@ QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
         p.setBrush(QColor(16, 10, 8));
         p.drawEllipse(at(0.5, 0.84), W * 0.04, H * 0.025);
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 void statue(QPainter& p, QPointF base, qreal h, int kind, std::uint32_t seed) {

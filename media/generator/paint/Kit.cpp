@@ -6,23 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace paint {
-
-std::uint64_t Rng::next() {
-    // splitmix64
-    std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-double Rng::uni() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-
-double Rng::range(double lo, double hi) { return lo + (hi - lo) * uni(); }
-
-int Rng::irange(int lo, int hi) { return lo + static_cast<int>(uni() * (hi - lo + 1)); }
 
 namespace {
 
@@ -90,19 +77,36 @@ Density::Density(int density) : previous_(tDensity) { tDensity = density; }
 
 Density::~Density() { tDensity = previous_; }
 
-QImage canvas(QSize size, const QColor& fill) {
+namespace {
+
+QImage blank(QSize size, const QColor& fill) {
     QImage image(size * tDensity, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(tDensity);
     image.fill(fill);
     return image;
 }
 
-QSize designSize(const QImage& image) { return image.deviceIndependentSize().toSize(); }
+}  // namespace
 
-void prepare(QPainter& p) {
+Canvas::Canvas(QSize size, const QColor& fill) : Canvas(blank(size, fill)) {}
+
+Canvas::Canvas(QImage picture) : image(std::move(picture)), p(&image) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
+
+QImage Canvas::take() {
+    p.end();
+    return std::move(image);
+}
+
+QImage Canvas::done(std::uint32_t seed, qreal vignetteStrength) {
+    p.end();
+    finish(image, seed, vignetteStrength);
+    return std::move(image);
+}
+
+QSize designSize(const QImage& image) { return image.deviceIndependentSize().toSize(); }
 
 namespace {
 
@@ -267,7 +271,7 @@ void stars(QPainter& p, const QRectF& r, int count, std::uint32_t seed) {
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        const QPointF s(r.left() + rng.uni() * r.width(), r.top() + rng.uni() * rng.uni() * r.height());
+        const QPointF s(r.left() + rng.uniform() * r.width(), r.top() + rng.uniform() * rng.uniform() * r.height());
         const int a = rng.irange(40, 170);
         p.setBrush(QColor(210, 220, 235, a));
         const qreal size = rng.chance(0.1) ? 1.4 : 0.8;
@@ -307,18 +311,15 @@ void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& hor
 
 void lightShaft(QPainter& p, const QPolygonF& shaft, QPointF from, QPointF to, const QColor& colour) {
     const QRect box = shaft.boundingRect().toAlignedRect().adjusted(-12, -12, 12, 12);
-    QImage layer = canvas(box.size());
-    {
-        QPainter lp(&layer);
-        prepare(lp);
-        lp.translate(-box.topLeft());
-        QLinearGradient g(from, to);
-        g.setColorAt(0, colour);
-        g.setColorAt(1, withAlpha(colour, 0));
-        lp.setPen(Qt::NoPen);
-        lp.setBrush(g);
-        lp.drawPolygon(shaft);
-    }
+    Canvas light(box.size());
+    light.p.translate(-box.topLeft());
+    QLinearGradient g(from, to);
+    g.setColorAt(0, colour);
+    g.setColorAt(1, withAlpha(colour, 0));
+    light.p.setPen(Qt::NoPen);
+    light.p.setBrush(g);
+    light.p.drawPolygon(shaft);
+    QImage layer = light.take();
     blur(layer, 10);
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -406,9 +407,9 @@ void finish(QImage& image, std::uint32_t seed, qreal vignetteStrength) {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     kuwahara(image, 2 * static_cast<int>(image.devicePixelRatio()));
     {
-        QPainter p(&image);
-        prepare(p);
-        vignette(p, QRectF(QPointF(0, 0), image.deviceIndependentSize()), vignetteStrength);
+        Canvas c(std::move(image));
+        vignette(c.p, QRectF(QPointF(0, 0), c.image.deviceIndependentSize()), vignetteStrength);
+        image = c.take();
     }
     // Night grade: shadows lean to blue-green, highlights stay warm where lit;
     // then a fine grain so no surface is dead flat.
@@ -425,7 +426,7 @@ void finish(QImage& image, std::uint32_t seed, qreal vignetteStrength) {
             r = r * (1 - 0.12 * dark);
             g = g * (1 + 0.03 * dark) + 2 * dark;
             b = b * (1 + 0.10 * dark) + 5 * dark;
-            const double n = (rng.uni() - 0.5) * 10.0 * a / 255.0;
+            const double n = (rng.uniform() - 0.5) * 10.0 * a / 255.0;
             row[x] = qRgba(std::min(a, clamp255(r + n)), std::min(a, clamp255(g + n)), std::min(a, clamp255(b + n)), a);
         }
     }

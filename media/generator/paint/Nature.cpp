@@ -93,12 +93,12 @@ void swampWater(QPainter& p, const QRectF& r, qreal moonX, std::uint32_t seed, q
     p.setPen(Qt::NoPen);
     // Ripples catch the sky in thin streaks that widen toward the viewer.
     for (int i = 0; i < 420; ++i) {
-        const qreal t = rng.uni();
+        const qreal t = rng.uniform();
         const qreal y = r.top() + t * t * r.height();
         const qreal near = 1 + 14 * (y - r.top()) / r.height();
-        const qreal spread = (rng.uni() - 0.5) * (80 + 220 * t);
+        const qreal spread = (rng.uniform() - 0.5) * (80 + 220 * t);
         const bool underMoon = rng.chance(0.6);
-        const qreal x = underMoon ? moonX + spread : r.left() + rng.uni() * r.width();
+        const qreal x = underMoon ? moonX + spread : r.left() + rng.uniform() * r.width();
         const qreal len = rng.range(6, 26) * near * 0.45;
         const int a = static_cast<int>((underMoon ? rng.range(40, 150) : rng.range(10, 45)) * sheen * (1.0 - 0.6 * t));
         p.setBrush(QColor(190, 205, 200, std::clamp(a, 0, 255)));
@@ -107,7 +107,7 @@ void swampWater(QPainter& p, const QRectF& r, qreal moonX, std::uint32_t seed, q
     // Green scum floats in patches.
     for (int i = 0; i < 70; ++i) {
         const qreal t = rng.range(0.2, 1.0);
-        const QPointF c(r.left() + rng.uni() * r.width(), r.top() + t * r.height());
+        const QPointF c(r.left() + rng.uniform() * r.width(), r.top() + t * r.height());
         const qreal w = rng.range(10, 60) * t, h = w * 0.12;
         p.setBrush(QColor(40, 56, 34, rng.irange(40, 110)));
         p.drawEllipse(c, w, h);
@@ -386,7 +386,7 @@ void ironGate(QPainter& p, const QRectF& r, std::uint32_t seed) {
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 260; ++i) {
-        p.setBrush(withAlpha(mix(rust, QColor(170, 90, 40), rng.uni()), rng.irange(40, 130)));
+        p.setBrush(withAlpha(mix(rust, QColor(170, 90, 40), rng.uniform()), rng.irange(40, 130)));
         p.drawEllipse(QPointF(rng.range(inner0, inner1), rng.range(r.top() + H * 0.15, r.bottom())),
                       rng.range(0.6, 2.2), rng.range(0.6, 2.2));
     }
@@ -404,7 +404,7 @@ void rubble(QPainter& p, const QRectF& r, std::uint32_t seed, const QColor& colo
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
-        const qreal u = rng.uni();
+        const qreal u = rng.uniform();
         const qreal top = r.bottom() - (r.height() * 0.9) * std::sin(u * kPi);
         const QPointF c(r.left() + u * r.width(), rng.range(top, r.bottom()));
         const qreal s = rng.range(0.03, 0.09) * r.width();

@@ -248,7 +248,7 @@ void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y
     // Bare branches outside.
     Rng rng(seed);
     for (int i = 0; i < 3; ++i) {
-        QPointF a(box.left() + rng.uni() * box.width(), box.bottom());
+        QPointF a(box.left() + rng.uniform() * box.width(), box.bottom());
         for (int s = 0; s < 5; ++s) {
             const QPointF b = a + QPointF(rng.range(-0.2, 0.2) * box.width(), -rng.range(0.1, 0.25) * box.height());
             stroke(p, a, b, 3.0 - s * 0.5, 2.6 - s * 0.5, QColor(8, 10, 14, 220));

@@ -11,14 +11,6 @@ using namespace paint;
 
 namespace scenes::interior {
 
-Canvas::Canvas() : image(canvas(kRoom, Qt::black)), p(&image) { prepare(p); }
-
-QImage Canvas::done(std::uint32_t seed, qreal vignetteStrength) {
-    p.end();
-    finish(image, seed, vignetteStrength);
-    return image;
-}
-
 void table(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, std::uint32_t seed) {
     const qreal leg = 0.07, top = 0.06;
     // Far legs first, then the near ones, then the top over them.
@@ -208,7 +200,7 @@ void dust(QPainter& p, const QRectF& area, int count, std::uint32_t seed) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         p.setBrush(QColor(200, 210, 215, rng.irange(30, 110)));
-        p.drawEllipse(QPointF(area.left() + rng.uni() * area.width(), area.top() + rng.uni() * area.height()),
+        p.drawEllipse(QPointF(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height()),
                       rng.range(0.5, 1.5), rng.range(0.5, 1.5));
     }
     p.restore();

@@ -101,7 +101,7 @@ void coffin(QPainter& p, const Room3D& r, qreal cz, qreal base, qreal height, qr
 }  // namespace
 
 QImage cellar() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5, 2.6, 6.5, 1.5, 420);
     r.shell(p, {Walls::Stone, Floor::Earth, QColor(64, 62, 56), QColor(52, 44, 34), QColor(30, 28, 26)}, 520);
@@ -145,11 +145,11 @@ QImage cellar() {
     cobweb(p, QPointF(745, 0), 100, 1, 561);
     heldCandle(p);
     gloom(p, 1.0);
-    return c.done(562);
+    return c.done(562, kIndoorVignette);
 }
 
 QImage passage() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 2.4, 2.4, 12, 1.5, 380);
     r.shell(p, {Walls::Stone, Floor::Stone, QColor(58, 62, 66), QColor(48, 48, 48), QColor(26, 28, 30)}, 570);
@@ -166,7 +166,7 @@ QImage passage() {
             stroke(p, a + QPointF(0, k * w * 0.25), b + QPointF(0, k * w * 0.2), w * 0.4, w * 0.15,
                    QColor(64, 6, 8, 120));
         for (int k = 0; k < 4; ++k) {
-            const QPointF top = a + (b - a) * rng.uni();
+            const QPointF top = a + (b - a) * rng.uniform();
             stroke(p, top, top + QPointF(0, r.scaleAt(z) * rng.range(0.15, 0.5)), w * 0.12, w * 0.05,
                    QColor(60, 4, 6, 150));
         }
@@ -181,11 +181,11 @@ QImage passage() {
     fog(p, QRectF(0, 300, 745, 300), QColor(120, 140, 160), 0.35f, 50, 590);
     heldCandle(p);
     gloom(p, 1.1);
-    return c.done(591);
+    return c.done(591, kIndoorVignette);
 }
 
 QImage crypt(bool slabOpen) {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.4, 7.5, 1.5, 400);
     r.shell(p, {Walls::Stone, Floor::Stone, QColor(60, 62, 64), QColor(50, 50, 50), QColor(34, 34, 36)}, 600);
@@ -234,7 +234,7 @@ QImage crypt(bool slabOpen) {
     if (slabOpen) dust(p, QRectF(280, 80, 200, 380), 200, 615);
     fog(p, QRectF(0, 420, 745, 190), QColor(120, 130, 140), 0.3f, 60, 616);
     gloom(p, 0.95);
-    return c.done(slabOpen ? 617 : 618);
+    return c.done(slabOpen ? 617 : 618, kIndoorVignette);
 }
 
 }  // namespace scenes

@@ -142,9 +142,8 @@ void sweatDrop(QPainter& p, QPointF at, qreal s) {
 }
 
 QImage face(const Expression& e, std::uint32_t seed) {
-    QImage img = canvas(kPortrait, Qt::black);
-    QPainter p(&img);
-    prepare(p);
+    Canvas c(kPortrait, Qt::black);
+    QPainter& p = c.p;
     const QRectF all(QPointF(0, 0), QSizeF(kPortrait));
     QRadialGradient bg(QPointF(100, 150), 420);
     bg.setColorAt(0, shade(e.backdrop, 2.0));
@@ -222,7 +221,7 @@ QImage face(const Expression& e, std::uint32_t seed) {
     hair.cubicTo(130, 140, 100, 160, 76, 210);
     textured(p, hair, QColor(16, 10, 6), QColor(60, 40, 24), 5, seed + 2, 1.6f);
     for (int i = 0; i < 60; ++i) {
-        const qreal t = rng.uni();
+        const qreal t = rng.uniform();
         const QPointF root(80 + t * 170, 100 + std::abs(t - 0.5) * 90);
         const QPointF tip = e.hairOnEnd
                                 ? root + QPointF(rng.range(-20, 20), -rng.range(30, 70))
@@ -253,9 +252,7 @@ QImage face(const Expression& e, std::uint32_t seed) {
     for (int i = 0; i < std::min<int>(e.sweat, static_cast<int>(std::size(beads))); ++i)
         sweatDrop(p, beads[i] + QPointF(0, (seed % 7) * 2), 5 + (i % 3));
     p.restore();
-    p.end();
-    finish(img, seed + 9, 0.7);
-    return img;
+    return c.done(seed + 9, 0.7);
 }
 
 }  // namespace
@@ -303,10 +300,9 @@ QImage scare() {
     e.sweat = 7;
     e.backdrop = QColor(90, 8, 8);
     e.light = QColor(255, 120, 100);
-    QImage img = face(e, 720);
+    Canvas c(face(e, 720));
+    QPainter& p = c.p;
     // Something's clawed hand reaches in over his shoulder.
-    QPainter p(&img);
-    prepare(p);
     QPainterPath hand;
     hand.moveTo(329, 300);
     hand.cubicTo(290, 300, 270, 320, 262, 346);
@@ -321,8 +317,7 @@ QImage scare() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 6, 6));
     p.drawPath(hand);
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage madman() {
@@ -338,85 +333,75 @@ QImage madman() {
 }
 
 QImage ghost() {
-    QImage img = canvas({300, 375});
-    {
-        QPainter p(&img);
-        prepare(p);
-        // The hanged monk come back: a hooded shape of pale light that frays to nothing.
-        QPainterPath body;
-        body.moveTo(150, 20);
-        body.cubicTo(196, 24, 214, 70, 208, 112);
-        body.cubicTo(240, 140, 262, 200, 270, 236);  // reaching sleeve
-        body.lineTo(236, 250);
-        body.cubicTo(226, 230, 214, 210, 206, 200);
-        body.cubicTo(212, 260, 230, 320, 210, 370);
-        body.cubicTo(190, 340, 176, 372, 150, 350);
-        body.cubicTo(126, 372, 110, 340, 90, 370);
-        body.cubicTo(70, 320, 88, 260, 94, 200);
-        body.cubicTo(86, 210, 74, 230, 64, 250);
-        body.lineTo(30, 236);
-        body.cubicTo(38, 200, 60, 140, 92, 112);
-        body.cubicTo(86, 70, 104, 24, 150, 20);
-        QImage glowLayer = canvas(designSize(img));
-        {
-            QPainter g(&glowLayer);
-            prepare(g);
-            g.setPen(Qt::NoPen);
-            g.setBrush(QColor(160, 230, 230, 200));
-            g.drawPath(body);
-        }
-        blur(glowLayer, 18);
-        p.drawImage(0, 0, glowLayer);
-        QLinearGradient fade(QPointF(0, 40), QPointF(0, 375));
-        fade.setColorAt(0, QColor(200, 240, 236, 235));
-        fade.setColorAt(0.6, QColor(150, 210, 210, 190));
-        fade.setColorAt(1, QColor(120, 190, 200, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(fade);
-        p.drawPath(body);
-        // Folds of the robe, and the noose still round the neck.
-        p.setPen(QPen(QColor(80, 140, 150, 150), 2));
-        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(120 + i * 20, 170), QPointF(110 + i * 26, 330));
-        p.setPen(QPen(QColor(90, 80, 60, 220), 5));
-        p.drawLine(QPointF(112, 124), QPointF(190, 120));
-        p.drawLine(QPointF(176, 120), QPointF(170, 170));
-        // The dark of the hood, and the eyes burning in it.
-        QPainterPath hood;
-        hood.moveTo(150, 44);
-        hood.cubicTo(182, 48, 190, 80, 184, 110);
-        hood.cubicTo(166, 120, 134, 120, 116, 110);
-        hood.cubicTo(110, 80, 118, 48, 150, 44);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(10, 30, 34, 250));
-        p.drawPath(hood);
-        for (const QPointF& eye : {QPointF(136, 82), QPointF(164, 82)}) {
-            glow(p, eye, 16, QColor(180, 255, 240, 200));
-            p.setBrush(QColor(240, 255, 250));
-            p.drawEllipse(eye, 5, 3);
-        }
-        // Hands held out, bony.
-        for (const QPointF& h : {QPointF(253, 246), QPointF(47, 246)}) {
-            p.setBrush(QColor(210, 240, 236, 220));
-            p.drawEllipse(h, 10, 14);
-            p.setPen(QPen(QColor(210, 240, 236, 220), 3, Qt::SolidLine, Qt::RoundCap));
-            for (int f = -1; f <= 1; ++f) p.drawLine(h + QPointF(f * 5, 10), h + QPointF(f * 7, 26));
-            p.setPen(Qt::NoPen);
-        }
-        // Mist at the hem.
-        QImage mist = canvas(designSize(img));
-        {
-            QPainter m(&mist);
-            fog(m, QRectF(0, 250, 300, 125), QColor(170, 230, 230), 0.9f, 30, 740);
-        }
-        p.drawImage(0, 0, mist);
+    Canvas c({300, 375});
+    QPainter& p = c.p;
+    // The hanged monk come back: a hooded shape of pale light that frays to nothing.
+    QPainterPath body;
+    body.moveTo(150, 20);
+    body.cubicTo(196, 24, 214, 70, 208, 112);
+    body.cubicTo(240, 140, 262, 200, 270, 236);  // reaching sleeve
+    body.lineTo(236, 250);
+    body.cubicTo(226, 230, 214, 210, 206, 200);
+    body.cubicTo(212, 260, 230, 320, 210, 370);
+    body.cubicTo(190, 340, 176, 372, 150, 350);
+    body.cubicTo(126, 372, 110, 340, 90, 370);
+    body.cubicTo(70, 320, 88, 260, 94, 200);
+    body.cubicTo(86, 210, 74, 230, 64, 250);
+    body.lineTo(30, 236);
+    body.cubicTo(38, 200, 60, 140, 92, 112);
+    body.cubicTo(86, 70, 104, 24, 150, 20);
+    Canvas halo(designSize(c.image));
+    halo.p.setPen(Qt::NoPen);
+    halo.p.setBrush(QColor(160, 230, 230, 200));
+    halo.p.drawPath(body);
+    QImage glowLayer = halo.take();
+    blur(glowLayer, 18);
+    p.drawImage(0, 0, glowLayer);
+    QLinearGradient fade(QPointF(0, 40), QPointF(0, 375));
+    fade.setColorAt(0, QColor(200, 240, 236, 235));
+    fade.setColorAt(0.6, QColor(150, 210, 210, 190));
+    fade.setColorAt(1, QColor(120, 190, 200, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fade);
+    p.drawPath(body);
+    // Folds of the robe, and the noose still round the neck.
+    p.setPen(QPen(QColor(80, 140, 150, 150), 2));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(120 + i * 20, 170), QPointF(110 + i * 26, 330));
+    p.setPen(QPen(QColor(90, 80, 60, 220), 5));
+    p.drawLine(QPointF(112, 124), QPointF(190, 120));
+    p.drawLine(QPointF(176, 120), QPointF(170, 170));
+    // The dark of the hood, and the eyes burning in it.
+    QPainterPath hood;
+    hood.moveTo(150, 44);
+    hood.cubicTo(182, 48, 190, 80, 184, 110);
+    hood.cubicTo(166, 120, 134, 120, 116, 110);
+    hood.cubicTo(110, 80, 118, 48, 150, 44);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 30, 34, 250));
+    p.drawPath(hood);
+    for (const QPointF& eye : {QPointF(136, 82), QPointF(164, 82)}) {
+        glow(p, eye, 16, QColor(180, 255, 240, 200));
+        p.setBrush(QColor(240, 255, 250));
+        p.drawEllipse(eye, 5, 3);
     }
-    return img;
+    // Hands held out, bony.
+    for (const QPointF& h : {QPointF(253, 246), QPointF(47, 246)}) {
+        p.setBrush(QColor(210, 240, 236, 220));
+        p.drawEllipse(h, 10, 14);
+        p.setPen(QPen(QColor(210, 240, 236, 220), 3, Qt::SolidLine, Qt::RoundCap));
+        for (int f = -1; f <= 1; ++f) p.drawLine(h + QPointF(f * 5, 10), h + QPointF(f * 7, 26));
+        p.setPen(Qt::NoPen);
+    }
+    // Mist at the hem.
+    Canvas mist(designSize(c.image));
+    fog(mist.p, QRectF(0, 250, 300, 125), QColor(170, 230, 230), 0.9f, 30, 740);
+    p.drawImage(0, 0, mist.take());
+    return c.take();
 }
 
 QImage wizard() {
-    QImage img = canvas({132, 226});
-    QPainter p(&img);
-    prepare(p);
+    Canvas c({132, 226});
+    QPainter& p = c.p;
     // The red robe with its tall hood, sleeves raised to cast.
     QPainterPath robe;
     robe.moveTo(66, 2);
@@ -497,14 +482,12 @@ QImage wizard() {
         for (int f = -1; f <= 1; ++f) p.drawLine(h, h + QPointF(f * 4, -9));
         p.setPen(Qt::NoPen);
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage vampire() {
-    QImage img = canvas({249, 530});
-    QPainter p(&img);
-    prepare(p);
+    Canvas c({249, 530});
+    QPainter& p = c.p;
     // The cape, black outside and blood red within, spread wide.
     QPainterPath cape;
     cape.moveTo(124, 70);
@@ -632,29 +615,26 @@ QImage vampire() {
             p.drawLine(h + QPointF(f * 7 + side * 2, -28), h + QPointF(f * 8 + side * 3, -36));
         p.setPen(Qt::NoPen);
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage icon(int size) {
     // Painted large once and shrunk, so small sizes stay clean.
-    QImage big = canvas({256, 256});
-    {
-        QPainter p(&big);
-        prepare(p);
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(4, 4, 248, 248), 40, 40);
-        p.setClipPath(tile);
-        QLinearGradient sky(QPointF(0, 0), QPointF(0, 256));
-        sky.setColorAt(0, QColor(10, 14, 30));
-        sky.setColorAt(1, QColor(60, 20, 30));
-        p.fillRect(QRectF(0, 0, 256, 256), sky);
-        moon(p, QPointF(170, 88), 50, 760);
-        house(p, QRectF(20, 110, 216, 150), 761, true, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(6, 6, 8));
-        p.drawRect(QRectF(0, 236, 256, 20));
-    }
+    Canvas c({256, 256});
+    QPainter& p = c.p;
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(4, 4, 248, 248), 40, 40);
+    p.setClipPath(tile);
+    QLinearGradient sky(QPointF(0, 0), QPointF(0, 256));
+    sky.setColorAt(0, QColor(10, 14, 30));
+    sky.setColorAt(1, QColor(60, 20, 30));
+    p.fillRect(QRectF(0, 0, 256, 256), sky);
+    moon(p, QPointF(170, 88), 50, 760);
+    house(p, QRectF(20, 110, 216, 150), 761, true, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(6, 6, 8));
+    p.drawRect(QRectF(0, 236, 256, 20));
+    const QImage big = c.take();
     return size == 256 ? big : big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -21,17 +21,6 @@ const QColor kFog(150, 166, 172);
 const QColor kRim(150, 170, 185);
 const QColor kWood(78, 62, 46);
 
-struct Scene {
-    QImage image;
-    QPainter p;
-    explicit Scene(QSize size = kRoom) : image(canvas(size, Qt::black)), p(&image) { prepare(p); }
-    QImage done(std::uint32_t seed, qreal vignetteStrength = 0.55) {
-        p.end();
-        finish(image, seed, vignetteStrength);
-        return image;
-    }
-};
-
 // A plank walk on stilts leading away from the eye toward the horizon.
 void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t seed) {
     const qreal f = bottom - horizon;  // the deck is one unit below the eye
@@ -42,7 +31,7 @@ void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t
     for (qreal z = 14; z >= 1.2; z -= 1.6)
         for (int side = -1; side <= 1; side += 2) {
             const qreal x = side * 0.56;
-            const QPointF top(sx(x, z), sy(1.45 - 0.1 * rng.uni(), z));
+            const QPointF top(sx(x, z), sy(1.45 - 0.1 * rng.uniform(), z));
             const QPointF foot(sx(x, z), sy(-0.35, z));
             const qreal w = std::max(1.5, f * 0.09 / z);
             stroke(p, foot, top, w, w * 0.9, QColor(30, 24, 18));
@@ -117,8 +106,8 @@ void swampShore(QPainter& p, qreal horizon, std::uint32_t seed, qreal moonX) {
 }  // namespace
 
 QImage pier() {
-    Scene s;
-    QPainter& p = s.p;
+    Canvas canvas(kRoom, Qt::black);
+    QPainter& p = canvas.p;
     const qreal horizon = 300;
     nightSky(p, QRectF(0, 0, 745, horizon), QColor(5, 8, 14), QColor(44, 56, 64), 11, 0.45f);
     moon(p, QPointF(560, 105), 30, 3);
@@ -132,12 +121,12 @@ QImage pier() {
     reeds(p, 0, 200, 609, 170, 90, rng, QColor(34, 40, 26));
     reeds(p, 560, 745, 609, 150, 80, rng, QColor(34, 40, 26));
     fog(p, QRectF(-40, 430, 830, 200), kFog, 0.28f, 120, 22);
-    return s.done(51);
+    return canvas.done(51);
 }
 
 QImage gate() {
-    Scene s;
-    QPainter& p = s.p;
+    Canvas canvas(kRoom, Qt::black);
+    QPainter& p = canvas.p;
     nightSky(p, QRectF(0, 0, 745, 380), QColor(5, 7, 12), QColor(46, 56, 62), 13, 0.5f);
     moon(p, QPointF(150, 86), 26, 4);
     house(p, QRectF(170, 96, 420, 270), 6, true, true);
@@ -161,12 +150,12 @@ QImage gate() {
     }
     ironGate(p, QRectF(90, 140, 565, 460), 66);
     reeds(p, 0, 745, 609, 70, 160, rng, QColor(30, 36, 24));
-    return s.done(67);
+    return canvas.done(67);
 }
 
 QImage courtyard() {
-    Scene s;
-    QPainter& p = s.p;
+    Canvas canvas(kRoom, Qt::black);
+    QPainter& p = canvas.p;
     nightSky(p, QRectF(0, 0, 745, 300), QColor(4, 6, 10), QColor(40, 50, 56), 14, 0.5f);
     moon(p, QPointF(660, 62), 22, 5);
     house(p, QRectF(70, 10, 600, 330), 7, true, true);
@@ -257,12 +246,12 @@ QImage courtyard() {
     p.restore();
     reeds(p, 0, 745, 609, 60, 200, rng, QColor(34, 40, 26));
     fog(p, QRectF(-40, 300, 830, 140), kFog, 0.3f, 90, 81);
-    return s.done(82);
+    return canvas.done(82);
 }
 
 QImage graveyard() {
-    Scene s;
-    QPainter& p = s.p;
+    Canvas canvas(kRoom, Qt::black);
+    QPainter& p = canvas.p;
     const qreal horizon = 290;
     nightSky(p, QRectF(0, 0, 745, horizon), QColor(4, 6, 10), QColor(48, 58, 62), 15, 0.55f);
     moon(p, QPointF(118, 78), 28, 6);
@@ -275,7 +264,7 @@ QImage graveyard() {
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 18; ++i) {
-        const qreal t = rng.uni();
+        const qreal t = rng.uniform();
         const QPointF c(rng.range(0, 745), horizon + 20 + t * 300);
         QRadialGradient g(c, 30 + t * 60);
         g.setColorAt(0, QColor(80, 94, 100, 100));
@@ -341,12 +330,12 @@ QImage graveyard() {
     deadTree(p, QPointF(650, 360), 280, rng, QColor(6, 8, 10), -0.1);
     fog(p, QRectF(-40, horizon - 20, 830, 160), kFog, 0.55f, 80, 93);
     fog(p, QRectF(-40, 480, 830, 160), kFog, 0.3f, 110, 94);
-    return s.done(95);
+    return canvas.done(95);
 }
 
 QImage backyard() {
-    Scene s;
-    QPainter& p = s.p;
+    Canvas canvas(kRoom, Qt::black);
+    QPainter& p = canvas.p;
     const qreal horizon = 330;
     nightSky(p, QRectF(0, 0, 745, horizon), QColor(4, 6, 10), QColor(42, 54, 60), 17, 0.5f);
     moon(p, QPointF(470, 76), 24, 7);
@@ -393,12 +382,12 @@ QImage backyard() {
     p.restore();
     reeds(p, 200, 745, 456, 60, 120, rng, QColor(30, 34, 22));
     fog(p, QRectF(-40, 500, 830, 120), kFog, 0.2f, 100, 104);
-    return s.done(105);
+    return canvas.done(105);
 }
 
 QImage forestEdge() {
-    Scene s;
-    QPainter& p = s.p;
+    Canvas canvas(kRoom, Qt::black);
+    QPainter& p = canvas.p;
     nightSky(p, QRectF(0, 0, 745, 300), QColor(4, 6, 10), QColor(30, 40, 46), 19, 0.3f);
     moon(p, QPointF(140, 60), 20, 8);
     // The wall of the forest: trunk after trunk into darkness.
@@ -461,12 +450,12 @@ QImage forestEdge() {
         p.drawLine(QPointF(st.x, st.y - h), QPointF(st.x + st.r * 0.7, st.y - h - ry * 0.3));
     }
     reeds(p, 0, 745, 609, 40, 120, rng, QColor(34, 36, 24));
-    return s.done(115);
+    return canvas.done(115);
 }
 
 QImage gallows(bool monkHanging) {
-    Scene s;
-    QPainter& p = s.p;
+    Canvas canvas(kRoom, Qt::black);
+    QPainter& p = canvas.p;
     nightSky(p, QRectF(0, 0, 745, 420), QColor(4, 6, 12), QColor(52, 62, 70), 20, 0.45f);
     const QPointF moonAt(455, 250);
     moon(p, moonAt, 78, 9);
@@ -509,12 +498,12 @@ QImage gallows(bool monkHanging) {
     }
     Rng rng(25);
     reeds(p, 200, 745, 609, 50, 110, rng, QColor(30, 32, 24));
-    return s.done(26);
+    return canvas.done(26);
 }
 
 QImage estate(QSize size) {
-    Scene s(size);
-    QPainter& p = s.p;
+    Canvas canvas(size, Qt::black);
+    QPainter& p = canvas.p;
     p.scale(size.width() / 640.0, size.height() / 480.0);
     const qreal horizon = 300;
     // Dark sky at upper left, where the title lies over it.
@@ -539,7 +528,7 @@ QImage estate(QSize size) {
     reeds(p, 0, 200, 480, 140, 70, rng, QColor(30, 34, 22));
     reeds(p, 480, 640, 480, 110, 50, rng, QColor(30, 34, 22));
     fog(p, QRectF(-40, 380, 720, 120), kFog, 0.3f, 90, 37);
-    return s.done(38);
+    return canvas.done(38);
 }
 
 }  // namespace scenes

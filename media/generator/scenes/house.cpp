@@ -281,9 +281,8 @@ void deadMaid(QPainter& p, QPointF seat, qreal s) {
 
 // A text plate painted onto a wall quad.
 QImage plaque(const QString& text, QSize size) {
-    QImage img = canvas(size, QColor(40, 30, 18));
-    QPainter p(&img);
-    prepare(p);
+    Canvas c(size, QColor(40, 30, 18));
+    QPainter& p = c.p;
     p.setPen(QPen(QColor(20, 12, 6), 3));
     const QRect all(QPoint(0, 0), size);
     p.drawRect(all.adjusted(1, 1, -2, -2));
@@ -294,13 +293,13 @@ QImage plaque(const QString& text, QSize size) {
     p.setFont(f);
     p.setPen(QColor(200, 170, 100));
     p.drawText(all, Qt::AlignCenter, text);
-    return img;
+    return c.take();
 }
 
 }  // namespace
 
 QImage hall() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 9, 5, 12, 1.6, 400);
     r.shell(p, {Walls::Wallpaper, Floor::Tiles, QColor(64, 44, 40), QColor(84, 80, 74), QColor(30, 26, 24)}, 200);
@@ -341,11 +340,11 @@ QImage hall() {
     cobweb(p, QPointF(0, 0), 110, 0, 225);
     cobweb(p, QPointF(745, 0), 90, 1, 226);
     gloom(p, 0.8);
-    return c.done(227);
+    return c.done(227, kIndoorVignette);
 }
 
 QImage diningRoom(bool daggerOnPlate) {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5.5, 3.2, 8, 1.75, 420);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(70, 30, 30), QColor(58, 42, 30), QColor(26, 20, 18)}, 230);
@@ -389,11 +388,11 @@ QImage diningRoom(bool daggerOnPlate) {
     candle(p, r.at(0.15, 0.8, 4.9), r.scaleAt(4.9) * 0.24);
     cobweb(p, QPointF(0, 0), 80, 0, 238);
     gloom(p, 0.8);
-    return c.done(239);
+    return c.done(239, kIndoorVignette);
 }
 
 QImage bathroom(bool drained) {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5, 3, 6.5, 1.7, 420);
     r.shell(p, {Walls::Tiles, Floor::Tiles, QColor(92, 104, 96), QColor(70, 74, 70), QColor(30, 30, 28)}, 240);
@@ -427,11 +426,11 @@ QImage bathroom(bool drained) {
     r.window(p, 0, 0.6, 1.6, 1.6, 2.5, 244, true);
     bathtub(p, r, {0.5, 0, 3.7}, drained);
     gloom(p, 0.8);
-    return c.done(drained ? 245 : 246);
+    return c.done(drained ? 245 : 246, kIndoorVignette);
 }
 
 QImage landing() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 3.4, 3.0, 10, 1.6, 400);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(60, 46, 36), QColor(54, 40, 28), QColor(22, 18, 16)}, 250);
@@ -459,11 +458,11 @@ QImage landing() {
     drawOnto(p, r.onSide(1, 5.9, 5.0, 1.5, 2.4), painting({120, 110}, 2, 256));
     cobweb(p, QPointF(745, 0), 100, 1, 257);
     gloom(p, 0.9);
-    return c.done(258);
+    return c.done(258, kIndoorVignette);
 }
 
 QImage bedroom() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5.5, 3.2, 7, 1.7, 420);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(50, 62, 50), QColor(56, 42, 30), QColor(24, 22, 20)}, 260);
@@ -505,11 +504,11 @@ QImage bedroom() {
     p.restore();
     cobweb(p, QPointF(0, 0), 90, 0, 269);
     gloom(p, 0.8);
-    return c.done(270);
+    return c.done(270, kIndoorVignette);
 }
 
 QImage servantsRoom() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5, 3, 6.5, 1.6, 420);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(66, 60, 40), QColor(52, 40, 30), QColor(24, 22, 20)}, 280);
@@ -560,11 +559,11 @@ QImage servantsRoom() {
     // The air is thick and sick.
     fog(p, QRectF(0, 150, 745, 400), QColor(90, 110, 70), 0.25f, 70, 290);
     gloom(p, 0.9);
-    return c.done(291);
+    return c.done(291, kIndoorVignette);
 }
 
 QImage corridor() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 3.2, 3.0, 14, 1.6, 400);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(44, 52, 58), QColor(50, 38, 28), QColor(22, 20, 20)}, 300);
@@ -588,11 +587,11 @@ QImage corridor() {
     }
     cobweb(p, QPointF(0, 0), 100, 0, 307);
     gloom(p, 0.95);
-    return c.done(308);
+    return c.done(308, kIndoorVignette);
 }
 
 QImage livingRoom() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.2, 7, 1.6, 420);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(60, 40, 46), QColor(54, 40, 30), QColor(24, 20, 20)}, 310);
@@ -633,11 +632,11 @@ QImage livingRoom() {
     cobweb(p, QPointF(745, 0), 120, 1, 320);
     cobweb(p, r.at(-3, 3.2, 7), 50, 0, 321);
     gloom(p, 0.85);
-    return c.done(322);
+    return c.done(322, kIndoorVignette);
 }
 
 QImage guestRoom() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 4, 2.8, 5.5, 1.6, 430);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(104, 62, 74), QColor(60, 44, 30), QColor(30, 26, 24)}, 330);
@@ -681,11 +680,11 @@ QImage guestRoom() {
     table(p, r, {-0.85, 0, 3.0}, {-0.15, 0.7, 3.6}, kOak, 339);
     chair(p, r, {-0.3, 0.45, 2.4}, true, kOak, 340);
     gloom(p, 0.8);
-    return c.done(341);
+    return c.done(341, kIndoorVignette);
 }
 
 QImage trophyRoom() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 8, 3.6, 9, 1.6, 400);
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(40, 56, 44), QColor(60, 44, 30), QColor(24, 22, 20)}, 350);
@@ -730,11 +729,11 @@ QImage trophyRoom() {
     sconce(p, r, -1, 7.4, 2.0, true);
     cobweb(p, QPointF(745, 0), 110, 1, 378);
     gloom(p, 0.85);
-    return c.done(379);
+    return c.done(379, kIndoorVignette);
 }
 
 QImage library() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.6, 8, 1.6, 410);
     r.shell(p, {Walls::Stone, Floor::Boards, QColor(54, 52, 50), QColor(50, 38, 28), QColor(22, 20, 20)}, 380);
@@ -762,11 +761,11 @@ QImage library() {
     dust(p, QRectF(200, 160, 360, 360), 260, 388);
     cobweb(p, QPointF(0, 0), 120, 0, 389);
     gloom(p, 0.7);
-    return c.done(390);
+    return c.done(390, kIndoorVignette);
 }
 
 QImage workshop() {
-    Canvas c;
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5, 2.8, 6, 1.6, 420);
     r.shell(p, {Walls::Planks, Floor::Boards, QColor(70, 54, 40), QColor(66, 56, 44), QColor(26, 22, 18)}, 400);
@@ -818,7 +817,7 @@ QImage workshop() {
     cobweb(p, QPointF(0, 0), 110, 0, 405);
     cobweb(p, QPointF(745, 0), 80, 1, 406);
     gloom(p, 0.8);
-    return c.done(407);
+    return c.done(407, kIndoorVignette);
 }
 
 }  // namespace scenes
