@@ -142,7 +142,7 @@ QImage cellar() {
     for (size_t i = 0; i < std::size(rats); ++i)
         rat(p, r.at(rats[i]), r.scaleAt(rats[i].z) * 0.009, i % 2 == 0, false, 550 + static_cast<std::uint32_t>(i));
     cobweb(p, QPointF(0, 0), 120, 0, 560);
-    cobweb(p, QPointF(745, 0), 100, 1, 561);
+    cobweb(p, QPointF(kRoom.width(), 0), 100, 1, 561);
     heldCandle(p);
     gloom(p, 1.0);
     return c.done(562, kIndoorVignette);
@@ -178,7 +178,7 @@ QImage passage() {
             580 + static_cast<std::uint32_t>(i));
     }
     // Cold breath of the dark ahead.
-    fog(p, QRectF(0, 300, 745, 300), QColor(120, 140, 160), 0.35f, 50, 590);
+    fog(p, QRectF(0, 300, kRoom.width(), 300), QColor(120, 140, 160), 0.35f, 50, 590);
     heldCandle(p);
     gloom(p, 1.1);
     return c.done(591, kIndoorVignette);
@@ -232,7 +232,7 @@ QImage crypt(bool slabOpen) {
     candle(p, r.at(-0.65, 0.5, 3.8), r.scaleAt(3.8) * 0.25);
     candle(p, r.at(0.65, 0.5, 3.8), r.scaleAt(3.8) * 0.25);
     if (slabOpen) dust(p, QRectF(280, 80, 200, 380), 200, 615);
-    fog(p, QRectF(0, 420, 745, 190), QColor(120, 130, 140), 0.3f, 60, 616);
+    fog(p, QRectF(0, 420, kRoom.width(), 190), QColor(120, 130, 140), 0.3f, 60, 616);
     gloom(p, 0.95);
     return c.done(slabOpen ? 617 : 618, kIndoorVignette);
 }

@@ -20,6 +20,9 @@ namespace {
 const QColor kFog(150, 166, 172);
 const QColor kRim(150, 170, 185);
 const QColor kWood(78, 62, 46);
+// The room picture's right and bottom edges, where the grounds run off it.
+constexpr int kRight = kRoom.width();
+constexpr int kBottom = kRoom.height();
 
 // A plank walk on stilts leading away from the eye toward the horizon.
 void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t seed) {
@@ -95,12 +98,12 @@ void sunkenBoat(QPainter& p, QPointF waterline, qreal size) {
 }
 
 void swampShore(QPainter& p, qreal horizon, std::uint32_t seed, qreal moonX) {
-    treeLine(p, QRectF(0, horizon - 70, kRoom.width(), 72), QColor(12, 16, 20), seed, 1.0);
+    treeLine(p, QRectF(0, horizon - 70, kRight, 72), QColor(12, 16, 20), seed, 1.0);
     Rng rng(seed);
     for (int i = 0; i < 6; ++i)
-        deadTree(p, QPointF(rng.range(0, kRoom.width()), horizon), rng.range(60, 130), rng, QColor(10, 13, 16),
+        deadTree(p, QPointF(rng.range(0, kRight), horizon), rng.range(60, 130), rng, QColor(10, 13, 16),
                  rng.range(-0.2, 0.2));
-    swampWater(p, QRectF(0, horizon, kRoom.width(), kRoom.height() - horizon), moonX, seed + 1);
+    swampWater(p, QRectF(0, horizon, kRight, kBottom - horizon), moonX, seed + 1);
 }
 
 }  // namespace
@@ -109,17 +112,17 @@ QImage pier() {
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
     const qreal horizon = 300;
-    nightSky(p, QRectF(0, 0, 745, horizon), QColor(5, 8, 14), QColor(44, 56, 64), 11, 0.45f);
+    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(5, 8, 14), QColor(44, 56, 64), 11, 0.45f);
     moon(p, QPointF(560, 105), 30, 3);
     // Far off on the shore, the estate waits with one window lit.
     house(p, QRectF(330, horizon - 46, 80, 46), 5, true, false);
     swampShore(p, horizon, 12, 560);
     fog(p, QRectF(-40, horizon - 60, 830, 130), kFog, 0.55f, 90, 21);
     sunkenBoat(p, QPointF(150, 440), 120);
-    plankWalk(p, horizon, 609, 372, 31);
+    plankWalk(p, horizon, kBottom, kRight / 2, 31);
     Rng rng(41);
-    reeds(p, 0, 200, 609, 170, 90, rng, QColor(34, 40, 26));
-    reeds(p, 560, 745, 609, 150, 80, rng, QColor(34, 40, 26));
+    reeds(p, 0, 200, kBottom, 170, 90, rng, QColor(34, 40, 26));
+    reeds(p, 560, kRight, kBottom, 150, 80, rng, QColor(34, 40, 26));
     fog(p, QRectF(-40, 430, 830, 200), kFog, 0.28f, 120, 22);
     return canvas.done(51);
 }
@@ -127,7 +130,7 @@ QImage pier() {
 QImage gate() {
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, 745, 380), QColor(5, 7, 12), QColor(46, 56, 62), 13, 0.5f);
+    nightSky(p, QRectF(0, 0, kRight, 380), QColor(5, 7, 12), QColor(46, 56, 62), 13, 0.5f);
     moon(p, QPointF(150, 86), 26, 4);
     house(p, QRectF(170, 96, 420, 270), 6, true, true);
     Rng rng(61);
@@ -135,10 +138,10 @@ QImage gate() {
     deadTree(p, QPointF(700, 395), 260, rng, QColor(8, 10, 12), -0.2);
     // The drive to the door, overgrown.
     QPolygonF earth;
-    earth << QPointF(0, 360) << QPointF(745, 360) << QPointF(745, 609) << QPointF(0, 609);
+    earth << QPointF(0, 360) << QPointF(kRight, 360) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
     ground(p, earth, QColor(12, 14, 12), QColor(50, 52, 44), 62);
     QPolygonF path;
-    path << QPointF(350, 366) << QPointF(400, 366) << QPointF(560, 609) << QPointF(200, 609);
+    path << QPointF(350, 366) << QPointF(400, 366) << QPointF(560, kBottom) << QPointF(200, kBottom);
     ground(p, path, QColor(30, 30, 28), QColor(84, 80, 70), 63);
     fog(p, QRectF(-40, 300, 830, 140), kFog, 0.6f, 80, 64);
     // The low wall the gate stands in.
@@ -149,14 +152,14 @@ QImage gate() {
         textured(p, w, QColor(30, 32, 32), QColor(60, 62, 58), 5, 65 + side, 1.2f);
     }
     ironGate(p, QRectF(90, 140, 565, 460), 66);
-    reeds(p, 0, 745, 609, 70, 160, rng, QColor(30, 36, 24));
+    reeds(p, 0, kRight, kBottom, 70, 160, rng, QColor(30, 36, 24));
     return canvas.done(67);
 }
 
 QImage courtyard() {
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, 745, 300), QColor(4, 6, 10), QColor(40, 50, 56), 14, 0.5f);
+    nightSky(p, QRectF(0, 0, kRight, 300), QColor(4, 6, 10), QColor(40, 50, 56), 14, 0.5f);
     moon(p, QPointF(660, 62), 22, 5);
     house(p, QRectF(70, 10, 600, 330), 7, true, true);
     // West: crooked stones of the graveyard; east: the workshop's corner.
@@ -165,17 +168,17 @@ QImage courtyard() {
     QPainterPath shed;
     shed.moveTo(640, 352);
     shed.lineTo(640, 250);
-    shed.lineTo(745, 220);
-    shed.lineTo(745, 352);
+    shed.lineTo(kRight, 220);
+    shed.lineTo(kRight, 352);
     shed.closeSubpath();
     textured(p, shed, QColor(20, 16, 12), QColor(64, 50, 36), 6, 75, 1.5f);
     p.save();
     p.setPen(QPen(QColor(0, 0, 0, 170), 1.4));
-    for (int x = 650; x < 745; x += 12) p.drawLine(QPointF(x, 352), QPointF(x, 250 - (x - 640) * 0.29));
+    for (int x = 650; x < kRight; x += 12) p.drawLine(QPointF(x, 352), QPointF(x, 250 - (x - 640) * 0.29));
     p.restore();
     // Cobbles, heaved and grown over.
     QPolygonF yard;
-    yard << QPointF(0, 340) << QPointF(745, 340) << QPointF(745, 609) << QPointF(0, 609);
+    yard << QPointF(0, 340) << QPointF(kRight, 340) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
     ground(p, yard, QColor(12, 13, 11), QColor(42, 44, 38), 76);
     Rng rng(77);
     p.save();
@@ -184,12 +187,12 @@ QImage courtyard() {
     for (int row = 0; row < 16; ++row) {
         const qreal y = 345 + row * row * 1.05 + row * 2;
         const qreal w = 10 + row * 3.2;
-        for (qreal x = -(row % 2) * w / 2; x < 745; x += w)
+        for (qreal x = -(row % 2) * w / 2; x < kRight; x += w)
             p.drawRoundedRect(QRectF(x + rng.range(-1, 1), y, w * 0.9, 2 + row * 0.9), 3, 3);
     }
     p.restore();
     // The fountain: a cracked basin of black water, its column snapped off.
-    const QPointF c(372, 478);
+    const QPointF c(kRight / 2, 478);
     QPainterPath basin;
     basin.addEllipse(c, 170, 44);
     basin.addRect(QRectF(c.x() - 170, c.y(), 340, 44));
@@ -244,7 +247,7 @@ QImage courtyard() {
     bowl.closeSubpath();
     textured(p, bowl, QColor(44, 46, 46), QColor(90, 92, 88), 4, 80, 1.2f);
     p.restore();
-    reeds(p, 0, 745, 609, 60, 200, rng, QColor(34, 40, 26));
+    reeds(p, 0, kRight, kBottom, 60, 200, rng, QColor(34, 40, 26));
     fog(p, QRectF(-40, 300, 830, 140), kFog, 0.3f, 90, 81);
     return canvas.done(82);
 }
@@ -253,19 +256,19 @@ QImage graveyard() {
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
     const qreal horizon = 290;
-    nightSky(p, QRectF(0, 0, 745, horizon), QColor(4, 6, 10), QColor(48, 58, 62), 15, 0.55f);
+    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(4, 6, 10), QColor(48, 58, 62), 15, 0.55f);
     moon(p, QPointF(118, 78), 28, 6);
-    treeLine(p, QRectF(0, horizon - 60, 745, 62), QColor(10, 13, 16), 16);
+    treeLine(p, QRectF(0, horizon - 60, kRight, 62), QColor(10, 13, 16), 16);
     // Swampy mud with pools of sky.
     QPolygonF mud;
-    mud << QPointF(0, horizon) << QPointF(745, horizon) << QPointF(745, 609) << QPointF(0, 609);
+    mud << QPointF(0, horizon) << QPointF(kRight, horizon) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
     ground(p, mud, QColor(10, 12, 8), QColor(44, 44, 32), 90);
     Rng rng(91);
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 18; ++i) {
         const qreal t = rng.uniform();
-        const QPointF c(rng.range(0, 745), horizon + 20 + t * 300);
+        const QPointF c(rng.range(0, kRight), horizon + 20 + t * 300);
         QRadialGradient g(c, 30 + t * 60);
         g.setColorAt(0, QColor(80, 94, 100, 100));
         g.setColorAt(1, QColor(40, 50, 54, 0));
@@ -274,7 +277,7 @@ QImage graveyard() {
     }
     p.restore();
     // The domed tomb in the middle.
-    const qreal tx = 372, base = 392;
+    const qreal tx = kRight / 2, base = 392;
     QPainterPath tomb;
     tomb.addRect(QRectF(tx - 100, base - 120, 200, 120));
     tomb.addRect(QRectF(tx - 112, base - 134, 224, 16));
@@ -318,7 +321,7 @@ QImage graveyard() {
         qreal x, y;
     };
     std::vector<Grave> graves;
-    for (int i = 0; i < 26; ++i) graves.push_back({rng.range(-10, 755), rng.range(horizon + 20, 600)});
+    for (int i = 0; i < 26; ++i) graves.push_back({rng.range(-10, kRight + 10), rng.range(horizon + 20, 600)});
     std::sort(graves.begin(), graves.end(), [](const Grave& a, const Grave& b) { return a.y < b.y; });
     for (size_t i = 0; i < graves.size(); ++i) {
         const Grave& g = graves[i];
@@ -337,14 +340,14 @@ QImage backyard() {
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
     const qreal horizon = 330;
-    nightSky(p, QRectF(0, 0, 745, horizon), QColor(4, 6, 10), QColor(42, 54, 60), 17, 0.5f);
+    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(4, 6, 10), QColor(42, 54, 60), 17, 0.5f);
     moon(p, QPointF(470, 76), 24, 7);
     // Far to the east, on the cliff, the gallows.
     QPainterPath cliff;
     cliff.moveTo(560, horizon);
     cliff.lineTo(600, 258);
-    cliff.lineTo(745, 250);
-    cliff.lineTo(745, horizon);
+    cliff.lineTo(kRight, 250);
+    cliff.lineTo(kRight, horizon);
     cliff.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(12, 14, 16));
@@ -355,7 +358,7 @@ QImage backyard() {
     p.setBrush(QColor(10, 10, 12));
     p.drawEllipse(QPointF(655, 230), 3.5, 10);
     treeLine(p, QRectF(0, horizon - 50, 560, 52), QColor(12, 15, 18), 18);
-    swampWater(p, QRectF(0, horizon, 745, 130), 470, 19, 0.9);
+    swampWater(p, QRectF(0, horizon, kRight, 130), 470, 19, 0.9);
     Rng rng(101);
     for (int i = 0; i < 5; ++i)
         deadTree(p, QPointF(rng.range(260, 720), horizon + rng.range(6, 40)), rng.range(70, 140), rng,
@@ -365,12 +368,13 @@ QImage backyard() {
     house(p, QRectF(-380, 40, 640, 440), 8, false, false);
     // Hard, dry ground cracked into plates.
     QPolygonF yard;
-    yard << QPointF(0, 450) << QPointF(180, 440) << QPointF(745, 452) << QPointF(745, 609) << QPointF(0, 609);
+    yard << QPointF(0, 450) << QPointF(180, 440) << QPointF(kRight, 452) << QPointF(kRight, kBottom)
+         << QPointF(0, kBottom);
     ground(p, yard, QColor(18, 17, 14), QColor(58, 52, 42), 103);
     p.save();
     p.setPen(QPen(QColor(6, 5, 4, 210), 1.5));
     for (int i = 0; i < 40; ++i) {
-        QPointF a(rng.range(0, 745), rng.range(455, 609));
+        QPointF a(rng.range(0, kRight), rng.range(455, kBottom));
         QPolygonF crack;
         crack << a;
         for (int k = 0; k < 5; ++k) {
@@ -380,7 +384,7 @@ QImage backyard() {
         p.drawPolyline(crack);
     }
     p.restore();
-    reeds(p, 200, 745, 456, 60, 120, rng, QColor(30, 34, 22));
+    reeds(p, 200, kRight, 456, 60, 120, rng, QColor(30, 34, 22));
     fog(p, QRectF(-40, 500, 830, 120), kFog, 0.2f, 100, 104);
     return canvas.done(105);
 }
@@ -388,18 +392,18 @@ QImage backyard() {
 QImage forestEdge() {
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, 745, 300), QColor(4, 6, 10), QColor(30, 40, 46), 19, 0.3f);
+    nightSky(p, QRectF(0, 0, kRight, 300), QColor(4, 6, 10), QColor(30, 40, 46), 19, 0.3f);
     moon(p, QPointF(140, 60), 20, 8);
     // The wall of the forest: trunk after trunk into darkness.
     Rng rng(111);
     for (int layer = 0; layer < 3; ++layer) {
         const QColor c = layer == 0 ? QColor(24, 30, 34) : layer == 1 ? QColor(14, 18, 20) : QColor(6, 8, 9);
-        treeLine(p, QRectF(0, 40 + layer * 30, 745, 120), c, 112 + static_cast<std::uint32_t>(layer), 1.6);
+        treeLine(p, QRectF(0, 40 + layer * 30, kRight, 120), c, 112 + static_cast<std::uint32_t>(layer), 1.6);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
-        p.drawRect(QRectF(0, 150 + layer * 30, 745, 300));
+        p.drawRect(QRectF(0, 150 + layer * 30, kRight, 300));
         for (int i = 0; i < 16; ++i) {
-            const qreal x = rng.range(-20, 765), w = rng.range(8, 26) * (1 + layer * 0.6);
+            const qreal x = rng.range(-20, kRight + 20), w = rng.range(8, 26) * (1 + layer * 0.6);
             stroke(p, QPointF(x, 430), QPointF(x + rng.range(-12, 12), 60), w, w * 0.6, shade(c, 1.35));
         }
         fog(p, QRectF(-40, 240 + layer * 30, 830, 160), kFog, 0.22f, 60, 113 + static_cast<std::uint32_t>(layer));
@@ -413,13 +417,13 @@ QImage forestEdge() {
     }
     // The clearing, chips and sawdust.
     QPolygonF clearing;
-    clearing << QPointF(0, 420) << QPointF(745, 410) << QPointF(745, 609) << QPointF(0, 609);
+    clearing << QPointF(0, 420) << QPointF(kRight, 410) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
     ground(p, clearing, QColor(20, 20, 14), QColor(66, 60, 44), 114);
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 260; ++i) {
         p.setBrush(QColor(150, 130, 96, rng.irange(50, 140)));
-        p.drawEllipse(QPointF(rng.range(0, 745), rng.range(430, 609)), rng.range(1, 3.5), rng.range(0.6, 1.6));
+        p.drawEllipse(QPointF(rng.range(0, kRight), rng.range(430, kBottom)), rng.range(1, 3.5), rng.range(0.6, 1.6));
     }
     p.restore();
     // The heap of cut stumps.
@@ -449,28 +453,28 @@ QImage forestEdge() {
         p.setPen(QPen(QColor(40, 28, 18, 200), 1.2));
         p.drawLine(QPointF(st.x, st.y - h), QPointF(st.x + st.r * 0.7, st.y - h - ry * 0.3));
     }
-    reeds(p, 0, 745, 609, 40, 120, rng, QColor(34, 36, 24));
+    reeds(p, 0, kRight, kBottom, 40, 120, rng, QColor(34, 36, 24));
     return canvas.done(115);
 }
 
 QImage gallows(bool monkHanging) {
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, 745, 420), QColor(4, 6, 12), QColor(52, 62, 70), 20, 0.45f);
+    nightSky(p, QRectF(0, 0, kRight, 420), QColor(4, 6, 12), QColor(52, 62, 70), 20, 0.45f);
     const QPointF moonAt(455, 250);
     moon(p, moonAt, 78, 9);
     // Far below the cliff, the swamp under fog.
-    treeLine(p, QRectF(0, 380, 745, 40), QColor(16, 20, 24), 21, 0.6);
-    swampWater(p, QRectF(0, 418, 745, 191), 455, 22, 0.6);
+    treeLine(p, QRectF(0, 380, kRight, 40), QColor(16, 20, 24), 21, 0.6);
+    swampWater(p, QRectF(0, 418, kRight, kBottom - 418), 455, 22, 0.6);
     fog(p, QRectF(-40, 330, 830, 200), kFog, 0.7f, 80, 23);
     // The cliff top.
     QPainterPath cliff;
-    cliff.moveTo(745, 609);
-    cliff.lineTo(140, 609);
+    cliff.moveTo(kRight, kBottom);
+    cliff.lineTo(140, kBottom);
     cliff.lineTo(150, 520);
     cliff.lineTo(190, 480);
     cliff.lineTo(230, 468);
-    cliff.cubicTo(400, 450, 600, 455, 745, 440);
+    cliff.cubicTo(400, 450, 600, 455, kRight, 440);
     cliff.closeSubpath();
     textured(p, cliff, QColor(10, 11, 10), QColor(44, 46, 40), 12, 24, 1.8f);
     p.save();
@@ -497,7 +501,7 @@ QImage gallows(bool monkHanging) {
         lyingMonk(p, QPointF(452, 462), 1.15, kRim);
     }
     Rng rng(25);
-    reeds(p, 200, 745, 609, 50, 110, rng, QColor(30, 32, 24));
+    reeds(p, 200, kRight, kBottom, 50, 110, rng, QColor(30, 32, 24));
     return canvas.done(26);
 }
 

@@ -338,7 +338,7 @@ QImage hall() {
     chandelier(p, r.at(0, 5, 6), 70, 70);
     dust(p, QRectF(420, 120, 300, 380), 260, 224);
     cobweb(p, QPointF(0, 0), 110, 0, 225);
-    cobweb(p, QPointF(745, 0), 90, 1, 226);
+    cobweb(p, QPointF(kRoom.width(), 0), 90, 1, 226);
     gloom(p, 0.8);
     return c.done(227, kIndoorVignette);
 }
@@ -456,7 +456,7 @@ QImage landing() {
     r.door(p, -1, 5.4, 6.4, 2.1, kOak, false, 255);
     sconce(p, r, -1, 4.4, 1.9, true);
     drawOnto(p, r.onSide(1, 5.9, 5.0, 1.5, 2.4), painting({120, 110}, 2, 256));
-    cobweb(p, QPointF(745, 0), 100, 1, 257);
+    cobweb(p, QPointF(kRoom.width(), 0), 100, 1, 257);
     gloom(p, 0.9);
     return c.done(258, kIndoorVignette);
 }
@@ -557,7 +557,7 @@ QImage servantsRoom() {
     }
     p.restore();
     // The air is thick and sick.
-    fog(p, QRectF(0, 150, 745, 400), QColor(90, 110, 70), 0.25f, 70, 290);
+    fog(p, QRectF(0, 150, kRoom.width(), 400), QColor(90, 110, 70), 0.25f, 70, 290);
     gloom(p, 0.9);
     return c.done(291, kIndoorVignette);
 }
@@ -629,7 +629,7 @@ QImage livingRoom() {
         p.restore();
     }
     cobweb(p, QPointF(0, 0), 130, 0, 319);
-    cobweb(p, QPointF(745, 0), 120, 1, 320);
+    cobweb(p, QPointF(kRoom.width(), 0), 120, 1, 320);
     cobweb(p, r.at(-3, 3.2, 7), 50, 0, 321);
     gloom(p, 0.85);
     return c.done(322, kIndoorVignette);
@@ -727,7 +727,7 @@ QImage trophyRoom() {
     stroke(p, foot + QPointF(38 * s, -190 * s), foot + QPointF(38 * s, 0), 3 * s, 3 * s, QColor(80, 60, 40));
     sconce(p, r, 1, 3.6, 2.0, true);
     sconce(p, r, -1, 7.4, 2.0, true);
-    cobweb(p, QPointF(745, 0), 110, 1, 378);
+    cobweb(p, QPointF(kRoom.width(), 0), 110, 1, 378);
     gloom(p, 0.85);
     return c.done(379, kIndoorVignette);
 }
@@ -815,7 +815,7 @@ QImage workshop() {
         p.drawEllipse(pile, 50, 12);
     }
     cobweb(p, QPointF(0, 0), 110, 0, 405);
-    cobweb(p, QPointF(745, 0), 80, 1, 406);
+    cobweb(p, QPointF(kRoom.width(), 0), 80, 1, 406);
     gloom(p, 0.8);
     return c.done(407, kIndoorVignette);
 }
