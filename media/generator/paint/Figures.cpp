@@ -14,13 +14,12 @@ constexpr qreal kPi = 3.14159265358979;
 
 // Fills a silhouette with a thin moonlit rim on its left.
 void silhouette(QPainter& p, const QPainterPath& shape, const QColor& body, const QColor& rim, qreal rimWidth) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(rim);
     p.drawPath(shape.translated(-rimWidth, -rimWidth * 0.4));
     p.setBrush(body);
     p.drawPath(shape);
-    p.restore();
 }
 
 }  // namespace
@@ -34,14 +33,13 @@ void drawOnto(QPainter& p, const QPolygonF& quad, const QImage& picture) {
     QPolygonF to;
     to << quad.at(3) << quad.at(2) << quad.at(1) << quad.at(0);
     if (!QTransform::quadToQuad(from, to, t)) return;
-    p.save();
+    const PainterStateGuard guard(p);
     p.setTransform(t, true);
     p.drawImage(QPointF(0, 0), picture);
-    p.restore();
 }
 
 void hangingMonk(QPainter& p, QPointF ropeTop, qreal ropeLength, qreal scale, const QColor& rim) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(ropeTop);
     // The rope, taut.
     stroke(p, QPointF(0, 0), QPointF(0, ropeLength), 2.6 * scale, 2.6 * scale, QColor(40, 32, 22));
@@ -103,11 +101,10 @@ void hangingMonk(QPainter& p, QPointF ropeTop, qreal ropeLength, qreal scale, co
     p.setPen(QPen(QColor(74, 64, 48), 2));
     p.drawLine(QPointF(-25, 70), QPointF(27, 68));
     p.drawLine(QPointF(4, 69), QPointF(2, 110));
-    p.restore();
 }
 
 void lyingMonk(QPainter& p, QPointF centre, qreal scale, const QColor& rim) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(centre);
     p.scale(scale, scale);
     QPainterPath body;
@@ -137,12 +134,11 @@ void lyingMonk(QPainter& p, QPointF centre, qreal scale, const QColor& rim) {
     p.setPen(QPen(QColor(90, 74, 50), 2.2));
     p.drawLine(QPointF(-72, -12), QPointF(-60, 6));
     p.drawLine(QPointF(-64, -3), QPointF(-48, -28));
-    p.restore();
 }
 
 void rat(QPainter& p, QPointF pos, qreal size, bool facingRight, bool dead, std::uint32_t seed) {
     Rng rng(seed);
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(pos);
     p.scale(facingRight ? size : -size, dead ? -size : size);
     QPainterPath tail;
@@ -175,12 +171,11 @@ void rat(QPainter& p, QPointF pos, qreal size, bool facingRight, bool dead, std:
         p.setBrush(QColor(230, 60, 40));
         p.drawEllipse(QPointF(20, -6), 1.4, 1.4);
     }
-    p.restore();
 }
 
 void candle(QPainter& p, QPointF base, qreal h, bool lit) {
     const qreal w = h * 0.22;
-    p.save();
+    const PainterStateGuard guard(p);
     QLinearGradient wax(base - QPointF(w / 2, 0), base + QPointF(w / 2, 0));
     wax.setColorAt(0, QColor(200, 190, 160));
     wax.setColorAt(1, QColor(90, 80, 64));
@@ -205,7 +200,6 @@ void candle(QPainter& p, QPointF base, qreal h, bool lit) {
         p.setBrush(fg);
         p.drawPath(flame);
     }
-    p.restore();
 }
 
 QImage painting(QSize size, int kind, std::uint32_t seed, qreal dust) {
@@ -390,7 +384,7 @@ QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
 }
 
 void statue(QPainter& p, QPointF base, qreal h, int kind, std::uint32_t seed) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(base);
     p.scale(h / 100, h / 100);
     QPainterPath s;
@@ -452,7 +446,6 @@ void statue(QPainter& p, QPointF base, qreal h, int kind, std::uint32_t seed) {
         p.drawEllipse(QPointF(-4, -56), 2.5, 1.5);
         p.drawEllipse(QPointF(4, -56), 2.5, 1.5);
     }
-    p.restore();
 }
 
 }  // namespace paint

@@ -180,12 +180,11 @@ void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const Q
     // The texture is made in the canvas's own units, not the painter's, so a
     // scaled painter keeps its grain.
     const QImage tex = noiseImage(box.size(), scale, octaves, seed, dark, light, contrast * 0.75f);
-    p.save();
+    const PainterStateGuard guard(p);
     const QTransform t = p.transform();
     p.resetTransform();
     p.setClipPath(t.map(path), Qt::IntersectClip);
     p.drawImage(box.topLeft(), tex);
-    p.restore();
 }
 
 void glow(QPainter& p, QPointF c, qreal radius, const QColor& colour, qreal strength) {
@@ -194,12 +193,11 @@ void glow(QPainter& p, QPointF c, qreal radius, const QColor& colour, qreal stre
     g.setColorAt(0.0, withAlpha(colour, a));
     g.setColorAt(0.35, withAlpha(colour, a * 45 / 100));
     g.setColorAt(1.0, withAlpha(colour, 0));
-    p.save();
+    const PainterStateGuard guard(p);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(c, radius, radius);
-    p.restore();
 }
 
 void vignette(QPainter& p, const QRectF& r, qreal strength) {
@@ -207,11 +205,10 @@ void vignette(QPainter& p, const QRectF& r, qreal strength) {
     g.setColorAt(0.0, QColor(0, 0, 0, 0));
     g.setColorAt(0.55, QColor(0, 0, 0, static_cast<int>(40 * strength)));
     g.setColorAt(1.0, QColor(0, 0, 0, std::clamp(static_cast<int>(255 * strength), 0, 255)));
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRect(r);
-    p.restore();
 }
 
 void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale, std::uint32_t seed) {
@@ -233,16 +230,15 @@ void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, f
             row[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), a));
         }
     }
-    p.save();
+    const PainterStateGuard guard(p);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(band, img);
-    p.restore();
 }
 
 void moon(QPainter& p, QPointF c, qreal r, std::uint32_t seed) {
     glow(p, c, r * 7, QColor(120, 150, 170, 70));
     glow(p, c, r * 2.6, QColor(190, 210, 220, 110));
-    p.save();
+    const PainterStateGuard guard(p);
     QRadialGradient disc(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
     disc.setColorAt(0, QColor(250, 248, 228));
     disc.setColorAt(1, QColor(196, 204, 200));
@@ -263,12 +259,11 @@ void moon(QPainter& p, QPointF c, qreal r, std::uint32_t seed) {
         p.setBrush(g);
         p.drawEllipse(m, mr, mr);
     }
-    p.restore();
 }
 
 void stars(QPainter& p, const QRectF& r, int count, std::uint32_t seed) {
     Rng rng(seed);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const QPointF s(r.left() + rng.uniform() * r.width(), r.top() + rng.uniform() * rng.uniform() * r.height());
@@ -277,7 +272,6 @@ void stars(QPainter& p, const QRectF& r, int count, std::uint32_t seed) {
         const qreal size = rng.chance(0.1) ? 1.4 : 0.8;
         p.drawEllipse(s, size, size);
     }
-    p.restore();
 }
 
 void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std::uint32_t seed) {
@@ -294,10 +288,9 @@ void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std
             row[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), static_cast<int>(255 * a)));
         }
     }
-    p.save();
+    const PainterStateGuard guard(p);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(r, img);
-    p.restore();
 }
 
 void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& horizon, std::uint32_t seed, float cover) {
@@ -321,10 +314,9 @@ void lightShaft(QPainter& p, const QPolygonF& shaft, QPointF from, QPointF to, c
     light.p.drawPolygon(shaft);
     QImage layer = light.take();
     blur(layer, 10);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.drawImage(box.topLeft(), layer);
-    p.restore();
 }
 
 void stroke(QPainter& p, QPointF a, QPointF b, qreal w0, qreal w1, const QColor& c) {
@@ -340,11 +332,10 @@ void stroke(QPainter& p, QPointF a, QPointF b, qreal w0, qreal w1, const QColor&
     path.closeSubpath();
     path.addEllipse(a, w0 / 2, w0 / 2);
     path.addEllipse(b, w1 / 2, w1 / 2);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawPath(path.simplified());
-    p.restore();
 }
 
 namespace {

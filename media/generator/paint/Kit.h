@@ -61,6 +61,20 @@ struct Canvas {
     QImage image;
     QPainter p;
 };
+
+// Saves the painter's state and restores it at the end of the scope, as Qt
+// 6.9's QPainterStateGuard does (Debian 12 has Qt 6.4).
+class PainterStateGuard {
+public:
+    explicit PainterStateGuard(QPainter& p) : p_(p) { p_.save(); }
+    ~PainterStateGuard() { p_.restore(); }
+    PainterStateGuard(const PainterStateGuard&) = delete;
+    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
+
+private:
+    QPainter& p_;
+};
+
 // A picture's size in design units, whatever its density.
 QSize designSize(const QImage& image);
 

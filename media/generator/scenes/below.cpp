@@ -23,7 +23,7 @@ const QSizeF kSize(kRoom);
 // Dark wet streaks and mould down the stone walls.
 void damp(QPainter& p, const Room3D& r, int count, std::uint32_t seed) {
     Rng rng(seed);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const int side = rng.chance(0.5) ? -1 : 1;
@@ -37,7 +37,6 @@ void damp(QPainter& p, const Room3D& r, int count, std::uint32_t seed) {
         const qreal w = r.scaleAt(z) * rng.range(0.05, 0.15);
         p.drawRect(QRectF(a.x() - w / 2, a.y(), w, b.y() - a.y()));
     }
-    p.restore();
 }
 
 // The glow of the hero's own candle, from below the picture.
@@ -54,21 +53,21 @@ void barrel(QPainter& p, QPointF base, qreal w, qreal h, std::uint32_t seed) {
     b.cubicTo(base + QPointF(w * 0.56, -h * 0.65), base + QPointF(w * 0.56, -h * 0.35), base + QPointF(w * 0.42, 0));
     b.closeSubpath();
     textured(p, b, QColor(30, 20, 12), QColor(80, 56, 34), 5, seed, 1.5f);
-    p.save();
-    p.setClipPath(b);
-    p.setPen(QPen(QColor(20, 20, 22), h * 0.04));
-    for (qreal t : {0.18, 0.82}) p.drawLine(base + QPointF(-w, -h * t), base + QPointF(w, -h * t));
-    QLinearGradient g(base + QPointF(-w / 2, 0), base + QPointF(w / 2, 0));
-    g.setColorAt(0, QColor(0, 0, 0, 140));
-    g.setColorAt(0.4, QColor(0, 0, 0, 0));
-    g.setColorAt(1, QColor(0, 0, 0, 170));
-    p.fillRect(b.boundingRect(), g);
-    p.restore();
-    p.save();
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(b);
+        p.setPen(QPen(QColor(20, 20, 22), h * 0.04));
+        for (qreal t : {0.18, 0.82}) p.drawLine(base + QPointF(-w, -h * t), base + QPointF(w, -h * t));
+        QLinearGradient g(base + QPointF(-w / 2, 0), base + QPointF(w / 2, 0));
+        g.setColorAt(0, QColor(0, 0, 0, 140));
+        g.setColorAt(0.4, QColor(0, 0, 0, 0));
+        g.setColorAt(1, QColor(0, 0, 0, 170));
+        p.fillRect(b.boundingRect(), g);
+    }
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(26, 18, 12));
     p.drawEllipse(QPointF(base.x(), base.y() - h), w * 0.42, h * 0.08);
-    p.restore();
 }
 
 // A stone coffin lid's outline at height y: narrow at the foot, widest at the shoulders.

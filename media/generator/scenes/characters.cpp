@@ -46,25 +46,26 @@ void eye(QPainter& p, QPointF c, const Expression& e, bool left, bool mad) {
     white.addEllipse(c, rx, ry);
     p.setBrush(QColor(230, 224, 208));
     p.drawPath(white);
-    p.save();
-    p.setClipPath(white);
-    const qreal irisR = mad && left ? 7 : 10;
-    const QPointF look = c + QPointF(e.lookX * 11 + (mad ? (left ? 5 : -6) : 0), e.lookY * 6);
-    QRadialGradient iris(look, irisR);
-    iris.setColorAt(0, QColor(60, 90, 60));
-    iris.setColorAt(1, QColor(40, 50, 30));
-    p.setBrush(iris);
-    p.drawEllipse(look, irisR, irisR);
-    p.setBrush(QColor(6, 6, 6));
-    const qreal pupil = 4.2 * e.pupil * (mad && !left ? 1.8 : 1.0);
-    p.drawEllipse(look, pupil, pupil);
-    p.setBrush(QColor(255, 255, 255, 220));
-    p.drawEllipse(look + QPointF(-3, -3), 2.2, 2.2);
-    // Red veins of a sleepless night.
-    p.setPen(QPen(QColor(180, 40, 40, 120), 0.8));
-    p.drawLine(c + QPointF(-rx, 0), c + QPointF(-rx * 0.5, 3));
-    p.drawLine(c + QPointF(rx, 1), c + QPointF(rx * 0.55, -2));
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(white);
+        const qreal irisR = mad && left ? 7 : 10;
+        const QPointF look = c + QPointF(e.lookX * 11 + (mad ? (left ? 5 : -6) : 0), e.lookY * 6);
+        QRadialGradient iris(look, irisR);
+        iris.setColorAt(0, QColor(60, 90, 60));
+        iris.setColorAt(1, QColor(40, 50, 30));
+        p.setBrush(iris);
+        p.drawEllipse(look, irisR, irisR);
+        p.setBrush(QColor(6, 6, 6));
+        const qreal pupil = 4.2 * e.pupil * (mad && !left ? 1.8 : 1.0);
+        p.drawEllipse(look, pupil, pupil);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawEllipse(look + QPointF(-3, -3), 2.2, 2.2);
+        // Red veins of a sleepless night.
+        p.setPen(QPen(QColor(180, 40, 40, 120), 0.8));
+        p.drawLine(c + QPointF(-rx, 0), c + QPointF(-rx * 0.5, 3));
+        p.drawLine(c + QPointF(rx, 1), c + QPointF(rx * 0.55, -2));
+    }
     // Lids.
     p.setPen(QPen(QColor(60, 30, 24), 2.4));
     p.setBrush(Qt::NoBrush);
@@ -90,7 +91,7 @@ void brow(QPainter& p, QPointF c, const Expression& e, bool left) {
 }
 
 void mouth(QPainter& p, QPointF c, const Expression& e) {
-    p.save();
+    const PainterStateGuard guard(p);
     if (e.grin) {
         // A wide, wrong grin, every tooth showing.
         QPainterPath m;
@@ -104,7 +105,6 @@ void mouth(QPainter& p, QPointF c, const Expression& e) {
         p.setPen(QPen(QColor(60, 50, 30), 1));
         p.setBrush(QColor(226, 214, 170));
         for (int i = -5; i <= 5; ++i) p.drawRect(QRectF(c.x() + i * 8 - 4, c.y() - 20, 8, 24));
-        p.restore();
         return;
     }
     const qreal open = e.scream ? 1.0 : e.mouth;
@@ -125,7 +125,6 @@ void mouth(QPainter& p, QPointF c, const Expression& e) {
         p.setBrush(QColor(140, 40, 40));
         p.drawEllipse(c + QPointF(0, h * 0.55), w * 0.5, h * 0.25);  // tongue
     }
-    p.restore();
 }
 
 void sweatDrop(QPainter& p, QPointF at, qreal s) {
@@ -166,92 +165,94 @@ QImage face(const Expression& e, std::uint32_t seed) {
     p.setBrush(QColor(150, 140, 120));
     p.drawPolygon(shirt);
 
-    p.save();
-    p.translate(164, 330);
-    p.rotate(e.tilt);
-    p.translate(-164, -330);
-    const QColor skin(206, 168, 136);
-    // Neck.
-    QLinearGradient neck(QPointF(128, 0), QPointF(200, 0));
-    neck.setColorAt(0, shade(skin, 0.7));
-    neck.setColorAt(1, shade(skin, 0.35));
-    p.setBrush(neck);
-    p.drawRect(QRectF(132, 300, 66, 110));
-    // Ears, then the head.
-    p.setBrush(shade(skin, 0.7));
-    p.drawEllipse(QPointF(78, 232), 13, 24);
-    p.drawEllipse(QPointF(250, 232), 13, 24);
-    QPainterPath head;
-    head.moveTo(164, 100);
-    head.cubicTo(225, 100, 252, 150, 250, 220);
-    head.cubicTo(250, 290, 222, 330, 190, 350);
-    head.cubicTo(175, 358, 153, 358, 138, 350);
-    head.cubicTo(106, 330, 78, 290, 78, 220);
-    head.cubicTo(76, 150, 103, 100, 164, 100);
-    QRadialGradient skinLight(QPointF(130, 190), 190);
-    skinLight.setColorAt(0, mix(skin, e.light, 0.25));
-    skinLight.setColorAt(0.6, skin);
-    skinLight.setColorAt(1, shade(skin, 0.45));
-    p.setBrush(skinLight);
-    p.drawPath(head);
-    p.save();
-    p.setClipPath(head);
-    // Sickly pallor of fear, stubble on the jaw.
-    p.fillRect(QRectF(60, 90, 210, 280), QColor(120, 160, 120, 40));
-    Rng rng(seed);
-    p.setBrush(QColor(50, 36, 30, 120));
-    for (int i = 0; i < 900; ++i) {
-        const QPointF s(rng.range(80, 250), rng.range(270, 360));
-        if (std::abs(s.x() - 164) < 34 && s.y() < 315) continue;  // not on the lips
-        p.drawEllipse(s, 0.9, 0.9);
-    }
-    // Shadow on the side away from the light.
-    QLinearGradient side(QPointF(160, 0), QPointF(252, 0));
-    side.setColorAt(0, QColor(0, 0, 0, 0));
-    side.setColorAt(1, QColor(0, 0, 0, 130));
-    p.fillRect(QRectF(150, 90, 110, 280), side);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.translate(164, 330);
+        p.rotate(e.tilt);
+        p.translate(-164, -330);
+        const QColor skin(206, 168, 136);
+        // Neck.
+        QLinearGradient neck(QPointF(128, 0), QPointF(200, 0));
+        neck.setColorAt(0, shade(skin, 0.7));
+        neck.setColorAt(1, shade(skin, 0.35));
+        p.setBrush(neck);
+        p.drawRect(QRectF(132, 300, 66, 110));
+        // Ears, then the head.
+        p.setBrush(shade(skin, 0.7));
+        p.drawEllipse(QPointF(78, 232), 13, 24);
+        p.drawEllipse(QPointF(250, 232), 13, 24);
+        QPainterPath head;
+        head.moveTo(164, 100);
+        head.cubicTo(225, 100, 252, 150, 250, 220);
+        head.cubicTo(250, 290, 222, 330, 190, 350);
+        head.cubicTo(175, 358, 153, 358, 138, 350);
+        head.cubicTo(106, 330, 78, 290, 78, 220);
+        head.cubicTo(76, 150, 103, 100, 164, 100);
+        QRadialGradient skinLight(QPointF(130, 190), 190);
+        skinLight.setColorAt(0, mix(skin, e.light, 0.25));
+        skinLight.setColorAt(0.6, skin);
+        skinLight.setColorAt(1, shade(skin, 0.45));
+        p.setBrush(skinLight);
+        p.drawPath(head);
+        Rng rng(seed);
+        {
+            const PainterStateGuard guard(p);
+            p.setClipPath(head);
+            // Sickly pallor of fear, stubble on the jaw.
+            p.fillRect(QRectF(60, 90, 210, 280), QColor(120, 160, 120, 40));
+            p.setBrush(QColor(50, 36, 30, 120));
+            for (int i = 0; i < 900; ++i) {
+                const QPointF s(rng.range(80, 250), rng.range(270, 360));
+                if (std::abs(s.x() - 164) < 34 && s.y() < 315) continue;  // not on the lips
+                p.drawEllipse(s, 0.9, 0.9);
+            }
+            // Shadow on the side away from the light.
+            QLinearGradient side(QPointF(160, 0), QPointF(252, 0));
+            side.setColorAt(0, QColor(0, 0, 0, 0));
+            side.setColorAt(1, QColor(0, 0, 0, 130));
+            p.fillRect(QRectF(150, 90, 110, 280), side);
+        }
 
-    // Hair: a dark, sweat-damp mop; standing on end in terror.
-    QPainterPath hair;
-    hair.moveTo(76, 210);
-    hair.cubicTo(60, 120, 120, 70, 170, 78);
-    hair.cubicTo(230, 80, 268, 130, 252, 212);
-    hair.cubicTo(238, 160, 210, 140, 170, 146);
-    hair.cubicTo(130, 140, 100, 160, 76, 210);
-    textured(p, hair, QColor(16, 10, 6), QColor(60, 40, 24), 5, seed + 2, 1.6f);
-    for (int i = 0; i < 60; ++i) {
-        const qreal t = rng.uniform();
-        const QPointF root(80 + t * 170, 100 + std::abs(t - 0.5) * 90);
-        const QPointF tip = e.hairOnEnd
-                                ? root + QPointF(rng.range(-20, 20), -rng.range(30, 70))
-                                : root + QPointF(rng.range(-14, 14), rng.range(10, 40) * (rng.chance(0.5) ? 1 : -0.6));
-        stroke(p, root, tip, 3.5, 0.8, QColor(34, 22, 12));
-    }
+        // Hair: a dark, sweat-damp mop; standing on end in terror.
+        QPainterPath hair;
+        hair.moveTo(76, 210);
+        hair.cubicTo(60, 120, 120, 70, 170, 78);
+        hair.cubicTo(230, 80, 268, 130, 252, 212);
+        hair.cubicTo(238, 160, 210, 140, 170, 146);
+        hair.cubicTo(130, 140, 100, 160, 76, 210);
+        textured(p, hair, QColor(16, 10, 6), QColor(60, 40, 24), 5, seed + 2, 1.6f);
+        for (int i = 0; i < 60; ++i) {
+            const qreal t = rng.uniform();
+            const QPointF root(80 + t * 170, 100 + std::abs(t - 0.5) * 90);
+            const QPointF tip =
+                e.hairOnEnd ? root + QPointF(rng.range(-20, 20), -rng.range(30, 70))
+                            : root + QPointF(rng.range(-14, 14), rng.range(10, 40) * (rng.chance(0.5) ? 1 : -0.6));
+            stroke(p, root, tip, 3.5, 0.8, QColor(34, 22, 12));
+        }
 
-    // The features.
-    const bool mad = e.grin;
-    brow(p, QPointF(124, 214), e, true);
-    brow(p, QPointF(204, 214), e, false);
-    eye(p, QPointF(124, 214), e, true, mad);
-    eye(p, QPointF(204, 214), e, false, mad);
-    // Nose.
-    p.setPen(QPen(shade(skin, 0.5), 2.4));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath nose;
-    nose.moveTo(170, 222);
-    nose.cubicTo(176, 250, 184, 264, 174, 276);
-    p.drawPath(nose);
-    p.setPen(Qt::NoPen);
-    p.setBrush(shade(skin, 0.4));
-    p.drawEllipse(QPointF(152, 276), 6, 3.5);
-    p.drawEllipse(QPointF(176, 276), 6, 3.5);
-    mouth(p, QPointF(164, 306), e);
-    // Cold sweat on the brow and temples.
-    const QPointF beads[] = {{110, 150}, {218, 160}, {90, 250}, {238, 262}, {150, 140}, {200, 130}, {96, 300}};
-    for (int i = 0; i < std::min<int>(e.sweat, static_cast<int>(std::size(beads))); ++i)
-        sweatDrop(p, beads[i] + QPointF(0, (seed % 7) * 2), 5 + (i % 3));
-    p.restore();
+        // The features.
+        const bool mad = e.grin;
+        brow(p, QPointF(124, 214), e, true);
+        brow(p, QPointF(204, 214), e, false);
+        eye(p, QPointF(124, 214), e, true, mad);
+        eye(p, QPointF(204, 214), e, false, mad);
+        // Nose.
+        p.setPen(QPen(shade(skin, 0.5), 2.4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath nose;
+        nose.moveTo(170, 222);
+        nose.cubicTo(176, 250, 184, 264, 174, 276);
+        p.drawPath(nose);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(skin, 0.4));
+        p.drawEllipse(QPointF(152, 276), 6, 3.5);
+        p.drawEllipse(QPointF(176, 276), 6, 3.5);
+        mouth(p, QPointF(164, 306), e);
+        // Cold sweat on the brow and temples.
+        const QPointF beads[] = {{110, 150}, {218, 160}, {90, 250}, {238, 262}, {150, 140}, {200, 130}, {96, 300}};
+        for (int i = 0; i < std::min<int>(e.sweat, static_cast<int>(std::size(beads))); ++i)
+            sweatDrop(p, beads[i] + QPointF(0, (seed % 7) * 2), 5 + (i % 3));
+    }
     return c.done(seed + 9, 0.7);
 }
 
@@ -423,32 +424,33 @@ QImage wizard() {
     p.setPen(QPen(QColor(40, 0, 0), 1.5));
     p.setBrush(red);
     p.drawPath(robe);
-    p.save();
-    p.setClipPath(robe);
-    textured(p, robe, QColor(0, 0, 0, 0), QColor(0, 0, 0, 90), 4, 750);
-    // Drawn all over with signs: a pentagram, moons, runes.
-    p.setPen(QPen(QColor(240, 200, 80), 1.4));
-    p.setBrush(Qt::NoBrush);
-    const QPointF star(66, 150);
-    QPolygonF pent;
-    for (int i = 0; i < 5; ++i) {
-        const qreal a = -kPi / 2 + i * 4 * kPi / 5;
-        pent << star + QPointF(std::cos(a), std::sin(a)) * 18;
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(robe);
+        textured(p, robe, QColor(0, 0, 0, 0), QColor(0, 0, 0, 90), 4, 750);
+        // Drawn all over with signs: a pentagram, moons, runes.
+        p.setPen(QPen(QColor(240, 200, 80), 1.4));
+        p.setBrush(Qt::NoBrush);
+        const QPointF star(66, 150);
+        QPolygonF pent;
+        for (int i = 0; i < 5; ++i) {
+            const qreal a = -kPi / 2 + i * 4 * kPi / 5;
+            pent << star + QPointF(std::cos(a), std::sin(a)) * 18;
+        }
+        pent << pent.first();
+        p.drawPolyline(pent);
+        p.drawEllipse(star, 20, 20);
+        Rng rng(751);
+        for (int i = 0; i < 18; ++i) {
+            const QPointF at(rng.range(20, 112), rng.range(100, 215));
+            if (std::hypot(at.x() - star.x(), at.y() - star.y()) < 26) continue;
+            QPolygonF rune;
+            rune << at << at + QPointF(rng.range(-5, 5), rng.range(-7, -3))
+                 << at + QPointF(rng.range(-5, 5), rng.range(-10, -6));
+            p.drawPolyline(rune);
+            if (i % 4 == 0) p.drawArc(QRectF(at.x() - 4, at.y() - 4, 8, 8), 40 * 16, 260 * 16);
+        }
     }
-    pent << pent.first();
-    p.drawPolyline(pent);
-    p.drawEllipse(star, 20, 20);
-    Rng rng(751);
-    for (int i = 0; i < 18; ++i) {
-        const QPointF at(rng.range(20, 112), rng.range(100, 215));
-        if (std::hypot(at.x() - star.x(), at.y() - star.y()) < 26) continue;
-        QPolygonF rune;
-        rune << at << at + QPointF(rng.range(-5, 5), rng.range(-7, -3))
-             << at + QPointF(rng.range(-5, 5), rng.range(-10, -6));
-        p.drawPolyline(rune);
-        if (i % 4 == 0) p.drawArc(QRectF(at.x() - 4, at.y() - 4, 8, 8), 40 * 16, 260 * 16);
-    }
-    p.restore();
     // A grey beard out of the hood's dark, eyes on fire.
     QPainterPath face;
     face.addEllipse(QPointF(66, 52), 17, 20);

@@ -40,11 +40,10 @@ void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t
             stroke(p, foot, top, w, w * 0.9, QColor(30, 24, 18));
             stroke(p, foot + QPointF(-w * 0.3, 0), top + QPointF(-w * 0.3, 0), w * 0.3, w * 0.3, withAlpha(kRim, 70));
             // A ring of still water round each pile.
-            p.save();
+            const PainterStateGuard guard(p);
             p.setPen(QPen(QColor(170, 185, 185, 60), 1));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(foot, w * 1.6, w * 0.3);
-            p.restore();
         }
     // Boards, some rotted away.
     for (qreal z = 1.0; z < 16; z += 0.24) {
@@ -58,21 +57,19 @@ void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t
         QPainterPath path;
         path.addPolygon(board);
         textured(p, path, shade(c, 0.55), c, 5, static_cast<std::uint32_t>(seed + z * 100), 1.6f);
-        p.save();
+        const PainterStateGuard guard(p);
         p.setPen(QPen(QColor(0, 0, 0, 140), 1));
         p.drawLine(board.at(2), board.at(3));
-        p.restore();
     }
     // The side beams.
     for (int side = -1; side <= 1; side += 2) {
         QPolygonF beam;
         beam << QPointF(sx(side * 0.52, 1), sy(0, 1)) << QPointF(sx(side * 0.52, 16), sy(0, 16))
              << QPointF(sx(side * 0.52, 16), sy(-0.12, 16)) << QPointF(sx(side * 0.52, 1), sy(-0.12, 1));
-        p.save();
+        const PainterStateGuard guard(p);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(22, 18, 14));
         p.drawPolygon(beam);
-        p.restore();
     }
 }
 
@@ -87,14 +84,13 @@ void sunkenBoat(QPainter& p, QPointF waterline, qreal size) {
                  waterline + QPointF(size * 0.35, 0));
     hull.closeSubpath();
     textured(p, hull, QColor(18, 16, 14), QColor(70, 56, 40), 6, 77, 1.6f);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(withAlpha(kRim, 110), 1.6));
     p.drawLine(waterline + QPointF(-size * 0.9, -size * 0.04), waterline + QPointF(size * 0.55, -size * 0.74));
     p.setPen(QPen(QColor(180, 190, 190, 90), 1.2));
     p.setBrush(Qt::NoBrush);
     for (int i = 1; i <= 3; ++i)
         p.drawEllipse(waterline + QPointF(-size * 0.3, 2), size * (0.5 + i * 0.25), size * 0.05 * i);
-    p.restore();
 }
 
 void swampShore(QPainter& p, qreal horizon, std::uint32_t seed, qreal moonX) {
@@ -172,25 +168,27 @@ QImage courtyard() {
     shed.lineTo(kRight, 352);
     shed.closeSubpath();
     textured(p, shed, QColor(20, 16, 12), QColor(64, 50, 36), 6, 75, 1.5f);
-    p.save();
-    p.setPen(QPen(QColor(0, 0, 0, 170), 1.4));
-    for (int x = 650; x < kRight; x += 12) p.drawLine(QPointF(x, 352), QPointF(x, 250 - (x - 640) * 0.29));
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(QPen(QColor(0, 0, 0, 170), 1.4));
+        for (int x = 650; x < kRight; x += 12) p.drawLine(QPointF(x, 352), QPointF(x, 250 - (x - 640) * 0.29));
+    }
     // Cobbles, heaved and grown over.
     QPolygonF yard;
     yard << QPointF(0, 340) << QPointF(kRight, 340) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
     ground(p, yard, QColor(12, 13, 11), QColor(42, 44, 38), 76);
     Rng rng(77);
-    p.save();
-    p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-    p.setBrush(Qt::NoBrush);
-    for (int row = 0; row < 16; ++row) {
-        const qreal y = 345 + row * row * 1.05 + row * 2;
-        const qreal w = 10 + row * 3.2;
-        for (qreal x = -(row % 2) * w / 2; x < kRight; x += w)
-            p.drawRoundedRect(QRectF(x + rng.range(-1, 1), y, w * 0.9, 2 + row * 0.9), 3, 3);
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+        p.setBrush(Qt::NoBrush);
+        for (int row = 0; row < 16; ++row) {
+            const qreal y = 345 + row * row * 1.05 + row * 2;
+            const qreal w = 10 + row * 3.2;
+            for (qreal x = -(row % 2) * w / 2; x < kRight; x += w)
+                p.drawRoundedRect(QRectF(x + rng.range(-1, 1), y, w * 0.9, 2 + row * 0.9), 3, 3);
+        }
     }
-    p.restore();
     // The fountain: a cracked basin of black water, its column snapped off.
     const QPointF c(kRight / 2, 478);
     QPainterPath basin;
@@ -201,14 +199,15 @@ QImage courtyard() {
     textured(p, basin, QColor(44, 46, 46), QColor(86, 88, 84), 5, 78, 1.2f);
     QPainterPath water;
     water.addEllipse(c, 150, 34);
-    p.save();
-    p.setPen(Qt::NoPen);
-    QLinearGradient wg(c - QPointF(0, 34), c + QPointF(0, 34));
-    wg.setColorAt(0, QColor(40, 50, 46));
-    wg.setColorAt(1, QColor(8, 10, 9));
-    p.setBrush(wg);
-    p.drawPath(water);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        QLinearGradient wg(c - QPointF(0, 34), c + QPointF(0, 34));
+        wg.setColorAt(0, QColor(40, 50, 46));
+        wg.setColorAt(1, QColor(8, 10, 9));
+        p.setBrush(wg);
+        p.drawPath(water);
+    }
     // A bite out of the rim, and a crack down the side.
     QPainterPath gap;
     gap.moveTo(c + QPointF(90, -40));
@@ -218,13 +217,15 @@ QImage courtyard() {
     gap.lineTo(c + QPointF(140, 20));
     gap.lineTo(c + QPointF(150, -30));
     gap.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(6, 7, 7));
-    p.drawPath(gap.intersected(basin));
-    p.setPen(QPen(QColor(0, 0, 0, 220), 2));
-    p.drawPolyline(QPolygonF{c + QPointF(-60, 40), c + QPointF(-52, 58), c + QPointF(-62, 72), c + QPointF(-56, 88)});
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(6, 7, 7));
+        p.drawPath(gap.intersected(basin));
+        p.setPen(QPen(QColor(0, 0, 0, 220), 2));
+        p.drawPolyline(
+            QPolygonF{c + QPointF(-60, 40), c + QPointF(-52, 58), c + QPointF(-62, 72), c + QPointF(-56, 88)});
+    }
     QPainterPath column;
     column.moveTo(c + QPointF(-16, 0));
     column.lineTo(c + QPointF(-14, -120));
@@ -235,18 +236,19 @@ QImage courtyard() {
     column.closeSubpath();
     textured(p, column, QColor(50, 52, 52), QColor(100, 102, 98), 4, 79, 1.2f);
     // The upper bowl lies broken in the weeds.
-    p.save();
-    p.translate(c + QPointF(-230, 90));
-    p.rotate(-18);
-    QPainterPath bowl;
-    bowl.moveTo(-50, -10);
-    bowl.cubicTo(-40, 20, 40, 20, 50, -10);
-    bowl.lineTo(30, -14);
-    bowl.lineTo(20, -4);
-    bowl.lineTo(-10, -16);
-    bowl.closeSubpath();
-    textured(p, bowl, QColor(44, 46, 46), QColor(90, 92, 88), 4, 80, 1.2f);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.translate(c + QPointF(-230, 90));
+        p.rotate(-18);
+        QPainterPath bowl;
+        bowl.moveTo(-50, -10);
+        bowl.cubicTo(-40, 20, 40, 20, 50, -10);
+        bowl.lineTo(30, -14);
+        bowl.lineTo(20, -4);
+        bowl.lineTo(-10, -16);
+        bowl.closeSubpath();
+        textured(p, bowl, QColor(44, 46, 46), QColor(90, 92, 88), 4, 80, 1.2f);
+    }
     reeds(p, 0, kRight, kBottom, 60, 200, rng, QColor(34, 40, 26));
     fog(p, QRectF(-40, 300, 830, 140), kFog, 0.3f, 90, 81);
     return canvas.done(82);
@@ -264,18 +266,19 @@ QImage graveyard() {
     mud << QPointF(0, horizon) << QPointF(kRight, horizon) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
     ground(p, mud, QColor(10, 12, 8), QColor(44, 44, 32), 90);
     Rng rng(91);
-    p.save();
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 18; ++i) {
-        const qreal t = rng.uniform();
-        const QPointF c(rng.range(0, kRight), horizon + 20 + t * 300);
-        QRadialGradient g(c, 30 + t * 60);
-        g.setColorAt(0, QColor(80, 94, 100, 100));
-        g.setColorAt(1, QColor(40, 50, 54, 0));
-        p.setBrush(g);
-        p.drawEllipse(c, 30 + t * 80, 4 + t * 12);
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 18; ++i) {
+            const qreal t = rng.uniform();
+            const QPointF c(rng.range(0, kRight), horizon + 20 + t * 300);
+            QRadialGradient g(c, 30 + t * 60);
+            g.setColorAt(0, QColor(80, 94, 100, 100));
+            g.setColorAt(1, QColor(40, 50, 54, 0));
+            p.setBrush(g);
+            p.drawEllipse(c, 30 + t * 80, 4 + t * 12);
+        }
     }
-    p.restore();
     // The domed tomb in the middle.
     const qreal tx = kRight / 2, base = 392;
     QPainterPath tomb;
@@ -293,29 +296,30 @@ QImage graveyard() {
     below.addRect(QRectF(tx - 200, base, 400, 200));
     tomb = tomb.subtracted(below);
     textured(p, tomb, QColor(40, 44, 46), QColor(84, 88, 88), 6, 92, 1.2f);
-    p.save();
-    p.setClipPath(tomb);
-    QLinearGradient lit(QPointF(tx - 110, 0), QPointF(tx + 110, 0));
-    lit.setColorAt(0, QColor(200, 215, 225, 80));
-    lit.setColorAt(0.45, QColor(0, 0, 0, 0));
-    lit.setColorAt(1, QColor(0, 0, 0, 160));
-    p.fillRect(tomb.boundingRect(), lit);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {  // columns
-        const qreal x = tx - 86 + i * 52 + (i > 1 ? 20 : 0);
-        p.setBrush(QColor(120, 126, 124, 70));
-        p.drawRect(QRectF(x, base - 118, 10, 118));
-        p.setBrush(QColor(0, 0, 0, 90));
-        p.drawRect(QRectF(x + 7, base - 118, 4, 118));
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(tomb);
+        QLinearGradient lit(QPointF(tx - 110, 0), QPointF(tx + 110, 0));
+        lit.setColorAt(0, QColor(200, 215, 225, 80));
+        lit.setColorAt(0.45, QColor(0, 0, 0, 0));
+        lit.setColorAt(1, QColor(0, 0, 0, 160));
+        p.fillRect(tomb.boundingRect(), lit);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 4; ++i) {  // columns
+            const qreal x = tx - 86 + i * 52 + (i > 1 ? 20 : 0);
+            p.setBrush(QColor(120, 126, 124, 70));
+            p.drawRect(QRectF(x, base - 118, 10, 118));
+            p.setBrush(QColor(0, 0, 0, 90));
+            p.drawRect(QRectF(x + 7, base - 118, 4, 118));
+        }
+        QPainterPath doorway;
+        doorway.moveTo(tx - 26, base);
+        doorway.lineTo(tx - 26, base - 70);
+        doorway.arcTo(QRectF(tx - 26, base - 96, 52, 52), 180, -180);
+        doorway.lineTo(tx + 26, base);
+        p.setBrush(QColor(2, 2, 3));
+        p.drawPath(doorway);
     }
-    QPainterPath doorway;
-    doorway.moveTo(tx - 26, base);
-    doorway.lineTo(tx - 26, base - 70);
-    doorway.arcTo(QRectF(tx - 26, base - 96, 52, 52), 180, -180);
-    doorway.lineTo(tx + 26, base);
-    p.setBrush(QColor(2, 2, 3));
-    p.drawPath(doorway);
-    p.restore();
     // Graves everywhere, sinking at odd angles, nearer ones bigger.
     struct Grave {
         qreal x, y;
@@ -371,19 +375,20 @@ QImage backyard() {
     yard << QPointF(0, 450) << QPointF(180, 440) << QPointF(kRight, 452) << QPointF(kRight, kBottom)
          << QPointF(0, kBottom);
     ground(p, yard, QColor(18, 17, 14), QColor(58, 52, 42), 103);
-    p.save();
-    p.setPen(QPen(QColor(6, 5, 4, 210), 1.5));
-    for (int i = 0; i < 40; ++i) {
-        QPointF a(rng.range(0, kRight), rng.range(455, kBottom));
-        QPolygonF crack;
-        crack << a;
-        for (int k = 0; k < 5; ++k) {
-            a += QPointF(rng.range(-22, 22), rng.range(-6, 10));
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(QPen(QColor(6, 5, 4, 210), 1.5));
+        for (int i = 0; i < 40; ++i) {
+            QPointF a(rng.range(0, kRight), rng.range(455, kBottom));
+            QPolygonF crack;
             crack << a;
+            for (int k = 0; k < 5; ++k) {
+                a += QPointF(rng.range(-22, 22), rng.range(-6, 10));
+                crack << a;
+            }
+            p.drawPolyline(crack);
         }
-        p.drawPolyline(crack);
     }
-    p.restore();
     reeds(p, 200, kRight, 456, 60, 120, rng, QColor(30, 34, 22));
     fog(p, QRectF(-40, 500, 830, 120), kFog, 0.2f, 100, 104);
     return canvas.done(105);
@@ -419,13 +424,15 @@ QImage forestEdge() {
     QPolygonF clearing;
     clearing << QPointF(0, 420) << QPointF(kRight, 410) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
     ground(p, clearing, QColor(20, 20, 14), QColor(66, 60, 44), 114);
-    p.save();
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 260; ++i) {
-        p.setBrush(QColor(150, 130, 96, rng.irange(50, 140)));
-        p.drawEllipse(QPointF(rng.range(0, kRight), rng.range(430, kBottom)), rng.range(1, 3.5), rng.range(0.6, 1.6));
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 260; ++i) {
+            p.setBrush(QColor(150, 130, 96, rng.irange(50, 140)));
+            p.drawEllipse(QPointF(rng.range(0, kRight), rng.range(430, kBottom)), rng.range(1, 3.5),
+                          rng.range(0.6, 1.6));
+        }
     }
-    p.restore();
     // The heap of cut stumps.
     struct Stump {
         qreal x, y, r;
@@ -477,10 +484,11 @@ QImage gallows(bool monkHanging) {
     cliff.cubicTo(400, 450, 600, 455, kRight, 440);
     cliff.closeSubpath();
     textured(p, cliff, QColor(10, 11, 10), QColor(44, 46, 40), 12, 24, 1.8f);
-    p.save();
-    p.setPen(QPen(withAlpha(kRim, 120), 2));
-    p.drawPolyline(QPolygonF{QPointF(150, 520), QPointF(190, 480), QPointF(230, 468)});
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(QPen(withAlpha(kRim, 120), 2));
+        p.drawPolyline(QPolygonF{QPointF(150, 520), QPointF(190, 480), QPointF(230, 468)});
+    }
     // The gallows: a post, a beam, a brace.
     const QColor timber(20, 16, 13);
     stroke(p, QPointF(610, 462), QPointF(610, 110), 18, 16, timber);
@@ -494,10 +502,11 @@ QImage gallows(bool monkHanging) {
     } else {
         // The rope cut short, its end frayed; the body lies beneath.
         stroke(p, knot, knot + QPointF(0, 62), 2.6, 2.6, QColor(40, 32, 22));
-        p.save();
-        p.setPen(QPen(QColor(60, 48, 30), 1));
-        for (int i = -2; i <= 2; ++i) p.drawLine(knot + QPointF(0, 62), knot + QPointF(i * 2.5, 70));
-        p.restore();
+        {
+            const PainterStateGuard guard(p);
+            p.setPen(QPen(QColor(60, 48, 30), 1));
+            for (int i = -2; i <= 2; ++i) p.drawLine(knot + QPointF(0, 62), knot + QPointF(i * 2.5, 70));
+        }
         lyingMonk(p, QPointF(452, 462), 1.15, kRim);
     }
     Rng rng(25);

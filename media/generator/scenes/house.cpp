@@ -27,7 +27,7 @@ QRectF plate(const Room3D& r, qreal x, qreal y, qreal z, qreal radius) {
 }
 
 void drawPlate(QPainter& p, const QRectF& e) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(60, 58, 52), 1));
     QRadialGradient g(e.center(), e.width() / 2);
     g.setColorAt(0, QColor(150, 146, 132));
@@ -35,7 +35,6 @@ void drawPlate(QPainter& p, const QRectF& e) {
     g.setColorAt(1, QColor(170, 166, 150));
     p.setBrush(g);
     p.drawEllipse(e);
-    p.restore();
 }
 
 // A golden goblet standing at base, h pixels tall, catching the light.
@@ -56,11 +55,12 @@ void goblet(QPainter& p, QPointF base, qreal h) {
     gold.setColorAt(0, QColor(120, 80, 20));
     gold.setColorAt(0.35, QColor(255, 220, 120));
     gold.setColorAt(1, QColor(110, 70, 16));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(gold);
-    p.drawPath(g);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        p.drawPath(g);
+    }
     glow(p, base + QPointF(-w * 0.15, -h * 0.75), h * 0.9, QColor(255, 210, 110, 120));
 }
 
@@ -74,15 +74,16 @@ void dagger(QPainter& p, QPointF hilt, QPointF tip, qreal width) {
     QLinearGradient g(hilt + n * width, hilt - n * width);
     g.setColorAt(0, QColor(255, 236, 160));
     g.setColorAt(1, QColor(150, 100, 24));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPolygon(blade);
-    stroke(p, hilt - n * width * 1.5, hilt + n * width * 1.5, width * 0.6, width * 0.6, QColor(200, 150, 50));
-    stroke(p, hilt, hilt - u * len * 0.35, width * 0.7, width * 0.7, QColor(120, 70, 20));
-    p.setBrush(QColor(160, 20, 30));
-    p.drawEllipse(hilt - u * len * 0.38, width * 0.6, width * 0.6);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPolygon(blade);
+        stroke(p, hilt - n * width * 1.5, hilt + n * width * 1.5, width * 0.6, width * 0.6, QColor(200, 150, 50));
+        stroke(p, hilt, hilt - u * len * 0.35, width * 0.7, width * 0.7, QColor(120, 70, 20));
+        p.setBrush(QColor(160, 20, 30));
+        p.drawEllipse(hilt - u * len * 0.38, width * 0.6, width * 0.6);
+    }
     glow(p, hilt + u * len * 0.35, len * 0.7, QColor(255, 200, 90, 110));
 }
 
@@ -91,7 +92,7 @@ void saw(QPainter& p, QPointF handle, qreal len) {
     QPolygonF blade;
     blade << handle << handle + QPointF(len, len * 0.06) << handle + QPointF(len, len * 0.18)
           << handle + QPointF(0, len * 0.3);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 112, 110));
     p.drawPolygon(blade);
@@ -102,22 +103,20 @@ void saw(QPainter& p, QPointF handle, qreal len) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 44, 24));
     p.drawRoundedRect(QRectF(handle.x() - len * 0.2, handle.y() - len * 0.02, len * 0.22, len * 0.34), 4, 4);
-    p.restore();
 }
 
 void hammer(QPainter& p, QPointF top, qreal len, qreal angle) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(top);
     p.rotate(angle);
     stroke(p, QPointF(0, 0), QPointF(0, len), len * 0.08, len * 0.08, QColor(80, 54, 30));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 62, 64));
     p.drawRect(QRectF(-len * 0.25, -len * 0.06, len * 0.5, len * 0.14));
-    p.restore();
 }
 
 void axe(QPainter& p, QPointF top, qreal len, qreal angle) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(top);
     p.rotate(angle);
     stroke(p, QPointF(0, 0), QPointF(0, len), len * 0.07, len * 0.07, QColor(90, 60, 34));
@@ -127,7 +126,6 @@ void axe(QPainter& p, QPointF top, qreal len, qreal angle) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 92, 94));
     p.drawPolygon(head);
-    p.restore();
 }
 
 // A clawfoot tub, standing on the floor under centre.
@@ -152,38 +150,40 @@ void bathtub(QPainter& p, const Room3D& r, V3 centre, bool drained) {
     body.setFillRule(Qt::WindingFill);
     body = body.simplified();
     // Claw feet.
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 26, 20));
-    for (int i : {4, 20, 28, 44})
-        p.drawEllipse(r.at(centre.x + a * 0.7 * std::cos(i * 3.14159 / 24), 0.03,
-                           centre.z + b * 0.7 * std::sin(i * 3.14159 / 24)),
-                      5, 7);
-    p.restore();
-    textured(p, body, QColor(110, 108, 96), QColor(186, 182, 166), 8, 300, 1.2f);
-    p.save();
-    p.setClipPath(body);
-    QLinearGradient shadeSide(body.boundingRect().topLeft(), body.boundingRect().topRight());
-    shadeSide.setColorAt(0, QColor(0, 0, 0, 0));
-    shadeSide.setColorAt(1, QColor(0, 0, 0, 150));
-    p.fillRect(body.boundingRect(), shadeSide);
-    // Rust stains run down from the rim.
-    Rng rng(301);
-    for (int i = 0; i < 9; ++i) {
-        const QPointF top = rim.at(rng.irange(0, 23));
-        QLinearGradient g(top, top + QPointF(0, 40));
-        g.setColorAt(0, QColor(90, 40, 20, 160));
-        g.setColorAt(1, QColor(90, 40, 20, 0));
-        p.fillRect(QRectF(top.x() - 2, top.y(), 4, 40), g);
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 26, 20));
+        for (int i : {4, 20, 28, 44})
+            p.drawEllipse(r.at(centre.x + a * 0.7 * std::cos(i * 3.14159 / 24), 0.03,
+                               centre.z + b * 0.7 * std::sin(i * 3.14159 / 24)),
+                          5, 7);
     }
-    p.restore();
+    textured(p, body, QColor(110, 108, 96), QColor(186, 182, 166), 8, 300, 1.2f);
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(body);
+        QLinearGradient shadeSide(body.boundingRect().topLeft(), body.boundingRect().topRight());
+        shadeSide.setColorAt(0, QColor(0, 0, 0, 0));
+        shadeSide.setColorAt(1, QColor(0, 0, 0, 150));
+        p.fillRect(body.boundingRect(), shadeSide);
+        // Rust stains run down from the rim.
+        Rng rng(301);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF top = rim.at(rng.irange(0, 23));
+            QLinearGradient g(top, top + QPointF(0, 40));
+            g.setColorAt(0, QColor(90, 40, 20, 160));
+            g.setColorAt(1, QColor(90, 40, 20, 0));
+            p.fillRect(QRectF(top.x() - 2, top.y(), 4, 40), g);
+        }
+    }
     // Inside the rim.
     QPolygonF inner;
     for (int i = 0; i < 48; ++i) {
         const qreal t = i * 2 * 3.14159265 / 48;
         inner << r.at(centre.x + a * 0.92 * std::cos(t), rimY, centre.z + b * 0.88 * std::sin(t));
     }
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     const QRectF ib = inner.boundingRect();
     if (!drained) {
@@ -219,12 +219,11 @@ void bathtub(QPainter& p, const Room3D& r, V3 centre, bool drained) {
         p.drawEllipse(ring, 5, 2.6);
         glow(p, ring, 26, QColor(255, 210, 110, 170));
     }
-    p.restore();
 }
 
 // The dead maid on her sofa, head in her lap: a dark shape in the moonlight.
 void deadMaid(QPainter& p, QPointF seat, qreal s) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(seat);
     p.scale(s, s);
     QPainterPath body;
@@ -276,7 +275,6 @@ void deadMaid(QPainter& p, QPointF seat, qreal s) {
     p.setBrush(QColor(150, 140, 120));
     p.drawEllipse(QPointF(-14, -14), 4, 3);  // hands
     p.drawEllipse(QPointF(14, -14), 4, 3);
-    p.restore();
 }
 
 // A text plate painted onto a wall quad.
@@ -304,16 +302,17 @@ QImage hall() {
     Room3D r(kSize, 9, 5, 12, 1.6, 400);
     r.shell(p, {Walls::Wallpaper, Floor::Tiles, QColor(64, 44, 40), QColor(84, 80, 74), QColor(30, 26, 24)}, 200);
     // A chequered marble floor under its dust.
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(10, 10, 12, 150));
-    for (int i = 0; i < 15; ++i)
-        for (int k = 0; k < 20; ++k)
-            if ((i + k) % 2) {
-                const qreal x = -4.5 + i * 0.6, z = 0.4 + k * 0.6;
-                p.drawPolygon(r.quad({x, 0, z}, {x + 0.6, 0, z}, {x + 0.6, 0, z + 0.6}, {x, 0, z + 0.6}));
-            }
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(10, 10, 12, 150));
+        for (int i = 0; i < 15; ++i)
+            for (int k = 0; k < 20; ++k)
+                if ((i + k) % 2) {
+                    const qreal x = -4.5 + i * 0.6, z = 0.4 + k * 0.6;
+                    p.drawPolygon(r.quad({x, 0, z}, {x + 0.6, 0, z}, {x + 0.6, 0, z + 0.6}, {x, 0, z + 0.6}));
+                }
+    }
     r.window(p, 1, 3.2, 4.8, 1.6, 4.2, 201);
     r.window(p, 1, 7.0, 8.4, 1.6, 4.2, 202, true);
     // The grand stair rising at the back of the hall.
@@ -356,11 +355,10 @@ QImage diningRoom(bool daggerOnPlate) {
             if (y > 1.9 && std::abs(z - 4.9) < 0.3) continue;
             const QPointF base = r.at(-2.6, y, z);
             const qreal s = r.scaleAt(z) * 0.16;
-            p.save();
+            const PainterStateGuard guard(p);
             p.setPen(QPen(QColor(40, 38, 34), 1));
             p.setBrush(QColor(150, 146, 130));
             p.drawEllipse(QPointF(base.x(), base.y() - s), s * 0.3, s);  // a plate on its edge
-            p.restore();
         }
     }
     goblet(p, r.at(-2.6, 2.0, 4.95), r.scaleAt(4.95) * 0.3);
@@ -479,29 +477,31 @@ QImage bedroom() {
         p.drawEllipse(pc, r.scaleAt(6.4) * 0.42, r.scaleAt(6.4) * 0.14);
     }
     for (qreal x : {-1.3, 1.18}) r.box(p, {x, 0, 4.15}, {x + 0.12, 2.5, 4.27}, kDarkWood, 266);
-    p.save();
-    p.setPen(Qt::NoPen);
-    Rng rng(267);
-    for (int i = 0; i < 9; ++i) {  // rags of the canopy
-        const qreal x = -1.2 + i * 0.3;
-        const QPointF top = r.at(x, 2.5, 4.2);
-        p.setBrush(QColor(110, 100, 96, 110));
-        QPolygonF rag;
-        const qreal len = rng.range(30, 90);
-        rag << top << top + QPointF(12, 0) << top + QPointF(rng.range(4, 14), len)
-            << top + QPointF(rng.range(-4, 4), len * 0.8);
-        p.drawPolygon(rag);
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        Rng rng(267);
+        for (int i = 0; i < 9; ++i) {  // rags of the canopy
+            const qreal x = -1.2 + i * 0.3;
+            const QPointF top = r.at(x, 2.5, 4.2);
+            p.setBrush(QColor(110, 100, 96, 110));
+            QPolygonF rag;
+            const qreal len = rng.range(30, 90);
+            rag << top << top + QPointF(12, 0) << top + QPointF(rng.range(4, 14), len)
+                << top + QPointF(rng.range(-4, 4), len * 0.8);
+            p.drawPolygon(rag);
+        }
     }
-    p.restore();
     stroke(p, r.at(-1.3, 2.5, 4.2), r.at(1.3, 2.5, 4.2), 5, 5, QColor(30, 20, 14));
     // The rickety wardrobe by the entrance, leaning.
-    p.save();
-    const QPointF foot = r.at(-2.3, 0, 1.9);
-    p.translate(foot);
-    p.rotate(-3);
-    p.translate(-foot);
-    wardrobe(p, r, {-2.75, 0, 1.6}, {-1.85, 2.4, 2.3}, QColor(70, 48, 30), true, 268);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        const QPointF foot = r.at(-2.3, 0, 1.9);
+        p.translate(foot);
+        p.rotate(-3);
+        p.translate(-foot);
+        wardrobe(p, r, {-2.75, 0, 1.6}, {-1.85, 2.4, 2.3}, QColor(70, 48, 30), true, 268);
+    }
     cobweb(p, QPointF(0, 0), 90, 0, 269);
     gloom(p, 0.8);
     return c.done(270, kIndoorVignette);
@@ -520,23 +520,23 @@ QImage servantsRoom() {
     deadMaid(p, r.at(0, 0.45, 5.7), r.scaleAt(5.7) / 95);
     // Everything thrown about: a chair on its back, drawers pulled out, papers.
     r.box(p, {-2.45, 0, 3.2}, {-1.95, 1.0, 4.6}, kDarkWood, 285);
-    p.save();
-    const QPointF fall = r.at(0.9, 0, 3.0);
-    p.translate(fall);
-    p.rotate(78);
-    p.translate(-fall);
-    chair(p, r, {0.9, 0.45, 3.0}, true, kDarkWood, 286);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        const QPointF fall = r.at(0.9, 0, 3.0);
+        p.translate(fall);
+        p.rotate(78);
+        p.translate(-fall);
+        chair(p, r, {0.9, 0.45, 3.0}, true, kDarkWood, 286);
+    }
     Rng rng(287);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 22; ++i) {
         const QPointF at = r.at(rng.range(-2.2, 2.2), 0, rng.range(1.2, 5.0));
-        p.save();
+        const PainterStateGuard guard(p);
         p.translate(at);
         p.rotate(rng.range(0, 180));
         p.setBrush(QColor(170, 164, 140, 200));
         p.drawRect(QRectF(-8, -3, 16, 7));
-        p.restore();
     }
     r.box(p, {-1.7, 0.3, 2.6}, {-1.1, 0.5, 3.2}, kDarkWood, 288);  // a drawer on the floor
     // The bloody coat hangs by the entrance.
@@ -548,14 +548,15 @@ QImage servantsRoom() {
     coat.lineTo(hook + QPointF(30 * s, 134 * s));
     coat.cubicTo(hook + QPointF(28 * s, 60 * s), hook + QPointF(24 * s, 10 * s), hook);
     textured(p, coat, QColor(30, 24, 22), QColor(70, 60, 52), 6, 289, 1.5f);
-    p.save();
-    p.setClipPath(coat);
-    for (int i = 0; i < 6; ++i) {
-        const QPointF st = hook + QPointF(rng.range(-30, 20) * s, rng.range(20, 110) * s);
-        p.setBrush(QColor(110, 8, 10, 210));
-        p.drawEllipse(st, rng.range(6, 16) * s, rng.range(8, 24) * s);
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(coat);
+        for (int i = 0; i < 6; ++i) {
+            const QPointF st = hook + QPointF(rng.range(-30, 20) * s, rng.range(20, 110) * s);
+            p.setBrush(QColor(110, 8, 10, 210));
+            p.drawEllipse(st, rng.range(6, 16) * s, rng.range(8, 24) * s);
+        }
     }
-    p.restore();
     // The air is thick and sick.
     fog(p, QRectF(0, 150, kRoom.width(), 400), QColor(90, 110, 70), 0.25f, 70, 290);
     gloom(p, 0.9);
@@ -618,7 +619,7 @@ QImage livingRoom() {
     for (int i = 0; i < 40; ++i) {
         const int side = rng.chance(0.5) ? -1 : 1;
         const QPointF at = r.at(side * 3.0, rng.range(0.4, 2.8), rng.range(1.0, 6.5));
-        p.save();
+        const PainterStateGuard guard(p);
         p.translate(at);
         p.rotate(rng.range(0, 360));
         p.setPen(QPen(QColor(10, 8, 6), 0.8));
@@ -626,7 +627,6 @@ QImage livingRoom() {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(20, 16, 10));
         p.drawEllipse(QPointF(0, 0), 3.5, 2.2);
-        p.restore();
     }
     cobweb(p, QPointF(0, 0), 130, 0, 319);
     cobweb(p, QPointF(kRoom.width(), 0), 120, 1, 320);
@@ -669,13 +669,14 @@ QImage guestRoom() {
     r.box(p, {0.6, 0, 5.25}, {1.95, 1.1, 5.45}, kOak, 335);
     r.box(p, {0.65, 0, 2.7}, {1.95, 0.45, 5.25}, kOak, 336);
     r.box(p, {0.7, 0.45, 2.75}, {1.9, 0.6, 5.2}, QColor(120, 70, 60), 337);
-    p.save();
-    for (int i = 0; i < 24; ++i) {  // a patchwork quilt
-        const qreal x = 0.7 + (i % 4) * 0.3, z = 2.75 + (i / 4) * 0.4;
-        p.setBrush(QColor::fromHsv(rng.irange(0, 359), 110, 120, 120));
-        p.drawPolygon(r.quad({x, 0.61, z}, {x + 0.3, 0.61, z}, {x + 0.3, 0.61, z + 0.4}, {x, 0.61, z + 0.4}));
+    {
+        const PainterStateGuard guard(p);
+        for (int i = 0; i < 24; ++i) {  // a patchwork quilt
+            const qreal x = 0.7 + (i % 4) * 0.3, z = 2.75 + (i / 4) * 0.4;
+            p.setBrush(QColor::fromHsv(rng.irange(0, 359), 110, 120, 120));
+            p.drawPolygon(r.quad({x, 0.61, z}, {x + 0.3, 0.61, z}, {x + 0.3, 0.61, z + 0.4}, {x, 0.61, z + 0.4}));
+        }
     }
-    p.restore();
     wardrobe(p, r, {-1.95, 0, 3.9}, {-1.2, 2.1, 4.6}, QColor(86, 60, 40), false, 338);
     table(p, r, {-0.85, 0, 3.0}, {-0.15, 0.7, 3.6}, kOak, 339);
     chair(p, r, {-0.3, 0.45, 2.4}, true, kOak, 340);
@@ -751,12 +752,11 @@ QImage library() {
     Rng rng(387);
     for (int i = 0; i < 14; ++i) {
         const QPointF at = r.at(rng.range(-2.0, 2.0), 0, rng.range(1.0, 6.5));
-        p.save();
+        const PainterStateGuard guard(p);
         p.translate(at);
         p.rotate(rng.range(-40, 40));
         p.setBrush(QColor::fromHsv(rng.irange(0, 40), 140, rng.irange(50, 100)));
         p.drawRect(QRectF(-10, -4, 20, 8));
-        p.restore();
     }
     dust(p, QRectF(200, 160, 360, 360), 260, 388);
     cobweb(p, QPointF(0, 0), 120, 0, 389);
