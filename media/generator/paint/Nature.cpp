@@ -172,6 +172,16 @@ void gravestone(QPainter& p, QPointF base, qreal w, qreal h, qreal tilt, int kin
     p.fillRect(shape.boundingRect(), moss);
 }
 
+QPainterPath arch(const QRectF& r) {
+    QPainterPath shape;
+    shape.moveTo(r.bottomLeft());
+    shape.lineTo(r.left(), r.top() + r.width() / 2);
+    shape.arcTo(QRectF(r.left(), r.top(), r.width(), r.width()), 180, -180);
+    shape.lineTo(r.bottomRight());
+    shape.closeSubpath();
+    return shape;
+}
+
 void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, bool frontDoor) {
     Rng rng(seed);
     const qreal W = r.width(), H = r.height();
@@ -246,12 +256,7 @@ void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, boo
             const Win& w = windows[i];
             if (frontDoor && w.x > 0.36 && w.x < 0.44 && w.y > 0.6) continue;  // the door's place
             const QRectF wr = rect(w.x, w.y, w.x + 0.04, w.y + 0.13);
-            QPainterPath shape;
-            shape.moveTo(wr.bottomLeft());
-            shape.lineTo(wr.left(), wr.top() + wr.width() / 2);
-            shape.arcTo(QRectF(wr.left(), wr.top(), wr.width(), wr.width()), 180, -180);
-            shape.lineTo(wr.bottomRight());
-            shape.closeSubpath();
+            const QPainterPath shape = arch(wr);
             if (static_cast<int>(i) == lit) {
                 p.setBrush(QColor(220, 150, 60));
                 p.drawPath(shape);
@@ -277,14 +282,8 @@ void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, boo
         }
         if (frontDoor) {
             const QRectF door = rect(0.39, 0.75, 0.47, 1.0);
-            QPainterPath d;
-            d.moveTo(door.bottomLeft());
-            d.lineTo(door.left(), door.top() + door.width() / 2);
-            d.arcTo(QRectF(door.left(), door.top(), door.width(), door.width()), 180, -180);
-            d.lineTo(door.bottomRight());
-            d.closeSubpath();
             p.setBrush(QColor(20, 14, 10));
-            p.drawPath(d);
+            p.drawPath(arch(door));
             p.setBrush(QColor(2, 2, 3));
             p.drawRect(QRectF(door.left() + door.width() * 0.5, door.top() + door.width() * 0.5, door.width() * 0.08,
                               door.height()));
