@@ -1,9 +1,11 @@
 #pragma once
 
 // The one source of randomness of every picture and sound: small, fast and the
-// same on every machine (unlike the standard distributions).
+// same on every machine (unlike the standard distributions), and its seeds,
+// each derived from a name rather than handed out as a number.
 
 #include <cstdint>
+#include <string_view>
 
 namespace media {
 
@@ -25,6 +27,36 @@ public:
 
 private:
     std::uint64_t s_;
+};
+
+// FNV-1a, 32 bits, continuing from `hash`.
+constexpr std::uint32_t fnv1a(std::string_view text, std::uint32_t hash = 2166136261u) {
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+static_assert(fnv1a("a") == 0xE40C292Cu, "FNV-1a's published value for \"a\"");
+
+// The seeds of one picture or sound, or of one thing painted in it: the seed
+// of each part is the hash of the part's name within the whole's, so a part
+// added or removed leaves the others as they were.
+class Seeds {
+public:
+    constexpr explicit Seeds(std::string_view name) : whole_(fnv1a(name)) {}
+    // The parts of something that was given a seed of its own.
+    constexpr explicit Seeds(std::uint32_t seed) : whole_(seed) {}
+
+    constexpr std::uint32_t operator()(std::string_view part) const { return fnv1a(part, fnv1a("/", whole_)); }
+    // The index-th of many parts of one kind.
+    constexpr std::uint32_t operator()(std::string_view part, int index) const {
+        std::uint32_t hash = fnv1a("#", (*this)(part));
+        for (int shift = 0; shift < 32; shift += 8)
+            hash = (hash ^ ((static_cast<std::uint32_t>(index) >> shift) & 0xFFu)) * 16777619u;
+        return hash;
+    }
+
+private:
+    std::uint32_t whole_;
 };
 
 }  // namespace media

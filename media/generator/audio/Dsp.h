@@ -20,6 +20,7 @@ using Buffer = std::vector<float>;
 inline int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 
 using media::Rng;
+using media::Seeds;
 
 Buffer whiteNoise(int length, std::uint64_t seed);
 

@@ -315,7 +315,8 @@ QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
     plaque.cubicTo(at(0.3, 0.85), at(0.5, 0.95), at(0.5, 0.98));
     plaque.cubicTo(at(0.5, 0.95), at(0.7, 0.85), at(0.7, 0.5));
     plaque.closeSubpath();
-    textured(p, plaque, QColor(30, 16, 8), QColor(80, 46, 22), 6, seed, 1.5f);
+    const Seeds part(seed);
+    textured(p, plaque, QColor(30, 16, 8), QColor(80, 46, 22), 6, part("plaque"), 1.5f);
     const QColor fur = kind == 0 ? QColor(92, 64, 40) : kind == 1 ? QColor(54, 44, 36) : QColor(80, 80, 84);
     if (kind == 0) {  // antlers
         for (int side = -1; side <= 1; side += 2) {
@@ -356,7 +357,7 @@ QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
         head.closeSubpath();
     }
     head = head.simplified();
-    textured(p, head, shade(fur, 0.4), fur, 4, seed + 1, 1.6f);
+    textured(p, head, shade(fur, 0.4), fur, 4, part("fur"), 1.6f);
     p.setPen(Qt::NoPen);
     // Glass eyes catch the light.
     p.setBrush(QColor(8, 6, 4));

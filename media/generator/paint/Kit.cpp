@@ -298,8 +298,9 @@ void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& hor
     g.setColorAt(0, top);
     g.setColorAt(1, horizon);
     p.fillRect(r, g);
-    stars(p, r, static_cast<int>(r.width() * r.height() / 2600), seed);
-    if (cover > 0) clouds(p, r, QColor(14, 18, 26, 200), cover, seed + 7);
+    const Seeds part(seed);
+    stars(p, r, static_cast<int>(r.width() * r.height() / 2600), part("stars"));
+    if (cover > 0) clouds(p, r, QColor(14, 18, 26, 200), cover, part("clouds"));
 }
 
 void lightShaft(QPainter& p, const QPolygonF& shaft, QPointF from, QPointF to, const QColor& colour) {

@@ -17,6 +17,7 @@
 namespace paint {
 
 using media::Rng;
+using media::Seeds;
 
 // Smooth value noise in [0, 1] and its fractal sum.
 float noise(float x, float y, std::uint32_t seed);

@@ -321,7 +321,7 @@ void ironGate(QPainter& p, const QRectF& r, std::uint32_t seed) {
         pillar.addRect(QRectF(x, r.top() + H * 0.12, pillarW, H * 0.88));
         pillar.addRect(QRectF(x - pillarW * 0.12, r.top() + H * 0.1, pillarW * 1.24, H * 0.05));
         pillar.addEllipse(QPointF(x + pillarW / 2, r.top() + H * 0.06), pillarW * 0.32, pillarW * 0.32);
-        textured(p, pillar, QColor(40, 42, 42), QColor(76, 78, 74), 5, seed + side, 1.2f);
+        textured(p, pillar, QColor(40, 42, 42), QColor(76, 78, 74), 5, Seeds(seed)("pillar", side), 1.2f);
         const PainterStateGuard guard(p);
         p.setClipPath(pillar);
         QLinearGradient g(QPointF(x, 0), QPointF(x + pillarW, 0));

@@ -68,14 +68,15 @@ void Room3D::shell(QPainter& p, const RoomLook& look, std::uint32_t seed) const 
     const QPolygonF right = quad({w2, 0, n}, {w2, 0, d}, {w2, h, d}, {w2, h, n});
 
     const QColor wall = look.wall, fl = look.floorColour;
-    texturedPolygon(p, ceil, shade(look.ceiling, 0.5), look.ceiling, 30, seed + 1);
-    texturedPolygon(p, left, shade(wall, 0.45), shade(wall, 0.95), 26, seed + 2);
-    texturedPolygon(p, right, shade(wall, 0.4), shade(wall, 0.85), 26, seed + 3);
-    texturedPolygon(p, back, shade(wall, 0.55), shade(wall, 1.1), 26, seed + 4);
-    texturedPolygon(p, floor, shade(fl, 0.45), shade(fl, 1.1), look.floor == Floor::Earth ? 12 : 22, seed + 5,
+    const Seeds part(seed);
+    texturedPolygon(p, ceil, shade(look.ceiling, 0.5), look.ceiling, 30, part("ceiling"));
+    texturedPolygon(p, left, shade(wall, 0.45), shade(wall, 0.95), 26, part("left wall"));
+    texturedPolygon(p, right, shade(wall, 0.4), shade(wall, 0.85), 26, part("right wall"));
+    texturedPolygon(p, back, shade(wall, 0.55), shade(wall, 1.1), 26, part("back wall"));
+    texturedPolygon(p, floor, shade(fl, 0.45), shade(fl, 1.1), look.floor == Floor::Earth ? 12 : 22, part("floor"),
                     look.floor == Floor::Earth ? 2.0f : 1.4f);
 
-    Rng rng(seed);
+    Rng rng(part("joints"));
     const PainterStateGuard guard(p);
     p.setBrush(Qt::NoBrush);
     auto backMap = [&](qreal u, qreal y) { return V3{u, y, d}; };
@@ -207,6 +208,7 @@ void Room3D::shell(QPainter& p, const RoomLook& look, std::uint32_t seed) const 
 }
 
 void Room3D::box(QPainter& p, V3 lo, V3 hi, const QColor& colour, std::uint32_t seed, qreal grain) const {
+    const Seeds part(seed);
     auto face = [&](const QPolygonF& q, qreal light, std::uint32_t s) {
         texturedPolygon(p, q, shade(colour, light * 0.55), shade(colour, light * 1.2), static_cast<float>(8 * grain), s,
                         1.3f);
@@ -216,14 +218,14 @@ void Room3D::box(QPainter& p, V3 lo, V3 hi, const QColor& colour, std::uint32_t 
         p.drawPolygon(q);
     };
     if (hi.y < eye)
-        face(quad({lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}), 1.25, seed);
+        face(quad({lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}), 1.25, part("top"));
     if (lo.y > eye)
-        face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}), 0.5, seed + 1);
+        face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}), 0.5, part("bottom"));
     if (lo.x > 0)
-        face(quad({lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}), 0.7, seed + 2);
+        face(quad({lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}), 0.7, part("left"));
     if (hi.x < 0)
-        face(quad({hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}), 0.8, seed + 3);
-    face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}), 1.0, seed + 4);
+        face(quad({hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}), 0.8, part("right"));
+    face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}), 1.0, part("front"));
 }
 
 void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y1, std::uint32_t seed,

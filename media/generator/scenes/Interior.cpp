@@ -13,27 +13,32 @@ namespace scenes::interior {
 
 void table(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, std::uint32_t seed) {
     const qreal leg = 0.07, top = 0.06;
+    const Seeds part(seed);
     // Far legs first, then the near ones, then the top over them.
+    int legs = 0;
     for (qreal z : {hi.z - leg, lo.z})
         for (qreal x : {lo.x, hi.x - leg})
-            r.box(p, {x, 0, z}, {x + leg, hi.y - top, z + leg}, shade(wood, 0.7),
-                  seed + static_cast<std::uint32_t>(x * 10));
-    r.box(p, {lo.x, hi.y - top, lo.z}, hi, wood, seed);
+            r.box(p, {x, 0, z}, {x + leg, hi.y - top, z + leg}, shade(wood, 0.7), part("leg", legs++));
+    r.box(p, {lo.x, hi.y - top, lo.z}, hi, wood, part("top"));
 }
 
 void chair(QPainter& p, const Room3D& r, V3 s, bool backNear, const QColor& wood, std::uint32_t seed) {
     const qreal half = 0.22, leg = 0.05;
     const qreal backZ = backNear ? s.z - half : s.z + half - 0.05;
-    if (!backNear) r.box(p, {s.x - half, s.y, backZ}, {s.x + half, s.y + 0.6, backZ + 0.05}, wood, seed);
+    const Seeds part(seed);
+    // The back is drawn first when it is the far side, last when the near one.
+    auto back = [&] { r.box(p, {s.x - half, s.y, backZ}, {s.x + half, s.y + 0.6, backZ + 0.05}, wood, part("back")); };
+    if (!backNear) back();
     for (qreal z : {s.z + half - leg, s.z - half})
         for (qreal x : {s.x - half, s.x + half - leg})
-            r.box(p, {x, 0, z}, {x + leg, s.y, z + leg}, shade(wood, 0.7), seed + 1);
-    r.box(p, {s.x - half, s.y - 0.05, s.z - half}, {s.x + half, s.y, s.z + half}, wood, seed + 2);
-    if (backNear) r.box(p, {s.x - half, s.y, backZ}, {s.x + half, s.y + 0.6, backZ + 0.05}, wood, seed + 3);
+            r.box(p, {x, 0, z}, {x + leg, s.y, z + leg}, shade(wood, 0.7), part("legs"));
+    r.box(p, {s.x - half, s.y - 0.05, s.z - half}, {s.x + half, s.y, s.z + half}, wood, part("seat"));
+    if (backNear) back();
 }
 
 void wardrobe(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, bool doorAjar, std::uint32_t seed) {
-    r.box(p, lo, hi, wood, seed, 0.8);
+    const Seeds part(seed);
+    r.box(p, lo, hi, wood, part("body"), 0.8);
     const qreal mx = (lo.x + hi.x) / 2;
     const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(0, 0, 0, 200), 2));
@@ -58,7 +63,7 @@ void wardrobe(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, bo
         texturedPolygon(p,
                         r.quad({hi.x, lo.y + 0.02, lo.z}, {hi.x + 0.35, lo.y + 0.1, lo.z - 0.35},
                                {hi.x + 0.35, hi.y - 0.12, lo.z - 0.35}, {hi.x, hi.y - 0.02, lo.z}),
-                        shade(wood, 0.5), wood, 6, seed + 9);
+                        shade(wood, 0.5), wood, 6, part("open leaf"));
     }
 }
 

@@ -141,6 +141,7 @@ void sweatDrop(QPainter& p, QPointF at, qreal s) {
 }
 
 QImage face(const Expression& e, std::uint32_t seed) {
+    const Seeds part(seed);
     Canvas c(kPortrait, Qt::black);
     QPainter& p = c.p;
     const QRectF all(QPointF(0, 0), QSizeF(kPortrait));
@@ -148,7 +149,7 @@ QImage face(const Expression& e, std::uint32_t seed) {
     bg.setColorAt(0, shade(e.backdrop, 2.0));
     bg.setColorAt(1, shade(e.backdrop, 0.3));
     p.fillRect(all, bg);
-    fog(p, QRectF(-20, 220, 370, 280), shade(e.backdrop, 3.0), 0.35f, 40, seed);
+    fog(p, QRectF(-20, 220, 370, 280), shade(e.backdrop, 3.0), 0.35f, 40, part("backdrop"));
 
     // Shoulders in a worn leather coat, an open shirt.
     QPainterPath coat;
@@ -158,7 +159,7 @@ QImage face(const Expression& e, std::uint32_t seed) {
     coat.lineTo(208, 380);
     coat.cubicTo(270, 392, 320, 420, 329, 481);
     coat.closeSubpath();
-    textured(p, coat, QColor(26, 18, 12), QColor(80, 54, 34), 8, seed + 1, 1.4f);
+    textured(p, coat, QColor(26, 18, 12), QColor(80, 54, 34), 8, part("coat"), 1.4f);
     QPolygonF shirt;
     shirt << QPointF(124, 380) << QPointF(164, 470) << QPointF(204, 380);
     p.setPen(Qt::NoPen);
@@ -194,7 +195,7 @@ QImage face(const Expression& e, std::uint32_t seed) {
         skinLight.setColorAt(1, shade(skin, 0.45));
         p.setBrush(skinLight);
         p.drawPath(head);
-        Rng rng(seed);
+        Rng rng(part("stubble and hair"));
         {
             const PainterStateGuard guard(p);
             p.setClipPath(head);
@@ -220,7 +221,7 @@ QImage face(const Expression& e, std::uint32_t seed) {
         hair.cubicTo(230, 80, 268, 130, 252, 212);
         hair.cubicTo(238, 160, 210, 140, 170, 146);
         hair.cubicTo(130, 140, 100, 160, 76, 210);
-        textured(p, hair, QColor(16, 10, 6), QColor(60, 40, 24), 5, seed + 2, 1.6f);
+        textured(p, hair, QColor(16, 10, 6), QColor(60, 40, 24), 5, part("hair"), 1.6f);
         for (int i = 0; i < 60; ++i) {
             const qreal t = rng.uniform();
             const QPointF root(80 + t * 170, 100 + std::abs(t - 0.5) * 90);
@@ -253,7 +254,7 @@ QImage face(const Expression& e, std::uint32_t seed) {
         for (int i = 0; i < std::min<int>(e.sweat, static_cast<int>(std::size(beads))); ++i)
             sweatDrop(p, beads[i] + QPointF(0, (seed % 7) * 2), 5 + (i % 3));
     }
-    return c.done(seed + 9, 0.7);
+    return c.done(part("finish"), 0.7);
 }
 
 }  // namespace
@@ -288,7 +289,7 @@ QImage portrait(Look look) {
             e.tilt = -7, e.lookX = -0.8, e.lid = 0.55, e.brow = 1.3, e.sweat = 3;
             break;
     }
-    return face(e, 700 + static_cast<std::uint32_t>(look));
+    return face(e, Seeds("portrait")("look", static_cast<int>(look)));
 }
 
 QImage scare() {
@@ -301,7 +302,7 @@ QImage scare() {
     e.sweat = 7;
     e.backdrop = QColor(90, 8, 8);
     e.light = QColor(255, 120, 100);
-    Canvas c(face(e, 720));
+    Canvas c(face(e, Seeds("scare")("face")));
     QPainter& p = c.p;
     // Something's clawed hand reaches in over his shoulder.
     QPainterPath hand;
@@ -330,7 +331,7 @@ QImage madman() {
     e.sweat = 4;
     e.backdrop = QColor(20, 40, 16);
     e.light = QColor(170, 230, 120);
-    return face(e, 730);
+    return face(e, Seeds("madman")("face"));
 }
 
 QImage ghost() {
@@ -395,12 +396,13 @@ QImage ghost() {
     }
     // Mist at the hem.
     Canvas mist(designSize(c.image));
-    fog(mist.p, QRectF(0, 250, 300, 125), QColor(170, 230, 230), 0.9f, 30, 740);
+    fog(mist.p, QRectF(0, 250, 300, 125), QColor(170, 230, 230), 0.9f, 30, Seeds("ghost")("mist"));
     p.drawImage(0, 0, mist.take());
     return c.take();
 }
 
 QImage wizard() {
+    const Seeds seed("wizard");
     Canvas c({132, 226});
     QPainter& p = c.p;
     // The red robe with its tall hood, sleeves raised to cast.
@@ -427,7 +429,7 @@ QImage wizard() {
     {
         const PainterStateGuard guard(p);
         p.setClipPath(robe);
-        textured(p, robe, QColor(0, 0, 0, 0), QColor(0, 0, 0, 90), 4, 750);
+        textured(p, robe, QColor(0, 0, 0, 0), QColor(0, 0, 0, 90), 4, seed("robe"));
         // Drawn all over with signs: a pentagram, moons, runes.
         p.setPen(QPen(QColor(240, 200, 80), 1.4));
         p.setBrush(Qt::NoBrush);
@@ -440,7 +442,7 @@ QImage wizard() {
         pent << pent.first();
         p.drawPolyline(pent);
         p.drawEllipse(star, 20, 20);
-        Rng rng(751);
+        Rng rng(seed("runes"));
         for (int i = 0; i < 18; ++i) {
             const QPointF at(rng.range(20, 112), rng.range(100, 215));
             if (std::hypot(at.x() - star.x(), at.y() - star.y()) < 26) continue;
@@ -621,6 +623,7 @@ QImage vampire() {
 }
 
 QImage icon(int size) {
+    const Seeds seed("icon");
     // Painted large once and shrunk, so small sizes stay clean.
     Canvas c({256, 256});
     QPainter& p = c.p;
@@ -631,8 +634,8 @@ QImage icon(int size) {
     sky.setColorAt(0, QColor(10, 14, 30));
     sky.setColorAt(1, QColor(60, 20, 30));
     p.fillRect(QRectF(0, 0, 256, 256), sky);
-    moon(p, QPointF(170, 88), 50, 760);
-    house(p, QRectF(20, 110, 216, 150), 761, true, true);
+    moon(p, QPointF(170, 88), 50, seed("moon"));
+    house(p, QRectF(20, 110, 216, 150), seed("house"), true, true);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(6, 6, 8));
     p.drawRect(QRectF(0, 236, 256, 20));

@@ -46,7 +46,8 @@ void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t
             p.drawEllipse(foot, w * 1.6, w * 0.3);
         }
     // Boards, some rotted away.
-    for (qreal z = 1.0; z < 16; z += 0.24) {
+    int boards = 0;
+    for (qreal z = 1.0; z < 16; z += 0.24, ++boards) {
         if (rng.chance(0.07)) continue;
         const qreal z1 = z + 0.21;
         const qreal lean = rng.range(-0.03, 0.03);
@@ -56,7 +57,7 @@ void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t
         const QColor c = shade(kWood, rng.range(0.6, 1.15) * (1.0 - std::min(0.6, z / 26)));
         QPainterPath path;
         path.addPolygon(board);
-        textured(p, path, shade(c, 0.55), c, 5, static_cast<std::uint32_t>(seed + z * 100), 1.6f);
+        textured(p, path, shade(c, 0.55), c, 5, Seeds(seed)("board", boards), 1.6f);
         const PainterStateGuard guard(p);
         p.setPen(QPen(QColor(0, 0, 0, 140), 1));
         p.drawLine(board.at(2), board.at(3));
@@ -74,7 +75,7 @@ void plankWalk(QPainter& p, qreal horizon, qreal bottom, qreal cx, std::uint32_t
 }
 
 // The prow of the hero's boat, going down beside the pier.
-void sunkenBoat(QPainter& p, QPointF waterline, qreal size) {
+void sunkenBoat(QPainter& p, QPointF waterline, qreal size, std::uint32_t seed) {
     QPainterPath hull;
     hull.moveTo(waterline + QPointF(-size, 0));
     hull.cubicTo(waterline + QPointF(-size * 0.5, -size * 0.2), waterline + QPointF(size * 0.3, -size * 0.5),
@@ -83,7 +84,7 @@ void sunkenBoat(QPainter& p, QPointF waterline, qreal size) {
     hull.cubicTo(waterline + QPointF(size * 0.5, -size * 0.3), waterline + QPointF(size * 0.4, -size * 0.1),
                  waterline + QPointF(size * 0.35, 0));
     hull.closeSubpath();
-    textured(p, hull, QColor(18, 16, 14), QColor(70, 56, 40), 6, 77, 1.6f);
+    textured(p, hull, QColor(18, 16, 14), QColor(70, 56, 40), 6, seed, 1.6f);
     const PainterStateGuard guard(p);
     p.setPen(QPen(withAlpha(kRim, 110), 1.6));
     p.drawLine(waterline + QPointF(-size * 0.9, -size * 0.04), waterline + QPointF(size * 0.55, -size * 0.74));
@@ -94,80 +95,84 @@ void sunkenBoat(QPainter& p, QPointF waterline, qreal size) {
 }
 
 void swampShore(QPainter& p, qreal horizon, std::uint32_t seed, qreal moonX) {
-    treeLine(p, QRectF(0, horizon - 70, kRight, 72), QColor(12, 16, 20), seed, 1.0);
-    Rng rng(seed);
+    const Seeds part(seed);
+    treeLine(p, QRectF(0, horizon - 70, kRight, 72), QColor(12, 16, 20), part("trees"), 1.0);
+    Rng rng(part("dead trees"));
     for (int i = 0; i < 6; ++i)
         deadTree(p, QPointF(rng.range(0, kRight), horizon), rng.range(60, 130), rng, QColor(10, 13, 16),
                  rng.range(-0.2, 0.2));
-    swampWater(p, QRectF(0, horizon, kRight, kBottom - horizon), moonX, seed + 1);
+    swampWater(p, QRectF(0, horizon, kRight, kBottom - horizon), moonX, part("water"));
 }
 
 }  // namespace
 
 QImage pier() {
+    const Seeds seed("pier");
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
     const qreal horizon = 300;
-    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(5, 8, 14), QColor(44, 56, 64), 11, 0.45f);
-    moon(p, QPointF(560, 105), 30, 3);
+    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(5, 8, 14), QColor(44, 56, 64), seed("sky"), 0.45f);
+    moon(p, QPointF(560, 105), 30, seed("moon"));
     // Far off on the shore, the estate waits with one window lit.
-    house(p, QRectF(330, horizon - 46, 80, 46), 5, true, false);
-    swampShore(p, horizon, 12, 560);
-    fog(p, QRectF(-40, horizon - 60, 830, 130), kFog, 0.55f, 90, 21);
-    sunkenBoat(p, QPointF(150, 440), 120);
-    plankWalk(p, horizon, kBottom, kRight / 2, 31);
-    Rng rng(41);
+    house(p, QRectF(330, horizon - 46, 80, 46), seed("house"), true, false);
+    swampShore(p, horizon, seed("shore"), 560);
+    fog(p, QRectF(-40, horizon - 60, 830, 130), kFog, 0.55f, 90, seed("far fog"));
+    sunkenBoat(p, QPointF(150, 440), 120, seed("boat"));
+    plankWalk(p, horizon, kBottom, kRight / 2, seed("planks"));
+    Rng rng(seed("reeds"));
     reeds(p, 0, 200, kBottom, 170, 90, rng, QColor(34, 40, 26));
     reeds(p, 560, kRight, kBottom, 150, 80, rng, QColor(34, 40, 26));
-    fog(p, QRectF(-40, 430, 830, 200), kFog, 0.28f, 120, 22);
-    return canvas.done(51);
+    fog(p, QRectF(-40, 430, 830, 200), kFog, 0.28f, 120, seed("near fog"));
+    return canvas.done(seed("finish"));
 }
 
 QImage gate() {
+    const Seeds seed("gate");
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, kRight, 380), QColor(5, 7, 12), QColor(46, 56, 62), 13, 0.5f);
-    moon(p, QPointF(150, 86), 26, 4);
-    house(p, QRectF(170, 96, 420, 270), 6, true, true);
-    Rng rng(61);
+    nightSky(p, QRectF(0, 0, kRight, 380), QColor(5, 7, 12), QColor(46, 56, 62), seed("sky"), 0.5f);
+    moon(p, QPointF(150, 86), 26, seed("moon"));
+    house(p, QRectF(170, 96, 420, 270), seed("house"), true, true);
+    Rng rng(seed("trees and reeds"));
     deadTree(p, QPointF(40, 390), 300, rng, QColor(8, 10, 12), 0.15);
     deadTree(p, QPointF(700, 395), 260, rng, QColor(8, 10, 12), -0.2);
     // The drive to the door, overgrown.
     QPolygonF earth;
     earth << QPointF(0, 360) << QPointF(kRight, 360) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
-    ground(p, earth, QColor(12, 14, 12), QColor(50, 52, 44), 62);
+    ground(p, earth, QColor(12, 14, 12), QColor(50, 52, 44), seed("earth"));
     QPolygonF path;
     path << QPointF(350, 366) << QPointF(400, 366) << QPointF(560, kBottom) << QPointF(200, kBottom);
-    ground(p, path, QColor(30, 30, 28), QColor(84, 80, 70), 63);
-    fog(p, QRectF(-40, 300, 830, 140), kFog, 0.6f, 80, 64);
+    ground(p, path, QColor(30, 30, 28), QColor(84, 80, 70), seed("drive"));
+    fog(p, QRectF(-40, 300, 830, 140), kFog, 0.6f, 80, seed("fog"));
     // The low wall the gate stands in.
     for (int side = 0; side < 2; ++side) {
         const QRectF wall = side == 0 ? QRectF(0, 430, 100, 170) : QRectF(645, 430, 100, 170);
         QPainterPath w;
         w.addRect(wall);
-        textured(p, w, QColor(30, 32, 32), QColor(60, 62, 58), 5, 65 + side, 1.2f);
+        textured(p, w, QColor(30, 32, 32), QColor(60, 62, 58), 5, seed("wall", side), 1.2f);
     }
-    ironGate(p, QRectF(90, 140, 565, 460), 66);
+    ironGate(p, QRectF(90, 140, 565, 460), seed("gate"));
     reeds(p, 0, kRight, kBottom, 70, 160, rng, QColor(30, 36, 24));
-    return canvas.done(67);
+    return canvas.done(seed("finish"));
 }
 
 QImage courtyard() {
+    const Seeds seed("courtyard");
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, kRight, 300), QColor(4, 6, 10), QColor(40, 50, 56), 14, 0.5f);
-    moon(p, QPointF(660, 62), 22, 5);
-    house(p, QRectF(70, 10, 600, 330), 7, true, true);
+    nightSky(p, QRectF(0, 0, kRight, 300), QColor(4, 6, 10), QColor(40, 50, 56), seed("sky"), 0.5f);
+    moon(p, QPointF(660, 62), 22, seed("moon"));
+    house(p, QRectF(70, 10, 600, 330), seed("house"), true, true);
     // West: crooked stones of the graveyard; east: the workshop's corner.
     for (int i = 0; i < 5; ++i)
-        gravestone(p, QPointF(10 + i * 24, 350 - (i % 2) * 4), 16, 30, -8 + i * 5, i % 3, 70 + i);
+        gravestone(p, QPointF(10 + i * 24, 350 - (i % 2) * 4), 16, 30, -8 + i * 5, i % 3, seed("gravestone", i));
     QPainterPath shed;
     shed.moveTo(640, 352);
     shed.lineTo(640, 250);
     shed.lineTo(kRight, 220);
     shed.lineTo(kRight, 352);
     shed.closeSubpath();
-    textured(p, shed, QColor(20, 16, 12), QColor(64, 50, 36), 6, 75, 1.5f);
+    textured(p, shed, QColor(20, 16, 12), QColor(64, 50, 36), 6, seed("shed"), 1.5f);
     {
         const PainterStateGuard guard(p);
         p.setPen(QPen(QColor(0, 0, 0, 170), 1.4));
@@ -176,8 +181,8 @@ QImage courtyard() {
     // Cobbles, heaved and grown over.
     QPolygonF yard;
     yard << QPointF(0, 340) << QPointF(kRight, 340) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
-    ground(p, yard, QColor(12, 13, 11), QColor(42, 44, 38), 76);
-    Rng rng(77);
+    ground(p, yard, QColor(12, 13, 11), QColor(42, 44, 38), seed("cobbles"));
+    Rng rng(seed("cobbles and reeds"));
     {
         const PainterStateGuard guard(p);
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));
@@ -196,7 +201,7 @@ QImage courtyard() {
     basin.addRect(QRectF(c.x() - 170, c.y(), 340, 44));
     basin.addEllipse(c + QPointF(0, 44), 170, 44);
     basin = basin.simplified();
-    textured(p, basin, QColor(44, 46, 46), QColor(86, 88, 84), 5, 78, 1.2f);
+    textured(p, basin, QColor(44, 46, 46), QColor(86, 88, 84), 5, seed("basin"), 1.2f);
     QPainterPath water;
     water.addEllipse(c, 150, 34);
     {
@@ -234,7 +239,7 @@ QImage courtyard() {
     column.lineTo(c + QPointF(14, -118));
     column.lineTo(c + QPointF(16, 0));
     column.closeSubpath();
-    textured(p, column, QColor(50, 52, 52), QColor(100, 102, 98), 4, 79, 1.2f);
+    textured(p, column, QColor(50, 52, 52), QColor(100, 102, 98), 4, seed("column"), 1.2f);
     // The upper bowl lies broken in the weeds.
     {
         const PainterStateGuard guard(p);
@@ -247,25 +252,26 @@ QImage courtyard() {
         bowl.lineTo(20, -4);
         bowl.lineTo(-10, -16);
         bowl.closeSubpath();
-        textured(p, bowl, QColor(44, 46, 46), QColor(90, 92, 88), 4, 80, 1.2f);
+        textured(p, bowl, QColor(44, 46, 46), QColor(90, 92, 88), 4, seed("bowl"), 1.2f);
     }
     reeds(p, 0, kRight, kBottom, 60, 200, rng, QColor(34, 40, 26));
-    fog(p, QRectF(-40, 300, 830, 140), kFog, 0.3f, 90, 81);
-    return canvas.done(82);
+    fog(p, QRectF(-40, 300, 830, 140), kFog, 0.3f, 90, seed("fog"));
+    return canvas.done(seed("finish"));
 }
 
 QImage graveyard() {
+    const Seeds seed("graveyard");
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
     const qreal horizon = 290;
-    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(4, 6, 10), QColor(48, 58, 62), 15, 0.55f);
-    moon(p, QPointF(118, 78), 28, 6);
-    treeLine(p, QRectF(0, horizon - 60, kRight, 62), QColor(10, 13, 16), 16);
+    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(4, 6, 10), QColor(48, 58, 62), seed("sky"), 0.55f);
+    moon(p, QPointF(118, 78), 28, seed("moon"));
+    treeLine(p, QRectF(0, horizon - 60, kRight, 62), QColor(10, 13, 16), seed("trees"));
     // Swampy mud with pools of sky.
     QPolygonF mud;
     mud << QPointF(0, horizon) << QPointF(kRight, horizon) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
-    ground(p, mud, QColor(10, 12, 8), QColor(44, 44, 32), 90);
-    Rng rng(91);
+    ground(p, mud, QColor(10, 12, 8), QColor(44, 44, 32), seed("mud"));
+    Rng rng(seed("pools and graves"));
     {
         const PainterStateGuard guard(p);
         p.setPen(Qt::NoPen);
@@ -295,7 +301,7 @@ QImage graveyard() {
     QPainterPath below;
     below.addRect(QRectF(tx - 200, base, 400, 200));
     tomb = tomb.subtracted(below);
-    textured(p, tomb, QColor(40, 44, 46), QColor(84, 88, 88), 6, 92, 1.2f);
+    textured(p, tomb, QColor(40, 44, 46), QColor(84, 88, 88), 6, seed("tomb"), 1.2f);
     {
         const PainterStateGuard guard(p);
         p.setClipPath(tomb);
@@ -332,20 +338,21 @@ QImage graveyard() {
         if (std::abs(g.x - tx) < 130 && g.y < base + 20) continue;  // keep the tomb clear
         const qreal scale = 0.4 + (g.y - horizon) / 300 * 1.4;
         gravestone(p, QPointF(g.x, g.y), 26 * scale, 48 * scale, rng.range(-18, 18), rng.irange(0, 3),
-                   static_cast<std::uint32_t>(100 + i));
+                   seed("gravestone", static_cast<int>(i)));
     }
     deadTree(p, QPointF(650, 360), 280, rng, QColor(6, 8, 10), -0.1);
-    fog(p, QRectF(-40, horizon - 20, 830, 160), kFog, 0.55f, 80, 93);
-    fog(p, QRectF(-40, 480, 830, 160), kFog, 0.3f, 110, 94);
-    return canvas.done(95);
+    fog(p, QRectF(-40, horizon - 20, 830, 160), kFog, 0.55f, 80, seed("far fog"));
+    fog(p, QRectF(-40, 480, 830, 160), kFog, 0.3f, 110, seed("near fog"));
+    return canvas.done(seed("finish"));
 }
 
 QImage backyard() {
+    const Seeds seed("backyard");
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
     const qreal horizon = 330;
-    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(4, 6, 10), QColor(42, 54, 60), 17, 0.5f);
-    moon(p, QPointF(470, 76), 24, 7);
+    nightSky(p, QRectF(0, 0, kRight, horizon), QColor(4, 6, 10), QColor(42, 54, 60), seed("sky"), 0.5f);
+    moon(p, QPointF(470, 76), 24, seed("moon"));
     // Far to the east, on the cliff, the gallows.
     QPainterPath cliff;
     cliff.moveTo(560, horizon);
@@ -361,20 +368,20 @@ QImage backyard() {
     stroke(p, QPointF(655, 204), QPointF(655, 220), 1, 1, QColor(10, 10, 12));
     p.setBrush(QColor(10, 10, 12));
     p.drawEllipse(QPointF(655, 230), 3.5, 10);
-    treeLine(p, QRectF(0, horizon - 50, 560, 52), QColor(12, 15, 18), 18);
-    swampWater(p, QRectF(0, horizon, kRight, 130), 470, 19, 0.9);
-    Rng rng(101);
+    treeLine(p, QRectF(0, horizon - 50, 560, 52), QColor(12, 15, 18), seed("trees"));
+    swampWater(p, QRectF(0, horizon, kRight, 130), 470, seed("water"), 0.9);
+    Rng rng(seed("trees, cracks and reeds"));
     for (int i = 0; i < 5; ++i)
         deadTree(p, QPointF(rng.range(260, 720), horizon + rng.range(6, 40)), rng.range(70, 140), rng,
                  QColor(10, 12, 14));
-    fog(p, QRectF(-40, horizon - 50, 830, 170), kFog, 0.6f, 80, 102);
+    fog(p, QRectF(-40, horizon - 50, 830, 170), kFog, 0.6f, 80, seed("far fog"));
     // The back of the house fills the west.
-    house(p, QRectF(-380, 40, 640, 440), 8, false, false);
+    house(p, QRectF(-380, 40, 640, 440), seed("house"), false, false);
     // Hard, dry ground cracked into plates.
     QPolygonF yard;
     yard << QPointF(0, 450) << QPointF(180, 440) << QPointF(kRight, 452) << QPointF(kRight, kBottom)
          << QPointF(0, kBottom);
-    ground(p, yard, QColor(18, 17, 14), QColor(58, 52, 42), 103);
+    ground(p, yard, QColor(18, 17, 14), QColor(58, 52, 42), seed("ground"));
     {
         const PainterStateGuard guard(p);
         p.setPen(QPen(QColor(6, 5, 4, 210), 1.5));
@@ -390,20 +397,21 @@ QImage backyard() {
         }
     }
     reeds(p, 200, kRight, 456, 60, 120, rng, QColor(30, 34, 22));
-    fog(p, QRectF(-40, 500, 830, 120), kFog, 0.2f, 100, 104);
-    return canvas.done(105);
+    fog(p, QRectF(-40, 500, 830, 120), kFog, 0.2f, 100, seed("near fog"));
+    return canvas.done(seed("finish"));
 }
 
 QImage forestEdge() {
+    const Seeds seed("forestEdge");
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, kRight, 300), QColor(4, 6, 10), QColor(30, 40, 46), 19, 0.3f);
-    moon(p, QPointF(140, 60), 20, 8);
+    nightSky(p, QRectF(0, 0, kRight, 300), QColor(4, 6, 10), QColor(30, 40, 46), seed("sky"), 0.3f);
+    moon(p, QPointF(140, 60), 20, seed("moon"));
     // The wall of the forest: trunk after trunk into darkness.
-    Rng rng(111);
+    Rng rng(seed("trunks, chips and reeds"));
     for (int layer = 0; layer < 3; ++layer) {
         const QColor c = layer == 0 ? QColor(24, 30, 34) : layer == 1 ? QColor(14, 18, 20) : QColor(6, 8, 9);
-        treeLine(p, QRectF(0, 40 + layer * 30, kRight, 120), c, 112 + static_cast<std::uint32_t>(layer), 1.6);
+        treeLine(p, QRectF(0, 40 + layer * 30, kRight, 120), c, seed("trees", layer), 1.6);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawRect(QRectF(0, 150 + layer * 30, kRight, 300));
@@ -411,7 +419,7 @@ QImage forestEdge() {
             const qreal x = rng.range(-20, kRight + 20), w = rng.range(8, 26) * (1 + layer * 0.6);
             stroke(p, QPointF(x, 430), QPointF(x + rng.range(-12, 12), 60), w, w * 0.6, shade(c, 1.35));
         }
-        fog(p, QRectF(-40, 240 + layer * 30, 830, 160), kFog, 0.22f, 60, 113 + static_cast<std::uint32_t>(layer));
+        fog(p, QRectF(-40, 240 + layer * 30, 830, 160), kFog, 0.22f, 60, seed("fog", layer));
     }
     // Someone watching from between the trees.
     for (const QPointF& e : {QPointF(520, 318), QPointF(538, 316)}) {
@@ -423,7 +431,7 @@ QImage forestEdge() {
     // The clearing, chips and sawdust.
     QPolygonF clearing;
     clearing << QPointF(0, 420) << QPointF(kRight, 410) << QPointF(kRight, kBottom) << QPointF(0, kBottom);
-    ground(p, clearing, QColor(20, 20, 14), QColor(66, 60, 44), 114);
+    ground(p, clearing, QColor(20, 20, 14), QColor(66, 60, 44), seed("clearing"));
     {
         const PainterStateGuard guard(p);
         p.setPen(Qt::NoPen);
@@ -439,13 +447,14 @@ QImage forestEdge() {
     };
     const Stump stumps[] = {{150, 470, 34}, {300, 455, 28}, {430, 500, 40}, {560, 462, 30},
                             {250, 540, 46}, {640, 545, 44}, {90, 575, 38},  {420, 590, 50}};
+    int stump = 0;
     for (const Stump& st : stumps) {
         const qreal h = st.r * 0.8, ry = st.r * 0.35;
         QPainterPath bark;
         bark.addRect(QRectF(st.x - st.r, st.y - h, st.r * 2, h));
         bark.addEllipse(QPointF(st.x, st.y), st.r, ry);
         bark = bark.simplified();
-        textured(p, bark, QColor(14, 12, 10), QColor(54, 44, 34), 4, static_cast<std::uint32_t>(st.x), 2.0f);
+        textured(p, bark, QColor(14, 12, 10), QColor(54, 44, 34), 4, seed("stump", stump++), 2.0f);
         QPainterPath top;
         top.addEllipse(QPointF(st.x, st.y - h), st.r, ry);
         QRadialGradient g(QPointF(st.x - st.r * 0.2, st.y - h), st.r);
@@ -461,19 +470,20 @@ QImage forestEdge() {
         p.drawLine(QPointF(st.x, st.y - h), QPointF(st.x + st.r * 0.7, st.y - h - ry * 0.3));
     }
     reeds(p, 0, kRight, kBottom, 40, 120, rng, QColor(34, 36, 24));
-    return canvas.done(115);
+    return canvas.done(seed("finish"));
 }
 
 QImage gallows(bool monkHanging) {
+    const Seeds seed("gallows");
     Canvas canvas(kRoom, Qt::black);
     QPainter& p = canvas.p;
-    nightSky(p, QRectF(0, 0, kRight, 420), QColor(4, 6, 12), QColor(52, 62, 70), 20, 0.45f);
+    nightSky(p, QRectF(0, 0, kRight, 420), QColor(4, 6, 12), QColor(52, 62, 70), seed("sky"), 0.45f);
     const QPointF moonAt(455, 250);
-    moon(p, moonAt, 78, 9);
+    moon(p, moonAt, 78, seed("moon"));
     // Far below the cliff, the swamp under fog.
-    treeLine(p, QRectF(0, 380, kRight, 40), QColor(16, 20, 24), 21, 0.6);
-    swampWater(p, QRectF(0, 418, kRight, kBottom - 418), 455, 22, 0.6);
-    fog(p, QRectF(-40, 330, 830, 200), kFog, 0.7f, 80, 23);
+    treeLine(p, QRectF(0, 380, kRight, 40), QColor(16, 20, 24), seed("trees"), 0.6);
+    swampWater(p, QRectF(0, 418, kRight, kBottom - 418), 455, seed("water"), 0.6);
+    fog(p, QRectF(-40, 330, 830, 200), kFog, 0.7f, 80, seed("fog"));
     // The cliff top.
     QPainterPath cliff;
     cliff.moveTo(kRight, kBottom);
@@ -483,7 +493,7 @@ QImage gallows(bool monkHanging) {
     cliff.lineTo(230, 468);
     cliff.cubicTo(400, 450, 600, 455, kRight, 440);
     cliff.closeSubpath();
-    textured(p, cliff, QColor(10, 11, 10), QColor(44, 46, 40), 12, 24, 1.8f);
+    textured(p, cliff, QColor(10, 11, 10), QColor(44, 46, 40), 12, seed("cliff"), 1.8f);
     {
         const PainterStateGuard guard(p);
         p.setPen(QPen(withAlpha(kRim, 120), 2));
@@ -509,19 +519,20 @@ QImage gallows(bool monkHanging) {
         }
         lyingMonk(p, QPointF(452, 462), 1.15, kRim);
     }
-    Rng rng(25);
+    Rng rng(seed("reeds"));
     reeds(p, 200, kRight, kBottom, 50, 110, rng, QColor(30, 32, 24));
-    return canvas.done(26);
+    return canvas.done(seed("finish"));
 }
 
 QImage estate(QSize size) {
+    const Seeds seed("estate");
     Canvas canvas(size, Qt::black);
     QPainter& p = canvas.p;
     p.scale(size.width() / 640.0, size.height() / 480.0);
     const qreal horizon = 300;
     // Dark sky at upper left, where the title lies over it.
-    nightSky(p, QRectF(0, 0, 640, horizon), QColor(3, 4, 8), QColor(46, 56, 64), 30, 0.55f);
-    moon(p, QPointF(560, 70), 30, 31);
+    nightSky(p, QRectF(0, 0, 640, horizon), QColor(3, 4, 8), QColor(46, 56, 64), seed("sky"), 0.55f);
+    moon(p, QPointF(560, 70), 30, seed("moon"));
     // The estate on its rise above the swamp.
     QPainterPath rise;
     rise.moveTo(160, horizon + 8);
@@ -530,18 +541,18 @@ QImage estate(QSize size) {
     rise.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 12, 12));
-    treeLine(p, QRectF(0, horizon - 40, 640, 42), QColor(12, 15, 18), 32);
+    treeLine(p, QRectF(0, horizon - 40, 640, 42), QColor(12, 15, 18), seed("trees"));
     p.drawPath(rise);
-    house(p, QRectF(300, 120, 250, 150), 33, true, true);
-    Rng rng(34);
+    house(p, QRectF(300, 120, 250, 150), seed("house"), true, true);
+    Rng rng(seed("trees and reeds"));
     deadTree(p, QPointF(268, 268), 150, rng, QColor(6, 8, 10), 0.1);
     deadTree(p, QPointF(600, 266), 120, rng, QColor(6, 8, 10), -0.2);
-    swampWater(p, QRectF(0, horizon, 640, 180), 560, 35);
-    fog(p, QRectF(-40, 220, 720, 140), kFog, 0.6f, 70, 36);
+    swampWater(p, QRectF(0, horizon, 640, 180), 560, seed("water"));
+    fog(p, QRectF(-40, 220, 720, 140), kFog, 0.6f, 70, seed("far fog"));
     reeds(p, 0, 200, 480, 140, 70, rng, QColor(30, 34, 22));
     reeds(p, 480, 640, 480, 110, 50, rng, QColor(30, 34, 22));
-    fog(p, QRectF(-40, 380, 720, 120), kFog, 0.3f, 90, 37);
-    return canvas.done(38);
+    fog(p, QRectF(-40, 380, 720, 120), kFog, 0.3f, 90, seed("near fog"));
+    return canvas.done(seed("finish"));
 }
 
 }  // namespace scenes
