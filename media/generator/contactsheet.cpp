@@ -1,5 +1,7 @@
 // Lays every generated picture on one labelled sheet, for looking them over:
 //   mrkodol-contact-sheet BUILD_FOLDER OUTPUT.png
+#include "scenes/Scenes.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -24,7 +26,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const QSize thumb(372, 304);
+    // Room pictures at half their size.
+    const QSize thumb(scenes::kRoom.width() / 2, scenes::kRoom.height() / 2);
     const int label = 22, pad = 8, columns = 5;
     const QSize cell(thumb.width() + 2 * pad, thumb.height() + label + 2 * pad);
     const int rows = static_cast<int>((names.size() + columns - 1) / columns);

@@ -3,8 +3,11 @@
 #include "paint/Gif.h"
 #include "paint/Kit.h"
 #include "scenes/Scenes.h"
+#include "world/Pictures.h"
 
 #include <functional>
+#include <iterator>
+#include <string_view>
 
 using paint::GifAlpha;
 
@@ -12,12 +15,17 @@ namespace {
 
 using Painting = std::function<QImage()>;
 
-MediaFile jpeg(const QString& relPath, Painting paint) {
-    return {relPath, [paint](const QString& path) { return paint().save(path, "JPG", 90); }};
+// The picture's path as world/Pictures.h names it.
+QString named(std::string_view relPath) {
+    return QString::fromUtf8(relPath.data(), static_cast<qsizetype>(relPath.size()));
 }
 
-MediaFile gif(const QString& relPath, Painting paint, GifAlpha alpha = GifAlpha::Opaque) {
-    return {relPath, [paint, alpha](const QString& path) { return paint::writeGif(paint(), path, alpha); }};
+MediaFile jpeg(std::string_view relPath, Painting paint) {
+    return {named(relPath), [paint](const QString& path) { return paint().save(path, "JPG", 90); }};
+}
+
+MediaFile gif(std::string_view relPath, Painting paint, GifAlpha alpha = GifAlpha::Opaque) {
+    return {named(relPath), [paint, alpha](const QString& path) { return paint::writeGif(paint(), path, alpha); }};
 }
 
 MediaFile png(const QString& relPath, Painting paint) {
@@ -40,51 +48,53 @@ MediaFile twice(const MediaFile& file) {
 std::vector<MediaFile> pictureFiles() {
     using namespace scenes;
     std::vector<MediaFile> files = {
-        jpeg("/resursi/most.jpg", most),
-        jpeg("/resursi/kapija.jpg", kapija),
-        jpeg("/resursi/dvoriste1.jpg", dvoriste),
-        jpeg("/resursi/groblje.jpg", groblje),
-        jpeg("/resursi/radionica.jpg", radionica),
-        jpeg("/resursi/izakuce.jpg", izaKuce),
-        jpeg("/resursi/drva.jpg", drva),
-        jpeg("/resursi/vesala.jpg", [] { return vesala(true); }),
-        jpeg("/resursi/vesala1.jpg", [] { return vesala(false); }),
-        jpeg("/resursi/hol.jpg", hol),
-        jpeg("/resursi/kuhinja1.jpg", [] { return kuhinja(true); }),
-        jpeg("/resursi/kuhinja2.jpg", [] { return kuhinja(false); }),
-        jpeg("/resursi/kupatilo.jpg", [] { return kupatilo(false); }),
-        jpeg("/resursi/kupatilo1.jpg", [] { return kupatilo(true); }),
-        jpeg("/resursi/hodnik1.jpg", hodnik1),
-        jpeg("/resursi/bracnikrevet1.jpg", spavacaSoba),
-        jpeg("/resursi/sobarica.jpg", sobarica),
-        jpeg("/resursi/hodnik2.jpg", hodnik2),
-        jpeg("/resursi/kamin.jpg", kamin),
-        jpeg("/resursi/gost.jpg", gost),
-        jpeg("/resursi/trofej.jpg", trofej),
-        jpeg("/resursi/biblioteka.jpg", biblioteka),
-        jpeg("/resursi/podrum1.jpg", podrum),
-        jpeg("/resursi/prolaz.jpg", prolaz),
-        jpeg("/resursi/kripta.jpg", [] { return kripta(false); }),
-        jpeg("/resursi/kripta1.jpg", [] { return kripta(true); }),
-        gif("/resursi/strah.gif", scare),
-        gif("/resursi/ludak.gif", madman),
+        jpeg(picture::pier, pier),
+        jpeg(picture::gate, gate),
+        jpeg(picture::courtyard, courtyard),
+        jpeg(picture::graveyard, graveyard),
+        jpeg(picture::workshop, workshop),
+        jpeg(picture::backyard, backyard),
+        jpeg(picture::forestEdge, forestEdge),
+        jpeg(picture::gallowsMonkHanging, [] { return gallows(true); }),
+        jpeg(picture::gallowsRopeCut, [] { return gallows(false); }),
+        jpeg(picture::hall, hall),
+        jpeg(picture::diningRoomDaggerOnPlate, [] { return diningRoom(true); }),
+        jpeg(picture::diningRoomDaggerTaken, [] { return diningRoom(false); }),
+        jpeg(picture::bathroomTubFull, [] { return bathroom(false); }),
+        jpeg(picture::bathroomTubDrained, [] { return bathroom(true); }),
+        jpeg(picture::landing, landing),
+        jpeg(picture::bedroom, bedroom),
+        jpeg(picture::servantsRoom, servantsRoom),
+        jpeg(picture::corridor, corridor),
+        jpeg(picture::livingRoom, livingRoom),
+        jpeg(picture::guestRoom, guestRoom),
+        jpeg(picture::trophyRoom, trophyRoom),
+        jpeg(picture::library, library),
+        jpeg(picture::cellar, cellar),
+        jpeg(picture::passage, passage),
+        jpeg(picture::cryptClosed, [] { return scenes::crypt(false); }),
+        jpeg(picture::cryptSlabMoved, [] { return scenes::crypt(true); }),
+        gif(picture::scare, scare),
+        gif(picture::madFace, madman),
     };
+    // The ambient timer's frames, in order.
     const Look looks[] = {Look::Calm,   Look::GlanceLeft, Look::GlanceRight, Look::GlanceUp, Look::Blink,
                           Look::Twitch, Look::Sweat,      Look::Gasp,        Look::Flinch};
-    for (int i = 0; i < 9; ++i) {
-        const Look look = looks[i];
-        files.push_back(gif(QString("/resursi/lurak%1.gif").arg(i + 1), [look] { return portrait(look); }));
+    static_assert(std::size(looks) == picture::kPortraitFrames);
+    for (int frame = 1; frame <= picture::kPortraitFrames; ++frame) {
+        const Look look = looks[frame - 1];
+        files.push_back(gif(picture::portraitFrame(frame), [look] { return portrait(look); }));
     }
 
     // The pictures drawn into the windows' designs; compiled into the program.
-    files.push_back(jpeg("/dizajn/Form1.jpg", [] { return estate({640, 480}); }));
-    files.push_back(jpeg("/dizajn/Image1.jpg", [] {
-        return most().scaled(QSize(418, 380) * paint::density(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    files.push_back(jpeg(picture::estate, [] { return estate({640, 480}); }));
+    files.push_back(jpeg(picture::designRoom, [] {
+        return pier().scaled(QSize(418, 380) * paint::density(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }));
-    files.push_back(gif("/dizajn/Image2.gif", [] { return portrait(Look::Calm); }));
-    files.push_back(gif("/dizajn/dooh.gif", ghost, GifAlpha::Dithered));
-    files.push_back(gif("/dizajn/crb.gif", wizard, GifAlpha::Cutout));
-    files.push_back(gif("/dizajn/rampir.gif", vampire, GifAlpha::Cutout));
+    files.push_back(gif(picture::designPortrait, [] { return portrait(Look::Calm); }));
+    files.push_back(gif(picture::ghost, ghost, GifAlpha::Dithered));
+    files.push_back(gif(picture::wizard, wizard, GifAlpha::Cutout));
+    files.push_back(gif(picture::vampire, vampire, GifAlpha::Cutout));
 
     // Everything shown stretched has its twin, painted first as the longer
     // work; the icons come in their own sizes.

@@ -3,6 +3,7 @@
 // only: an SVG takes no noise textures, and every shape is cut to the tile by
 // geometry, since the SVG writer keeps no clipping.
 #include "Media.h"
+#include "paint/Nature.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -77,15 +78,7 @@ void paintIcon(QPainter& p) {
     p.drawPath(body);
 
     // Arched windows, all dark but one, and the front door.
-    auto arch = [&](const QRectF& w) {
-        QPainterPath shape;
-        shape.moveTo(w.bottomLeft());
-        shape.lineTo(w.left(), w.top() + w.width() / 2);
-        shape.arcTo(QRectF(w.left(), w.top(), w.width(), w.width()), 180, -180);
-        shape.lineTo(w.bottomRight());
-        shape.closeSubpath();
-        return shape;
-    };
+    using paint::arch;
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 5; ++col) {
             const qreal x = 0.22 + col * 0.08, y = 0.47 + row * 0.24;

@@ -12,7 +12,9 @@ set(allowed_ui "state;world;game;sound;text")
 set(allowed_terminal "state;game;sound;text")
 # The site reads the room catalogue to fetch the pictures beyond the open exits ahead.
 set(allowed_web "state;world;game;text")
-set(folders text state world actions game sound ui terminal web)
+# The media generator paints every picture under the name world/Pictures.h gives it.
+set(allowed_media "world;text")
+set(folders text state world actions game sound ui terminal web media)
 
 set(broken "")
 foreach(folder IN LISTS folders)

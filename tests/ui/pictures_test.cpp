@@ -1,4 +1,5 @@
 // The pictures the game reads, the ones compiled into it, and the windows' faces.
+#include "world/Pictures.h"
 #include "Media.h"
 #include "ScreenFixture.h"
 #include "sound/MediaPath.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +37,8 @@ QImage readAs(const QString& path, const QByteArray& format) {
     if (reader.format() != format) return {};
     return reader.read();
 }
+
+QString fromTable(std::string_view path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
 
 // The twin painted at twice the size: "kapija@2x.jpg" beside "kapija.jpg".
 QString twin(QString path) { return path.insert(path.lastIndexOf('.'), "@2x"); }
@@ -80,6 +84,20 @@ double changedShare(const QImage& a, const QImage& b) {
            static_cast<double>(d.size());
 }
 
+// Every path world/Pictures.h names, read from its text: a name added there
+// is caught even before anything paints it.
+std::set<QString> namedInTheTable() {
+    QFile header(MRKODOL_SOURCE_DIR "/world/Pictures.h");
+    if (!header.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(header.readAll());
+    const QRegularExpression named("std::string_view\\s+\\w+\\s*=\\s*\"([^\"]+)\"");
+    std::set<QString> paths;
+    for (const QRegularExpressionMatch& m : named.globalMatch(text)) paths.insert(m.captured(1));
+    for (int frame = 1; frame <= picture::kPortraitFrames; ++frame)
+        paths.insert(QString::fromStdString(picture::portraitFrame(frame)));
+    return paths;
+}
+
 }  // namespace
 
 class MediaTest : public QObject {
@@ -93,13 +111,30 @@ private slots:
         QCOMPARE(rooms.size(), size_t{26});
         std::vector<Expected> expected;
         for (const std::string& p : rooms) expected.push_back({QString::fromStdString(p), "jpeg", {745, 609}});
-        for (int i = 1; i <= 9; ++i) expected.push_back({QString("/resursi/lurak%1.gif").arg(i), "gif", {329, 481}});
-        expected.push_back({"/resursi/strah.gif", "gif", {329, 481}});
-        expected.push_back({"/resursi/ludak.gif", "gif", {329, 481}});
+        for (int i = 1; i <= picture::kPortraitFrames; ++i)
+            expected.push_back({QString::fromStdString(picture::portraitFrame(i)), "gif", {329, 481}});
+        for (std::string_view face : {picture::scare, picture::madFace})
+            expected.push_back({fromTable(face), "gif", {329, 481}});
         for (const Expected& e : expected) {
             checkWithTwin(e, mediaPath(e.path.toStdString()));
             if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // The generator paints every picture of the table under its path, each
+    // with its twin, and nothing else but the desktop's icons.
+    void theGeneratorPaintsThePicturesOfTheTableAndNoOthers() {
+        const std::set<QString> table = namedInTheTable();
+        QCOMPARE(table.size(), size_t{26 + 11 + 6});
+        std::set<QString> painted, twins;
+        for (const MediaFile& f : pictureFiles()) {
+            if (f.relPath.startsWith("/dizajn/ikona") && f.relPath.endsWith(".png")) continue;
+            (f.relPath.contains("@2x") ? twins : painted).insert(f.relPath);
+        }
+        for (const QString& path : table) QVERIFY2(painted.count(path), qPrintable(path + " is not painted"));
+        for (const QString& path : painted) QVERIFY2(table.count(path), qPrintable(path + " is not in the table"));
+        QCOMPARE(twins.size(), painted.size());
+        for (const QString& path : painted) QVERIFY2(twins.count(twin(path)), qPrintable(path + " has no twin"));
     }
 
     void designPicturesAreCompiledInAtTheirDesignSizes() {
@@ -154,23 +189,24 @@ private slots:
     }
 
     void statePairsShowOneRoomWithAPlainDifference() {
-        const char* pairs[][2] = {
-            {"kuhinja1", "kuhinja2"}, {"kupatilo", "kupatilo1"}, {"vesala", "vesala1"}, {"kripta", "kripta1"}};
+        const std::string_view pairs[][2] = {{picture::diningRoomDaggerOnPlate, picture::diningRoomDaggerTaken},
+                                             {picture::bathroomTubFull, picture::bathroomTubDrained},
+                                             {picture::gallowsMonkHanging, picture::gallowsRopeCut},
+                                             {picture::cryptClosed, picture::cryptSlabMoved}};
         for (const auto& pair : pairs) {
-            const QImage a(mediaPath(std::string("/resursi/") + pair[0] + ".jpg"));
-            const QImage b(mediaPath(std::string("/resursi/") + pair[1] + ".jpg"));
+            const QImage a(mediaPath(pair[0])), b(mediaPath(pair[1]));
             const double share = changedShare(a, b);
-            QVERIFY2(share > 0.002 && share < 0.35, pair[0]);
+            QVERIFY2(share > 0.002 && share < 0.35, pair[0].data());
         }
     }
 
     void paintingAgainGivesTheSameBytes() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        const QString frame = QString::fromStdString(picture::portraitFrame(1));
+        const std::set<QString> chosen = {fromTable(picture::pier), frame, twin(frame), fromTable(picture::ghost)};
         for (const MediaFile& f : pictureFiles()) {
-            if (f.relPath != "/resursi/most.jpg" && !f.relPath.startsWith("/resursi/lurak1") &&
-                f.relPath != "/dizajn/dooh.gif")
-                continue;
+            if (!chosen.count(f.relPath)) continue;
             const QString again = dir.path() + "/" + QFileInfo(f.relPath).fileName();
             QVERIFY(f.make(again));
             QFile built(mediaPath(f.relPath.toStdString())), fresh(again);

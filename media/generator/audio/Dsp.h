@@ -3,6 +3,8 @@
 // Small signal-processing kit for the game's sounds: mono float buffers at one
 // rate, deterministic noise, filters, reverb and the WAV writer.
 
+#include "Random.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -17,23 +19,8 @@ using Buffer = std::vector<float>;
 
 inline int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 
-// splitmix64: the same numbers on every machine, unlike the standard distributions.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : s_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (s_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    double bipolar() { return 2.0 * uniform() - 1.0; }
-
-private:
-    std::uint64_t s_;
-};
+using media::Rng;
+using media::Seeds;
 
 Buffer whiteNoise(int length, std::uint64_t seed);
 

@@ -60,12 +60,13 @@ Biquad highpass(double f, double q = 0.707) {
 }  // namespace
 
 Buffer creakingDoor() {
+    const Seeds seed("creakingDoor");
     // Stick and slip of a dry hinge: a train of ticks whose rate glides from
     // slow groaning clicks up into a squeal and down again, ringing the
     // hinge's metal and the door's wood.
     const double length = 1.95;
     Buffer ticks(static_cast<std::size_t>(samples(length)), 0.0f);
-    Rng rng(0x7672617461ULL);
+    Rng rng(seed("ticks"));
     auto rate = [](double t) {
         if (t < 0.35) return 14 + 30 * ramp(t, 0.0, 0.35);
         if (t < 0.9) return 44 + 160 * ramp(t, 0.35, 0.9);
@@ -93,7 +94,7 @@ Buffer creakingDoor() {
         mixInto(out, ring, 0, static_cast<float>(m.gain * std::sqrt(m.q)));
     }
     // Dry friction under the fast ticks; the slow ones stand alone.
-    Buffer rub = whiteNoise(static_cast<int>(ticks.size()), 0x72756231ULL);
+    Buffer rub = whiteNoise(static_cast<int>(ticks.size()), seed("rub"));
     filter(rub, bandpass(1700, 1.5));
     for (std::size_t i = 0; i < rub.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
@@ -105,7 +106,7 @@ Buffer creakingDoor() {
 Buffer doorSlam() {
     // A heavy oak door: the low boom of the panel, the crack of wood on wood,
     // the latch's rattle, then the hall throwing it back.
-    Rng rng(0x706f7aULL);
+    Rng rng(Seeds("doorSlam")("bursts"));
     Buffer out(static_cast<std::size_t>(samples(2.3)), 0.0f);
     const int hit = samples(0.02);
     mixInto(out, thud(0.8, 90, 46, 0.16), hit, 1.0f);
@@ -167,21 +168,22 @@ Buffer scream() {
             v.formants[4].gainDb += 6;
             return v;
         },
-        0x767269736bULL);
+        Seeds("scream")("voice"));
     return inRoom(std::move(out), 0.5, Reverb(1.0, 0.82, 0.45), 0.3f);
 }
 
 Buffer vampire() {
+    const Seeds seed("vampire");
     // First the hiss through bared teeth, then the roar of a throat too big
     // for a man, torn and growling.
     Buffer out(static_cast<std::size_t>(samples(0.8)), 0.0f);
     {
         // Air forced between teeth and tongue: a sharp "s" ringing high and a
         // duller "sh" under it, surging with the breath.
-        Buffer hiss = whiteNoise(samples(0.8), 0x68697373ULL);
+        Buffer hiss = whiteNoise(samples(0.8), seed("hiss"));
         Biquad teeth = bandpass(5200, 1.6), tongue = bandpass(2900, 2.5), cut = highpass(1800), soft = lowpass(9000),
                soft2 = lowpass(10000);
-        Rng rng(0x7375726765ULL);
+        Rng rng(seed("surge"));
         double surge = 0, aim = 0;
         for (std::size_t i = 0; i < hiss.size(); ++i) {
             const double t = static_cast<double>(i) / kRate;
@@ -217,7 +219,7 @@ Buffer vampire() {
             v.formants = vowel::mix(vowel::mix(shut, gaping, ramp(t, 0.0, 0.25)), shut, ramp(t, 0.6, 1.4));
             return v;
         },
-        0x726f6172ULL);
+        seed("roar"));
     scaleToPeak(roar, 1.0);
     const float drive = 3.0f;
     for (float& x : roar) x = std::tanh(drive * x) / std::tanh(drive);
@@ -244,7 +246,7 @@ Buffer wolfHowl() {
             v.formants = vowel::mix(vowel::scaled(vowel::u(), 1.5), vowel::scaled(vowel::o(), 1.3), open);
             return v;
         },
-        0x617575ULL);
+        Seeds("wolfHowl")("voice"));
     filter(out, lowpass(3500));
     return inRoom(std::move(out), 0.45, Reverb(1.5, 0.85, 0.5), 0.5f);
 }
@@ -272,7 +274,7 @@ Buffer owl() {
             }
             return v;
         },
-        0x736f7661ULL);
+        Seeds("owl")("voice"));
     filter(out, lowpass(2500));
     return inRoom(std::move(out), 0.45, Reverb(1.4, 0.84, 0.55), 0.45f);
 }
@@ -339,7 +341,7 @@ Buffer evilLaugh() {
             }
             return v;
         },
-        0x736d656831ULL);
+        Seeds("evilLaugh")("voice"));
     // The chest of a big man: more of the fundamental than the vowel alone gives.
     Buffer chest = out;
     filter(chest, lowpass(260));
@@ -354,15 +356,16 @@ Buffer evilLaugh() {
 }
 
 Buffer wallCollapse() {
+    const Seeds seed("wallCollapse");
     // The axe's last blow breaks the wall: a crack and a boom, then stones
     // tumbling over each other, fewer and smaller, a rumble under them.
-    Rng rng(0x616861ULL);
+    Rng rng(seed("debris"));
     Buffer out(static_cast<std::size_t>(samples(2.1)), 0.0f);
     mixInto(out, burst(0.1, 0.012, highpass(700), rng), 0, 1.0f);
     mixInto(out, thud(0.9, 75, 40, 0.3), 0, 1.0f);
     mixInto(out, burst(0.8, 0.2, lowpass(220), rng), 0, 2.0f);
     {
-        Buffer rumble = whiteNoise(samples(2.0), 0x72756d626c65ULL);
+        Buffer rumble = whiteNoise(samples(2.0), seed("rumble"));
         Biquad low = lowpass(150);
         for (std::size_t i = 0; i < rumble.size(); ++i) {
             const double t = static_cast<double>(i) / kRate;

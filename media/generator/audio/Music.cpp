@@ -120,7 +120,7 @@ Buffer pianoPiece() {
     const double barLength = 3 * beat;
     const std::size_t loop = static_cast<std::size_t>(samples(bars.size() * barLength));
 
-    Rng rng(0x6b6c61766972ULL);
+    Rng rng(Seeds("pianoPiece")("touch"));
     Buffer out(loop, 0.0f);
     for (std::size_t b = 0; b < bars.size(); ++b) {
         const Bar& bar = bars[b];
@@ -155,7 +155,7 @@ Buffer ambientLoop() {
     auto lfo = [&](double t, int turns, double phase) { return std::sin(2 * kPi * turns * t / seconds + phase); };
     auto tone = [&](double hz) { return std::round(hz * seconds) / seconds; };
 
-    const Buffer noise = whiteNoise(static_cast<int>(loop), 0x706f7a6164696eULL);
+    const Buffer noise = whiteNoise(static_cast<int>(loop), Seeds("ambientLoop")("noise"));
     Buffer wind(loop), whistle(loop), rumble(loop);
     {
         Biquad band, band2, dark, high, high2, low;

@@ -14,13 +14,12 @@ constexpr qreal kPi = 3.14159265358979;
 
 // Fills a silhouette with a thin moonlit rim on its left.
 void silhouette(QPainter& p, const QPainterPath& shape, const QColor& body, const QColor& rim, qreal rimWidth) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(rim);
     p.drawPath(shape.translated(-rimWidth, -rimWidth * 0.4));
     p.setBrush(body);
     p.drawPath(shape);
-    p.restore();
 }
 
 }  // namespace
@@ -34,14 +33,13 @@ void drawOnto(QPainter& p, const QPolygonF& quad, const QImage& picture) {
     QPolygonF to;
     to << quad.at(3) << quad.at(2) << quad.at(1) << quad.at(0);
     if (!QTransform::quadToQuad(from, to, t)) return;
-    p.save();
+    const PainterStateGuard guard(p);
     p.setTransform(t, true);
     p.drawImage(QPointF(0, 0), picture);
-    p.restore();
 }
 
 void hangingMonk(QPainter& p, QPointF ropeTop, qreal ropeLength, qreal scale, const QColor& rim) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(ropeTop);
     // The rope, taut.
     stroke(p, QPointF(0, 0), QPointF(0, ropeLength), 2.6 * scale, 2.6 * scale, QColor(40, 32, 22));
@@ -103,11 +101,10 @@ void hangingMonk(QPainter& p, QPointF ropeTop, qreal ropeLength, qreal scale, co
     p.setPen(QPen(QColor(74, 64, 48), 2));
     p.drawLine(QPointF(-25, 70), QPointF(27, 68));
     p.drawLine(QPointF(4, 69), QPointF(2, 110));
-    p.restore();
 }
 
 void lyingMonk(QPainter& p, QPointF centre, qreal scale, const QColor& rim) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(centre);
     p.scale(scale, scale);
     QPainterPath body;
@@ -137,12 +134,11 @@ void lyingMonk(QPainter& p, QPointF centre, qreal scale, const QColor& rim) {
     p.setPen(QPen(QColor(90, 74, 50), 2.2));
     p.drawLine(QPointF(-72, -12), QPointF(-60, 6));
     p.drawLine(QPointF(-64, -3), QPointF(-48, -28));
-    p.restore();
 }
 
 void rat(QPainter& p, QPointF pos, qreal size, bool facingRight, bool dead, std::uint32_t seed) {
     Rng rng(seed);
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(pos);
     p.scale(facingRight ? size : -size, dead ? -size : size);
     QPainterPath tail;
@@ -175,12 +171,11 @@ void rat(QPainter& p, QPointF pos, qreal size, bool facingRight, bool dead, std:
         p.setBrush(QColor(230, 60, 40));
         p.drawEllipse(QPointF(20, -6), 1.4, 1.4);
     }
-    p.restore();
 }
 
 void candle(QPainter& p, QPointF base, qreal h, bool lit) {
     const qreal w = h * 0.22;
-    p.save();
+    const PainterStateGuard guard(p);
     QLinearGradient wax(base - QPointF(w / 2, 0), base + QPointF(w / 2, 0));
     wax.setColorAt(0, QColor(200, 190, 160));
     wax.setColorAt(1, QColor(90, 80, 64));
@@ -205,13 +200,11 @@ void candle(QPainter& p, QPointF base, qreal h, bool lit) {
         p.setBrush(fg);
         p.drawPath(flame);
     }
-    p.restore();
 }
 
 QImage painting(QSize size, int kind, std::uint32_t seed, qreal dust) {
-    QImage img = canvas(size, QColor(0, 0, 0));
-    QPainter p(&img);
-    prepare(p);
+    Canvas c(size, QColor(0, 0, 0));
+    QPainter& p = c.p;
     const QRectF all(QPointF(0, 0), QSizeF(size));
     const qreal fw = std::min(size.width(), size.height()) * 0.1;
     // Gilt frame, tarnished.
@@ -301,21 +294,19 @@ QImage painting(QSize size, int kind, std::uint32_t seed, qreal dust) {
     p.setOpacity(1);
     p.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
     for (int i = 0; i < 24; ++i) {
-        QPointF a = at(rng.uni(), rng.uni());
+        QPointF a = at(rng.uniform(), rng.uniform());
         for (int s = 0; s < 4; ++s) {
             const QPointF b = a + QPointF(rng.range(-0.06, 0.06) * W, rng.range(-0.06, 0.06) * H);
             p.drawLine(a, b);
             a = b;
         }
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
-    QImage img = canvas(size);
-    QPainter p(&img);
-    prepare(p);
+    Canvas c(size);
+    QPainter& p = c.p;
     const qreal W = size.width(), H = size.height();
     auto at = [&](qreal x, qreal y) { return QPointF(x * W, y * H); };
     // The plaque.
@@ -324,7 +315,8 @@ QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
     plaque.cubicTo(at(0.3, 0.85), at(0.5, 0.95), at(0.5, 0.98));
     plaque.cubicTo(at(0.5, 0.95), at(0.7, 0.85), at(0.7, 0.5));
     plaque.closeSubpath();
-    textured(p, plaque, QColor(30, 16, 8), QColor(80, 46, 22), 6, seed, 1.5f);
+    const Seeds part(seed);
+    textured(p, plaque, QColor(30, 16, 8), QColor(80, 46, 22), 6, part("plaque"), 1.5f);
     const QColor fur = kind == 0 ? QColor(92, 64, 40) : kind == 1 ? QColor(54, 44, 36) : QColor(80, 80, 84);
     if (kind == 0) {  // antlers
         for (int side = -1; side <= 1; side += 2) {
@@ -365,7 +357,7 @@ QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
         head.closeSubpath();
     }
     head = head.simplified();
-    textured(p, head, shade(fur, 0.4), fur, 4, seed + 1, 1.6f);
+    textured(p, head, shade(fur, 0.4), fur, 4, part("fur"), 1.6f);
     p.setPen(Qt::NoPen);
     // Glass eyes catch the light.
     p.setBrush(QColor(8, 6, 4));
@@ -389,12 +381,11 @@ QImage trophyHead(QSize size, int kind, std::uint32_t seed) {
         p.setBrush(QColor(16, 10, 8));
         p.drawEllipse(at(0.5, 0.84), W * 0.04, H * 0.025);
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 void statue(QPainter& p, QPointF base, qreal h, int kind, std::uint32_t seed) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(base);
     p.scale(h / 100, h / 100);
     QPainterPath s;
@@ -456,7 +447,6 @@ void statue(QPainter& p, QPointF base, qreal h, int kind, std::uint32_t seed) {
         p.drawEllipse(QPointF(-4, -56), 2.5, 1.5);
         p.drawEllipse(QPointF(4, -56), 2.5, 1.5);
     }
-    p.restore();
 }
 
 }  // namespace paint

@@ -6,23 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace paint {
-
-std::uint64_t Rng::next() {
-    // splitmix64
-    std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-double Rng::uni() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-
-double Rng::range(double lo, double hi) { return lo + (hi - lo) * uni(); }
-
-int Rng::irange(int lo, int hi) { return lo + static_cast<int>(uni() * (hi - lo + 1)); }
 
 namespace {
 
@@ -90,19 +77,36 @@ Density::Density(int density) : previous_(tDensity) { tDensity = density; }
 
 Density::~Density() { tDensity = previous_; }
 
-QImage canvas(QSize size, const QColor& fill) {
+namespace {
+
+QImage blank(QSize size, const QColor& fill) {
     QImage image(size * tDensity, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(tDensity);
     image.fill(fill);
     return image;
 }
 
-QSize designSize(const QImage& image) { return image.deviceIndependentSize().toSize(); }
+}  // namespace
 
-void prepare(QPainter& p) {
+Canvas::Canvas(QSize size, const QColor& fill) : Canvas(blank(size, fill)) {}
+
+Canvas::Canvas(QImage picture) : image(std::move(picture)), p(&image) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
+
+QImage Canvas::take() {
+    p.end();
+    return std::move(image);
+}
+
+QImage Canvas::done(std::uint32_t seed, qreal vignetteStrength) {
+    p.end();
+    finish(image, seed, vignetteStrength);
+    return std::move(image);
+}
+
+QSize designSize(const QImage& image) { return image.deviceIndependentSize().toSize(); }
 
 namespace {
 
@@ -176,12 +180,11 @@ void textured(QPainter& p, const QPainterPath& path, const QColor& dark, const Q
     // The texture is made in the canvas's own units, not the painter's, so a
     // scaled painter keeps its grain.
     const QImage tex = noiseImage(box.size(), scale, octaves, seed, dark, light, contrast * 0.75f);
-    p.save();
+    const PainterStateGuard guard(p);
     const QTransform t = p.transform();
     p.resetTransform();
     p.setClipPath(t.map(path), Qt::IntersectClip);
     p.drawImage(box.topLeft(), tex);
-    p.restore();
 }
 
 void glow(QPainter& p, QPointF c, qreal radius, const QColor& colour, qreal strength) {
@@ -190,12 +193,11 @@ void glow(QPainter& p, QPointF c, qreal radius, const QColor& colour, qreal stre
     g.setColorAt(0.0, withAlpha(colour, a));
     g.setColorAt(0.35, withAlpha(colour, a * 45 / 100));
     g.setColorAt(1.0, withAlpha(colour, 0));
-    p.save();
+    const PainterStateGuard guard(p);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(c, radius, radius);
-    p.restore();
 }
 
 void vignette(QPainter& p, const QRectF& r, qreal strength) {
@@ -203,11 +205,10 @@ void vignette(QPainter& p, const QRectF& r, qreal strength) {
     g.setColorAt(0.0, QColor(0, 0, 0, 0));
     g.setColorAt(0.55, QColor(0, 0, 0, static_cast<int>(40 * strength)));
     g.setColorAt(1.0, QColor(0, 0, 0, std::clamp(static_cast<int>(255 * strength), 0, 255)));
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRect(r);
-    p.restore();
 }
 
 void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, float scale, std::uint32_t seed) {
@@ -229,16 +230,15 @@ void fog(QPainter& p, const QRectF& band, const QColor& colour, float density, f
             row[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), a));
         }
     }
-    p.save();
+    const PainterStateGuard guard(p);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(band, img);
-    p.restore();
 }
 
 void moon(QPainter& p, QPointF c, qreal r, std::uint32_t seed) {
     glow(p, c, r * 7, QColor(120, 150, 170, 70));
     glow(p, c, r * 2.6, QColor(190, 210, 220, 110));
-    p.save();
+    const PainterStateGuard guard(p);
     QRadialGradient disc(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
     disc.setColorAt(0, QColor(250, 248, 228));
     disc.setColorAt(1, QColor(196, 204, 200));
@@ -259,21 +259,19 @@ void moon(QPainter& p, QPointF c, qreal r, std::uint32_t seed) {
         p.setBrush(g);
         p.drawEllipse(m, mr, mr);
     }
-    p.restore();
 }
 
 void stars(QPainter& p, const QRectF& r, int count, std::uint32_t seed) {
     Rng rng(seed);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        const QPointF s(r.left() + rng.uni() * r.width(), r.top() + rng.uni() * rng.uni() * r.height());
+        const QPointF s(r.left() + rng.uniform() * r.width(), r.top() + rng.uniform() * rng.uniform() * r.height());
         const int a = rng.irange(40, 170);
         p.setBrush(QColor(210, 220, 235, a));
         const qreal size = rng.chance(0.1) ? 1.4 : 0.8;
         p.drawEllipse(s, size, size);
     }
-    p.restore();
 }
 
 void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std::uint32_t seed) {
@@ -290,10 +288,9 @@ void clouds(QPainter& p, const QRectF& r, const QColor& colour, float cover, std
             row[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), static_cast<int>(255 * a)));
         }
     }
-    p.save();
+    const PainterStateGuard guard(p);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(r, img);
-    p.restore();
 }
 
 void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& horizon, std::uint32_t seed, float cover) {
@@ -301,29 +298,26 @@ void nightSky(QPainter& p, const QRectF& r, const QColor& top, const QColor& hor
     g.setColorAt(0, top);
     g.setColorAt(1, horizon);
     p.fillRect(r, g);
-    stars(p, r, static_cast<int>(r.width() * r.height() / 2600), seed);
-    if (cover > 0) clouds(p, r, QColor(14, 18, 26, 200), cover, seed + 7);
+    const Seeds part(seed);
+    stars(p, r, static_cast<int>(r.width() * r.height() / 2600), part("stars"));
+    if (cover > 0) clouds(p, r, QColor(14, 18, 26, 200), cover, part("clouds"));
 }
 
 void lightShaft(QPainter& p, const QPolygonF& shaft, QPointF from, QPointF to, const QColor& colour) {
     const QRect box = shaft.boundingRect().toAlignedRect().adjusted(-12, -12, 12, 12);
-    QImage layer = canvas(box.size());
-    {
-        QPainter lp(&layer);
-        prepare(lp);
-        lp.translate(-box.topLeft());
-        QLinearGradient g(from, to);
-        g.setColorAt(0, colour);
-        g.setColorAt(1, withAlpha(colour, 0));
-        lp.setPen(Qt::NoPen);
-        lp.setBrush(g);
-        lp.drawPolygon(shaft);
-    }
+    Canvas light(box.size());
+    light.p.translate(-box.topLeft());
+    QLinearGradient g(from, to);
+    g.setColorAt(0, colour);
+    g.setColorAt(1, withAlpha(colour, 0));
+    light.p.setPen(Qt::NoPen);
+    light.p.setBrush(g);
+    light.p.drawPolygon(shaft);
+    QImage layer = light.take();
     blur(layer, 10);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.drawImage(box.topLeft(), layer);
-    p.restore();
 }
 
 void stroke(QPainter& p, QPointF a, QPointF b, qreal w0, qreal w1, const QColor& c) {
@@ -339,11 +333,10 @@ void stroke(QPainter& p, QPointF a, QPointF b, qreal w0, qreal w1, const QColor&
     path.closeSubpath();
     path.addEllipse(a, w0 / 2, w0 / 2);
     path.addEllipse(b, w1 / 2, w1 / 2);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawPath(path.simplified());
-    p.restore();
 }
 
 namespace {
@@ -406,9 +399,9 @@ void finish(QImage& image, std::uint32_t seed, qreal vignetteStrength) {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     kuwahara(image, 2 * static_cast<int>(image.devicePixelRatio()));
     {
-        QPainter p(&image);
-        prepare(p);
-        vignette(p, QRectF(QPointF(0, 0), image.deviceIndependentSize()), vignetteStrength);
+        Canvas c(std::move(image));
+        vignette(c.p, QRectF(QPointF(0, 0), c.image.deviceIndependentSize()), vignetteStrength);
+        image = c.take();
     }
     // Night grade: shadows lean to blue-green, highlights stay warm where lit;
     // then a fine grain so no surface is dead flat.
@@ -425,7 +418,7 @@ void finish(QImage& image, std::uint32_t seed, qreal vignetteStrength) {
             r = r * (1 - 0.12 * dark);
             g = g * (1 + 0.03 * dark) + 2 * dark;
             b = b * (1 + 0.10 * dark) + 5 * dark;
-            const double n = (rng.uni() - 0.5) * 10.0 * a / 255.0;
+            const double n = (rng.uniform() - 0.5) * 10.0 * a / 255.0;
             row[x] = qRgba(std::min(a, clamp255(r + n)), std::min(a, clamp255(g + n)), std::min(a, clamp255(b + n)), a);
         }
     }

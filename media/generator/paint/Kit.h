@@ -1,9 +1,11 @@
 #pragma once
 
-// Shared brushes for every picture: seeded randomness, noise, blur, light,
-// fog and the finishing pass that gives all pictures one painted look.
+// Shared brushes for every picture: the canvas, noise, blur, light, fog and
+// the finishing pass that gives all pictures one painted look.
 // Nothing here keeps state between calls beyond the painting density of the
 // calling thread, so pictures may be painted on several threads at once.
+
+#include "Random.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,19 +16,8 @@
 
 namespace paint {
 
-// Small, fast and the same on every machine (unlike the standard distributions).
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-    std::uint64_t next();
-    double uni();                        // [0, 1)
-    double range(double lo, double hi);  // [lo, hi)
-    int irange(int lo, int hi);          // [lo, hi]
-    bool chance(double p) { return uni() < p; }
-
-private:
-    std::uint64_t s_;
-};
+using media::Rng;
+using media::Seeds;
 
 // Smooth value noise in [0, 1] and its fractal sum.
 float noise(float x, float y, std::uint32_t seed);
@@ -56,12 +47,37 @@ private:
     int previous_;
 };
 
-// A blank canvas that paints with alpha, size in design units.
-QImage canvas(QSize size, const QColor& fill = Qt::transparent);
+// A picture being painted: a canvas at the density of this thread, and an
+// antialiasing painter on it. Every picture and every layer is painted on one.
+struct Canvas {
+    // A blank canvas that paints with alpha, size in design units.
+    explicit Canvas(QSize size, const QColor& fill = Qt::transparent);
+    // Paints further over a picture.
+    explicit Canvas(QImage picture);
+    // Ends the painting and gives the picture as it is.
+    QImage take();
+    // Ends the painting and gives the picture with the common finish.
+    QImage done(std::uint32_t seed, qreal vignetteStrength = 0.55);
+
+    QImage image;
+    QPainter p;
+};
+
+// Saves the painter's state and restores it at the end of the scope, as Qt
+// 6.9's QPainterStateGuard does (Debian 12 has Qt 6.4).
+class PainterStateGuard {
+public:
+    explicit PainterStateGuard(QPainter& p) : p_(p) { p_.save(); }
+    ~PainterStateGuard() { p_.restore(); }
+    PainterStateGuard(const PainterStateGuard&) = delete;
+    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
+
+private:
+    QPainter& p_;
+};
+
 // A picture's size in design units, whatever its density.
 QSize designSize(const QImage& image);
-// A painter with antialiasing on.
-void prepare(QPainter& p);
 
 // Box blur, three passes (close to a Gaussian), on a premultiplied image;
 // the radius in design units.

@@ -54,15 +54,14 @@ void treeLine(QPainter& p, const QRectF& band, const QColor& colour, std::uint32
     }
     path.lineTo(band.bottomRight() + QPointF(4, 0));
     path.closeSubpath();
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(path);
-    p.restore();
 }
 
 void reeds(QPainter& p, qreal x0, qreal x1, qreal baseY, qreal height, int count, Rng& rng, const QColor& colour) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < count; ++i) {
         const qreal x = rng.range(x0, x1);
@@ -79,7 +78,6 @@ void reeds(QPainter& p, qreal x0, qreal x1, qreal baseY, qreal height, int count
             p.drawLine(tip + QPointF(0, 6), tip + QPointF(0, 16));
         }
     }
-    p.restore();
 }
 
 void swampWater(QPainter& p, const QRectF& r, qreal moonX, std::uint32_t seed, qreal sheen) {
@@ -89,16 +87,16 @@ void swampWater(QPainter& p, const QRectF& r, qreal moonX, std::uint32_t seed, q
     g.setColorAt(1, QColor(6, 9, 10));
     p.fillRect(r, g);
     Rng rng(seed);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     // Ripples catch the sky in thin streaks that widen toward the viewer.
     for (int i = 0; i < 420; ++i) {
-        const qreal t = rng.uni();
+        const qreal t = rng.uniform();
         const qreal y = r.top() + t * t * r.height();
         const qreal near = 1 + 14 * (y - r.top()) / r.height();
-        const qreal spread = (rng.uni() - 0.5) * (80 + 220 * t);
+        const qreal spread = (rng.uniform() - 0.5) * (80 + 220 * t);
         const bool underMoon = rng.chance(0.6);
-        const qreal x = underMoon ? moonX + spread : r.left() + rng.uni() * r.width();
+        const qreal x = underMoon ? moonX + spread : r.left() + rng.uniform() * r.width();
         const qreal len = rng.range(6, 26) * near * 0.45;
         const int a = static_cast<int>((underMoon ? rng.range(40, 150) : rng.range(10, 45)) * sheen * (1.0 - 0.6 * t));
         p.setBrush(QColor(190, 205, 200, std::clamp(a, 0, 255)));
@@ -107,12 +105,11 @@ void swampWater(QPainter& p, const QRectF& r, qreal moonX, std::uint32_t seed, q
     // Green scum floats in patches.
     for (int i = 0; i < 70; ++i) {
         const qreal t = rng.range(0.2, 1.0);
-        const QPointF c(r.left() + rng.uni() * r.width(), r.top() + t * r.height());
+        const QPointF c(r.left() + rng.uniform() * r.width(), r.top() + t * r.height());
         const qreal w = rng.range(10, 60) * t, h = w * 0.12;
         p.setBrush(QColor(40, 56, 34, rng.irange(40, 110)));
         p.drawEllipse(c, w, h);
     }
-    p.restore();
 }
 
 void ground(QPainter& p, const QPolygonF& area, const QColor& dark, const QColor& light, std::uint32_t seed) {
@@ -122,7 +119,7 @@ void ground(QPainter& p, const QPolygonF& area, const QColor& dark, const QColor
 }
 
 void gravestone(QPainter& p, QPointF base, qreal w, qreal h, qreal tilt, int kind, std::uint32_t seed) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(base);
     p.rotate(tilt);
     QPainterPath shape;
@@ -173,7 +170,16 @@ void gravestone(QPainter& p, QPointF base, qreal w, qreal h, qreal tilt, int kin
     moss.setColorAt(0, QColor(20, 30, 16, 200));
     moss.setColorAt(1, QColor(20, 30, 16, 0));
     p.fillRect(shape.boundingRect(), moss);
-    p.restore();
+}
+
+QPainterPath arch(const QRectF& r) {
+    QPainterPath shape;
+    shape.moveTo(r.bottomLeft());
+    shape.lineTo(r.left(), r.top() + r.width() / 2);
+    shape.arcTo(QRectF(r.left(), r.top(), r.width(), r.width()), 180, -180);
+    shape.lineTo(r.bottomRight());
+    shape.closeSubpath();
+    return shape;
 }
 
 void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, bool frontDoor) {
@@ -213,94 +219,84 @@ void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, boo
     body = body.subtracted(hole);
 
     textured(p, body, QColor(9, 11, 14), QColor(24, 27, 32), 6, seed, 1.2f);
-    p.save();
-    p.setClipPath(body);
-    // Moonlight grazes the west faces and roof slopes.
-    QLinearGradient light(at(0, 0), at(1, 0.4));
-    light.setColorAt(0, QColor(120, 140, 160, 60));
-    light.setColorAt(0.6, QColor(120, 140, 160, 0));
-    p.fillRect(body.boundingRect(), light);
-    // Roof: rows of slates.
-    p.setPen(QPen(QColor(0, 0, 0, 110), std::max(1.0, H * 0.004)));
-    for (int i = 1; i < 9; ++i) {
-        const qreal y = 0.13 + i * 0.03;
-        p.drawLine(at(0.34 - (y - 0.13) * 0.7, y), at(0.6 + (y - 0.13) * 0.78, y));
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(body);
+        // Moonlight grazes the west faces and roof slopes.
+        QLinearGradient light(at(0, 0), at(1, 0.4));
+        light.setColorAt(0, QColor(120, 140, 160, 60));
+        light.setColorAt(0.6, QColor(120, 140, 160, 0));
+        p.fillRect(body.boundingRect(), light);
+        // Roof: rows of slates.
+        p.setPen(QPen(QColor(0, 0, 0, 110), std::max(1.0, H * 0.004)));
+        for (int i = 1; i < 9; ++i) {
+            const qreal y = 0.13 + i * 0.03;
+            p.drawLine(at(0.34 - (y - 0.13) * 0.7, y), at(0.6 + (y - 0.13) * 0.78, y));
+        }
     }
-    p.restore();
 
     // Windows: tall and arched; most black, some broken, one glowing.
-    p.save();
-    p.setPen(Qt::NoPen);
-    struct Win {
-        qreal x, y;
-    };
-    std::vector<Win> windows;
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 5; ++col) windows.push_back({0.22 + col * 0.08, 0.47 + row * 0.24});
-    windows.push_back({0.05, 0.66});
-    windows.push_back({0.12, 0.66});
-    windows.push_back({0.81, 0.6});
-    windows.push_back({0.9, 0.6});
-    windows.push_back({0.665, 0.22});
-    windows.push_back({0.665, 0.4});
-    const int lit = litWindow ? 7 : -1;
-    for (size_t i = 0; i < windows.size(); ++i) {
-        const Win& w = windows[i];
-        if (frontDoor && w.x > 0.36 && w.x < 0.44 && w.y > 0.6) continue;  // the door's place
-        const QRectF wr = rect(w.x, w.y, w.x + 0.04, w.y + 0.13);
-        QPainterPath shape;
-        shape.moveTo(wr.bottomLeft());
-        shape.lineTo(wr.left(), wr.top() + wr.width() / 2);
-        shape.arcTo(QRectF(wr.left(), wr.top(), wr.width(), wr.width()), 180, -180);
-        shape.lineTo(wr.bottomRight());
-        shape.closeSubpath();
-        if (static_cast<int>(i) == lit) {
-            p.setBrush(QColor(220, 150, 60));
-            p.drawPath(shape);
-            glow(p, wr.center(), wr.height() * 1.6, QColor(200, 120, 40, 120));
-        } else {
-            QLinearGradient g(wr.topLeft(), wr.bottomRight());
-            g.setColorAt(0, QColor(40, 54, 66));
-            g.setColorAt(0.5, QColor(4, 6, 8));
-            p.setBrush(g);
-            p.drawPath(shape);
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        struct Win {
+            qreal x, y;
+        };
+        std::vector<Win> windows;
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 5; ++col) windows.push_back({0.22 + col * 0.08, 0.47 + row * 0.24});
+        windows.push_back({0.05, 0.66});
+        windows.push_back({0.12, 0.66});
+        windows.push_back({0.81, 0.6});
+        windows.push_back({0.9, 0.6});
+        windows.push_back({0.665, 0.22});
+        windows.push_back({0.665, 0.4});
+        const int lit = litWindow ? 7 : -1;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            const Win& w = windows[i];
+            if (frontDoor && w.x > 0.36 && w.x < 0.44 && w.y > 0.6) continue;  // the door's place
+            const QRectF wr = rect(w.x, w.y, w.x + 0.04, w.y + 0.13);
+            const QPainterPath shape = arch(wr);
+            if (static_cast<int>(i) == lit) {
+                p.setBrush(QColor(220, 150, 60));
+                p.drawPath(shape);
+                glow(p, wr.center(), wr.height() * 1.6, QColor(200, 120, 40, 120));
+            } else {
+                QLinearGradient g(wr.topLeft(), wr.bottomRight());
+                g.setColorAt(0, QColor(40, 54, 66));
+                g.setColorAt(0.5, QColor(4, 6, 8));
+                p.setBrush(g);
+                p.drawPath(shape);
+            }
+            // Crossbars, and on some the shutters hang loose.
+            p.setBrush(QColor(8, 9, 10));
+            p.drawRect(QRectF(wr.center().x() - wr.width() * 0.05, wr.top(), wr.width() * 0.1, wr.height()));
+            p.drawRect(QRectF(wr.left(), wr.center().y(), wr.width(), wr.width() * 0.1));
+            if (rng.chance(0.35)) {
+                const PainterStateGuard guard(p);
+                p.translate(wr.topRight() + QPointF(wr.width() * 0.1, 0));
+                p.rotate(rng.range(8, 22));
+                p.setBrush(QColor(16, 18, 20));
+                p.drawRect(QRectF(0, 0, wr.width() * 0.5, wr.height()));
+            }
         }
-        // Crossbars, and on some the shutters hang loose.
-        p.setBrush(QColor(8, 9, 10));
-        p.drawRect(QRectF(wr.center().x() - wr.width() * 0.05, wr.top(), wr.width() * 0.1, wr.height()));
-        p.drawRect(QRectF(wr.left(), wr.center().y(), wr.width(), wr.width() * 0.1));
-        if (rng.chance(0.35)) {
-            p.save();
-            p.translate(wr.topRight() + QPointF(wr.width() * 0.1, 0));
-            p.rotate(rng.range(8, 22));
-            p.setBrush(QColor(16, 18, 20));
-            p.drawRect(QRectF(0, 0, wr.width() * 0.5, wr.height()));
-            p.restore();
-        }
-    }
-    if (frontDoor) {
-        const QRectF door = rect(0.39, 0.75, 0.47, 1.0);
-        QPainterPath d;
-        d.moveTo(door.bottomLeft());
-        d.lineTo(door.left(), door.top() + door.width() / 2);
-        d.arcTo(QRectF(door.left(), door.top(), door.width(), door.width()), 180, -180);
-        d.lineTo(door.bottomRight());
-        d.closeSubpath();
-        p.setBrush(QColor(20, 14, 10));
-        p.drawPath(d);
-        p.setBrush(QColor(2, 2, 3));
-        p.drawRect(QRectF(door.left() + door.width() * 0.5, door.top() + door.width() * 0.5, door.width() * 0.08,
-                          door.height()));
-        // Steps.
-        for (int s = 0; s < 3; ++s) {
-            const qreal y = 1.0 + s * 0.02;
-            p.setBrush(QColor(40 + s * 6, 44 + s * 6, 48 + s * 6));
-            p.drawRect(rect(0.37 - s * 0.02, y - 0.02, 0.49 + s * 0.02, y));
+        if (frontDoor) {
+            const QRectF door = rect(0.39, 0.75, 0.47, 1.0);
+            p.setBrush(QColor(20, 14, 10));
+            p.drawPath(arch(door));
+            p.setBrush(QColor(2, 2, 3));
+            p.drawRect(QRectF(door.left() + door.width() * 0.5, door.top() + door.width() * 0.5, door.width() * 0.08,
+                              door.height()));
+            // Steps.
+            for (int s = 0; s < 3; ++s) {
+                const qreal y = 1.0 + s * 0.02;
+                p.setBrush(QColor(40 + s * 6, 44 + s * 6, 48 + s * 6));
+                p.drawRect(rect(0.37 - s * 0.02, y - 0.02, 0.49 + s * 0.02, y));
+            }
         }
     }
-    p.restore();
     // Cracks run down the walls.
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(0, 0, 0, 170), std::max(1.0, W * 0.002)));
     for (int i = 0; i < 5; ++i) {
         QPointF a = at(rng.range(0.2, 0.75), rng.range(0.4, 0.6));
@@ -312,7 +308,6 @@ void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow, boo
         }
         p.drawPath(crack);
     }
-    p.restore();
 }
 
 void ironGate(QPainter& p, const QRectF& r, std::uint32_t seed) {
@@ -326,8 +321,8 @@ void ironGate(QPainter& p, const QRectF& r, std::uint32_t seed) {
         pillar.addRect(QRectF(x, r.top() + H * 0.12, pillarW, H * 0.88));
         pillar.addRect(QRectF(x - pillarW * 0.12, r.top() + H * 0.1, pillarW * 1.24, H * 0.05));
         pillar.addEllipse(QPointF(x + pillarW / 2, r.top() + H * 0.06), pillarW * 0.32, pillarW * 0.32);
-        textured(p, pillar, QColor(40, 42, 42), QColor(76, 78, 74), 5, seed + side, 1.2f);
-        p.save();
+        textured(p, pillar, QColor(40, 42, 42), QColor(76, 78, 74), 5, Seeds(seed)("pillar", side), 1.2f);
+        const PainterStateGuard guard(p);
         p.setClipPath(pillar);
         QLinearGradient g(QPointF(x, 0), QPointF(x + pillarW, 0));
         g.setColorAt(0, QColor(190, 205, 215, 60));
@@ -337,14 +332,13 @@ void ironGate(QPainter& p, const QRectF& r, std::uint32_t seed) {
         p.setPen(QPen(QColor(0, 0, 0, 120), 1.2));
         for (qreal y = r.top() + H * 0.2; y < r.bottom(); y += H * 0.07)
             p.drawLine(QPointF(x, y), QPointF(x + pillarW, y));
-        p.restore();
     }
     // Two leaves of bars; the right one has dropped off its upper hinge.
     const qreal inner0 = r.left() + pillarW, inner1 = r.right() - pillarW;
     const qreal mid = (inner0 + inner1) / 2;
     const QColor iron(16, 12, 10), rust(120, 62, 30);
     for (int leaf = 0; leaf < 2; ++leaf) {
-        p.save();
+        const PainterStateGuard guard(p);
         const qreal x0 = leaf == 0 ? inner0 : mid, x1 = leaf == 0 ? mid : inner1;
         if (leaf == 1) {
             p.translate(x1, r.bottom());
@@ -380,17 +374,15 @@ void ironGate(QPainter& p, const QRectF& r, std::uint32_t seed) {
             const qreal cx = x0 + (x1 - x0) * (s + 0.5) / 3;
             p.drawEllipse(QPointF(cx, r.top() + H * 0.36), W * 0.03, H * 0.05);
         }
-        p.restore();
     }
     // Rust streaks and flakes.
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 260; ++i) {
-        p.setBrush(withAlpha(mix(rust, QColor(170, 90, 40), rng.uni()), rng.irange(40, 130)));
+        p.setBrush(withAlpha(mix(rust, QColor(170, 90, 40), rng.uniform()), rng.irange(40, 130)));
         p.drawEllipse(QPointF(rng.range(inner0, inner1), rng.range(r.top() + H * 0.15, r.bottom())),
                       rng.range(0.6, 2.2), rng.range(0.6, 2.2));
     }
-    p.restore();
 }
 
 void rubble(QPainter& p, const QRectF& r, std::uint32_t seed, const QColor& colour) {
@@ -401,10 +393,10 @@ void rubble(QPainter& p, const QRectF& r, std::uint32_t seed, const QColor& colo
                  r.bottomRight());
     heap.closeSubpath();
     textured(p, heap, shade(colour, 0.35), colour, 6, seed, 2.0f);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
-        const qreal u = rng.uni();
+        const qreal u = rng.uniform();
         const qreal top = r.bottom() - (r.height() * 0.9) * std::sin(u * kPi);
         const QPointF c(r.left() + u * r.width(), rng.range(top, r.bottom()));
         const qreal s = rng.range(0.03, 0.09) * r.width();
@@ -418,7 +410,6 @@ void rubble(QPainter& p, const QRectF& r, std::uint32_t seed, const QColor& colo
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawEllipse(c + QPointF(s * 0.3, s * 0.4), s * 0.6, s * 0.2);
     }
-    p.restore();
 }
 
 }  // namespace paint

@@ -20,6 +20,8 @@ void swampWater(QPainter& p, const QRectF& r, qreal moonX, std::uint32_t seed, q
 void ground(QPainter& p, const QPolygonF& area, const QColor& dark, const QColor& light, std::uint32_t seed);
 // A gravestone: kind 0 rounded slab, 1 cross, 2 obelisk, 3 broken slab.
 void gravestone(QPainter& p, QPointF base, qreal w, qreal h, qreal tilt, int kind, std::uint32_t seed);
+// A tall opening with a round top filling r: a window or a door of the house.
+QPainterPath arch(const QRectF& r);
 // The big run-down house in silhouette, filling r; with a lit window or not.
 void house(QPainter& p, const QRectF& r, std::uint32_t seed, bool litWindow = true, bool frontDoor = true);
 // A rusty wrought-iron gate between two stone pillars, filling r.

@@ -68,15 +68,16 @@ void Room3D::shell(QPainter& p, const RoomLook& look, std::uint32_t seed) const 
     const QPolygonF right = quad({w2, 0, n}, {w2, 0, d}, {w2, h, d}, {w2, h, n});
 
     const QColor wall = look.wall, fl = look.floorColour;
-    texturedPolygon(p, ceil, shade(look.ceiling, 0.5), look.ceiling, 30, seed + 1);
-    texturedPolygon(p, left, shade(wall, 0.45), shade(wall, 0.95), 26, seed + 2);
-    texturedPolygon(p, right, shade(wall, 0.4), shade(wall, 0.85), 26, seed + 3);
-    texturedPolygon(p, back, shade(wall, 0.55), shade(wall, 1.1), 26, seed + 4);
-    texturedPolygon(p, floor, shade(fl, 0.45), shade(fl, 1.1), look.floor == Floor::Earth ? 12 : 22, seed + 5,
+    const Seeds part(seed);
+    texturedPolygon(p, ceil, shade(look.ceiling, 0.5), look.ceiling, 30, part("ceiling"));
+    texturedPolygon(p, left, shade(wall, 0.45), shade(wall, 0.95), 26, part("left wall"));
+    texturedPolygon(p, right, shade(wall, 0.4), shade(wall, 0.85), 26, part("right wall"));
+    texturedPolygon(p, back, shade(wall, 0.55), shade(wall, 1.1), 26, part("back wall"));
+    texturedPolygon(p, floor, shade(fl, 0.45), shade(fl, 1.1), look.floor == Floor::Earth ? 12 : 22, part("floor"),
                     look.floor == Floor::Earth ? 2.0f : 1.4f);
 
-    Rng rng(seed);
-    p.save();
+    Rng rng(part("joints"));
+    const PainterStateGuard guard(p);
     p.setBrush(Qt::NoBrush);
     auto backMap = [&](qreal u, qreal y) { return V3{u, y, d}; };
     auto leftMap = [&](qreal u, qreal y) { return V3{-w2, y, u}; };
@@ -204,28 +205,27 @@ void Room3D::shell(QPainter& p, const RoomLook& look, std::uint32_t seed) const 
     line3(p, *this, {w2, 0, n}, {w2, 0, d});
     line3(p, *this, {-w2, 0, d}, {-w2, h, d});
     line3(p, *this, {w2, 0, d}, {w2, h, d});
-    p.restore();
 }
 
 void Room3D::box(QPainter& p, V3 lo, V3 hi, const QColor& colour, std::uint32_t seed, qreal grain) const {
+    const Seeds part(seed);
     auto face = [&](const QPolygonF& q, qreal light, std::uint32_t s) {
         texturedPolygon(p, q, shade(colour, light * 0.55), shade(colour, light * 1.2), static_cast<float>(8 * grain), s,
                         1.3f);
-        p.save();
+        const PainterStateGuard guard(p);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0, 0, 0, 150), 1));
         p.drawPolygon(q);
-        p.restore();
     };
     if (hi.y < eye)
-        face(quad({lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}), 1.25, seed);
+        face(quad({lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}), 1.25, part("top"));
     if (lo.y > eye)
-        face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}), 0.5, seed + 1);
+        face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}), 0.5, part("bottom"));
     if (lo.x > 0)
-        face(quad({lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}), 0.7, seed + 2);
+        face(quad({lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}), 0.7, part("left"));
     if (hi.x < 0)
-        face(quad({hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}), 0.8, seed + 3);
-    face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}), 1.0, seed + 4);
+        face(quad({hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}), 0.8, part("right"));
+    face(quad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}), 1.0, part("front"));
 }
 
 void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y1, std::uint32_t seed,
@@ -236,26 +236,27 @@ void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y
     QLinearGradient sky(box.topLeft(), box.bottomLeft());
     sky.setColorAt(0, QColor(40, 58, 78));
     sky.setColorAt(1, QColor(92, 112, 122));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(sky);
-    p.drawPolygon(pane);
-    QPainterPath clip;
-    clip.addPolygon(pane);
-    p.setClipPath(clip);
-    glow(p, box.topLeft() + QPointF(box.width() * 0.7, box.height() * 0.25), box.width() * 0.6,
-         QColor(220, 230, 230, 150));
-    // Bare branches outside.
-    Rng rng(seed);
-    for (int i = 0; i < 3; ++i) {
-        QPointF a(box.left() + rng.uni() * box.width(), box.bottom());
-        for (int s = 0; s < 5; ++s) {
-            const QPointF b = a + QPointF(rng.range(-0.2, 0.2) * box.width(), -rng.range(0.1, 0.25) * box.height());
-            stroke(p, a, b, 3.0 - s * 0.5, 2.6 - s * 0.5, QColor(8, 10, 14, 220));
-            a = b;
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(sky);
+        p.drawPolygon(pane);
+        QPainterPath clip;
+        clip.addPolygon(pane);
+        p.setClipPath(clip);
+        glow(p, box.topLeft() + QPointF(box.width() * 0.7, box.height() * 0.25), box.width() * 0.6,
+             QColor(220, 230, 230, 150));
+        // Bare branches outside.
+        Rng rng(seed);
+        for (int i = 0; i < 3; ++i) {
+            QPointF a(box.left() + rng.uniform() * box.width(), box.bottom());
+            for (int s = 0; s < 5; ++s) {
+                const QPointF b = a + QPointF(rng.range(-0.2, 0.2) * box.width(), -rng.range(0.1, 0.25) * box.height());
+                stroke(p, a, b, 3.0 - s * 0.5, 2.6 - s * 0.5, QColor(8, 10, 14, 220));
+                a = b;
+            }
         }
     }
-    p.restore();
     // Frame and mullions.
     auto line = [&](V3 a, V3 b, qreal w) { stroke(p, at(a), at(b), w, w, QColor(14, 11, 9)); };
     const qreal um = (u0 + u1) / 2, ym = (y0 + y1) / 2;
@@ -269,14 +270,13 @@ void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y
     line(pt(u0, ym), pt(u1, ym), frameW);
     if (broken) {
         // Jagged shards left in one pane.
-        p.save();
+        const PainterStateGuard guard(p);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(10, 12, 14, 235));
         QPolygonF shard;
         shard << at(pt(u0, y1)) << at(pt(um, y1)) << at(pt(u0 + (um - u0) * 0.6, ym + (y1 - ym) * 0.5))
               << at(pt(u0 + (um - u0) * 0.35, ym + (y1 - ym) * 0.75)) << at(pt(u0 + (um - u0) * 0.2, ym + 0.02));
         p.drawPolygon(shard);
-        p.restore();
     }
     // Moonlight falls in and lies on the floor.
     const qreal t = 0.55;
@@ -299,7 +299,7 @@ void Room3D::window(QPainter& p, int side, qreal u0, qreal u1, qreal y0, qreal y
 void Room3D::door(QPainter& p, int side, qreal u0, qreal u1, qreal h, const QColor& colour, bool open,
                   std::uint32_t seed) const {
     const QPolygonF hole = side == 0 ? onBack(u0, 0, u1, h) : onSide(side, u0, u1, 0, h);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(10, 8, 6), std::max(2.0, scaleAt(side == 0 ? depth : u1) * 0.06)));
     if (open) {
         p.setBrush(QColor(3, 3, 4));
@@ -320,7 +320,6 @@ void Room3D::door(QPainter& p, int side, qreal u0, qreal u1, qreal h, const QCol
         p.setPen(QPen(QColor(120, 100, 70), 1.5));
         p.drawEllipse(ring, 3.5, 3.5);
     }
-    p.restore();
 }
 
 }  // namespace paint

@@ -11,39 +11,36 @@ using namespace paint;
 
 namespace scenes::interior {
 
-Canvas::Canvas() : image(canvas(kRoom, Qt::black)), p(&image) { prepare(p); }
-
-QImage Canvas::done(std::uint32_t seed, qreal vignetteStrength) {
-    p.end();
-    finish(image, seed, vignetteStrength);
-    return image;
-}
-
 void table(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, std::uint32_t seed) {
     const qreal leg = 0.07, top = 0.06;
+    const Seeds part(seed);
     // Far legs first, then the near ones, then the top over them.
+    int legs = 0;
     for (qreal z : {hi.z - leg, lo.z})
         for (qreal x : {lo.x, hi.x - leg})
-            r.box(p, {x, 0, z}, {x + leg, hi.y - top, z + leg}, shade(wood, 0.7),
-                  seed + static_cast<std::uint32_t>(x * 10));
-    r.box(p, {lo.x, hi.y - top, lo.z}, hi, wood, seed);
+            r.box(p, {x, 0, z}, {x + leg, hi.y - top, z + leg}, shade(wood, 0.7), part("leg", legs++));
+    r.box(p, {lo.x, hi.y - top, lo.z}, hi, wood, part("top"));
 }
 
 void chair(QPainter& p, const Room3D& r, V3 s, bool backNear, const QColor& wood, std::uint32_t seed) {
     const qreal half = 0.22, leg = 0.05;
     const qreal backZ = backNear ? s.z - half : s.z + half - 0.05;
-    if (!backNear) r.box(p, {s.x - half, s.y, backZ}, {s.x + half, s.y + 0.6, backZ + 0.05}, wood, seed);
+    const Seeds part(seed);
+    // The back is drawn first when it is the far side, last when the near one.
+    auto back = [&] { r.box(p, {s.x - half, s.y, backZ}, {s.x + half, s.y + 0.6, backZ + 0.05}, wood, part("back")); };
+    if (!backNear) back();
     for (qreal z : {s.z + half - leg, s.z - half})
         for (qreal x : {s.x - half, s.x + half - leg})
-            r.box(p, {x, 0, z}, {x + leg, s.y, z + leg}, shade(wood, 0.7), seed + 1);
-    r.box(p, {s.x - half, s.y - 0.05, s.z - half}, {s.x + half, s.y, s.z + half}, wood, seed + 2);
-    if (backNear) r.box(p, {s.x - half, s.y, backZ}, {s.x + half, s.y + 0.6, backZ + 0.05}, wood, seed + 3);
+            r.box(p, {x, 0, z}, {x + leg, s.y, z + leg}, shade(wood, 0.7), part("legs"));
+    r.box(p, {s.x - half, s.y - 0.05, s.z - half}, {s.x + half, s.y, s.z + half}, wood, part("seat"));
+    if (backNear) back();
 }
 
 void wardrobe(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, bool doorAjar, std::uint32_t seed) {
-    r.box(p, lo, hi, wood, seed, 0.8);
+    const Seeds part(seed);
+    r.box(p, lo, hi, wood, part("body"), 0.8);
     const qreal mx = (lo.x + hi.x) / 2;
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(0, 0, 0, 200), 2));
     p.drawLine(r.at(mx, lo.y + 0.1, lo.z), r.at(mx, hi.y - 0.1, lo.z));
     // Panels and knobs.
@@ -66,9 +63,8 @@ void wardrobe(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, bo
         texturedPolygon(p,
                         r.quad({hi.x, lo.y + 0.02, lo.z}, {hi.x + 0.35, lo.y + 0.1, lo.z - 0.35},
                                {hi.x + 0.35, hi.y - 0.12, lo.z - 0.35}, {hi.x, hi.y - 0.02, lo.z}),
-                        shade(wood, 0.5), wood, 6, seed + 9);
+                        shade(wood, 0.5), wood, 6, part("open leaf"));
     }
-    p.restore();
 }
 
 namespace {
@@ -78,7 +74,7 @@ void books(QPainter& p, QPointF a, QPointF b, qreal height, Rng& rng) {
     const QPointF d = b - a;
     const qreal len = std::hypot(d.x(), d.y());
     qreal t = 0;
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     while (t < 1) {
         const qreal w = rng.range(3, 8) / std::max(len, 1.0);
@@ -100,7 +96,6 @@ void books(QPainter& p, QPointF a, QPointF b, qreal height, Rng& rng) {
         p.drawRect(QRectF(base.x() + across.x() * 0.2, base.y() - h * 0.8, std::max(1.0, across.x() * 0.6), 1.2));
         t += w;
     }
-    p.restore();
 }
 
 }  // namespace
@@ -113,12 +108,13 @@ void bookcase(QPainter& p, const Room3D& r, V3 lo, V3 hi, std::uint32_t seed) {
         const qreal y = lo.y + 0.08 + s * (hi.y - lo.y - 0.1) / shelves;
         const qreal h = (hi.y - lo.y - 0.1) / shelves - 0.04;
         // Hollow of the shelf, then books standing in it.
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(6, 4, 3));
-        p.drawPolygon(r.quad({lo.x + 0.05, y, lo.z}, {hi.x - 0.05, y, lo.z}, {hi.x - 0.05, y + h, lo.z},
-                             {lo.x + 0.05, y + h, lo.z}));
-        p.restore();
+        {
+            const PainterStateGuard guard(p);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(6, 4, 3));
+            p.drawPolygon(r.quad({lo.x + 0.05, y, lo.z}, {hi.x - 0.05, y, lo.z}, {hi.x - 0.05, y + h, lo.z},
+                                 {lo.x + 0.05, y + h, lo.z}));
+        }
         const QPointF a = r.at(lo.x + 0.05, y, lo.z), b = r.at(hi.x - 0.05, y, lo.z);
         books(p, a, b, (r.at(lo.x, y, lo.z) - r.at(lo.x, y + h, lo.z)).y(), rng);
     }
@@ -135,11 +131,12 @@ void wallOfBooks(QPainter& p, const Room3D& r, int side, qreal z0, qreal z1, qre
         const qreal y = 0.1 + s * top / shelves, h = top / shelves - 0.06;
         for (qreal z = z0; z < z1 - 0.05; z += 0.9) {
             const qreal za = z + 0.04, zb = std::min(z1, z + 0.9) - 0.04;
-            p.save();
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(5, 3, 2));
-            p.drawPolygon(r.quad({face, y, za}, {face, y, zb}, {face, y + h, zb}, {face, y + h, za}));
-            p.restore();
+            {
+                const PainterStateGuard guard(p);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(5, 3, 2));
+                p.drawPolygon(r.quad({face, y, za}, {face, y, zb}, {face, y + h, zb}, {face, y + h, za}));
+            }
             const qreal hp = r.at(face, y, za).y() - r.at(face, y + h, za).y();
             books(p, r.at(face, y, za), r.at(face, y, zb), hp, rng);
         }
@@ -163,7 +160,7 @@ void dustSheet(QPainter& p, const Room3D& r, V3 lo, V3 hi, std::uint32_t seed) {
                   box.bottomRight() + QPointF(box.width() * 0.04, 0));
     shape.closeSubpath();
     textured(p, shape, QColor(54, 56, 58), QColor(104, 104, 100), 10, seed, 1.2f);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setClipPath(shape);
     QLinearGradient g(box.topLeft(), box.bottomLeft());
     g.setColorAt(0, QColor(0, 0, 0, 0));
@@ -174,13 +171,12 @@ void dustSheet(QPainter& p, const Room3D& r, V3 lo, V3 hi, std::uint32_t seed) {
         const qreal x = box.left() + box.width() * rng.range(0.1, 0.9);
         p.drawLine(QPointF(x, box.top() + box.height() * 0.3), QPointF(x + rng.range(-10, 10), box.bottom()));
     }
-    p.restore();
 }
 
 void cobweb(QPainter& p, QPointF corner, qreal size, int corner01, std::uint32_t seed) {
     Rng rng(seed);
     const qreal sx = corner01 == 0 ? 1 : -1;
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(190, 195, 200, 70), 0.8));
     p.setBrush(Qt::NoBrush);
     const int spokes = 7;
@@ -199,26 +195,24 @@ void cobweb(QPainter& p, QPointF corner, qreal size, int corner01, std::uint32_t
             sag.quadTo((a + b) / 2 + (a + b - 2 * corner) * 0.06, b);
             p.drawPath(sag);
         }
-    p.restore();
 }
 
 void dust(QPainter& p, const QRectF& area, int count, std::uint32_t seed) {
     Rng rng(seed);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         p.setBrush(QColor(200, 210, 215, rng.irange(30, 110)));
-        p.drawEllipse(QPointF(area.left() + rng.uni() * area.width(), area.top() + rng.uni() * area.height()),
+        p.drawEllipse(QPointF(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height()),
                       rng.range(0.5, 1.5), rng.range(0.5, 1.5));
     }
-    p.restore();
 }
 
 void chandelier(QPainter& p, QPointF top, qreal drop, qreal size) {
     const QColor iron(14, 12, 10);
     stroke(p, top, top + QPointF(0, drop), 2, 2, iron);
     const QPointF c = top + QPointF(0, drop);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(iron, 3));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, size, size * 0.22);
@@ -233,28 +227,27 @@ void chandelier(QPainter& p, QPointF top, qreal drop, qreal size) {
     p.setPen(QPen(QColor(180, 180, 180, 60), 1));
     for (int i = 0; i < 5; ++i)
         p.drawLine(c + QPointF(-size + i * size * 0.5, 0), c + QPointF(-size + i * size * 0.45, size * 0.7));
-    p.restore();
 }
 
 void sconce(QPainter& p, const Room3D& r, int side, qreal z, qreal y, bool lit) {
     const QPointF at = r.at(side * r.width / 2 * 0.98, y, z);
     const qreal s = r.scaleAt(z) * 0.15;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 32, 20));
-    p.drawRect(QRectF(at.x() - s * 0.25, at.y() - s * 0.1, s * 0.5, s * 0.7));
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 32, 20));
+        p.drawRect(QRectF(at.x() - s * 0.25, at.y() - s * 0.1, s * 0.5, s * 0.7));
+    }
     paint::candle(p, at + QPointF(0, -s * 0.1), s * 0.9, lit);
 }
 
 void runner(QPainter& p, const Room3D& r, qreal hw, qreal z0, qreal z1, const QColor& colour, std::uint32_t seed) {
     const QPolygonF rug = r.quad({-hw, 0.01, z0}, {hw, 0.01, z0}, {hw, 0.01, z1}, {-hw, 0.01, z1});
     texturedPolygon(p, rug, shade(colour, 0.45), colour, 6, seed, 1.5f);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(150, 120, 60, 120), 2));
     p.drawLine(r.at(-hw * 0.85, 0.01, z0), r.at(-hw * 0.85, 0.01, z1));
     p.drawLine(r.at(hw * 0.85, 0.01, z0), r.at(hw * 0.85, 0.01, z1));
-    p.restore();
 }
 
 void gloom(QPainter& p, qreal strength) {
@@ -262,11 +255,10 @@ void gloom(QPainter& p, qreal strength) {
     g.setColorAt(0, QColor(0, 0, 0, static_cast<int>(30 * strength)));
     g.setColorAt(0.6, QColor(0, 0, 0, static_cast<int>(90 * strength)));
     g.setColorAt(1, QColor(0, 0, 0, std::min(255, static_cast<int>(220 * strength))));
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRect(QRectF(QPointF(0, 0), QSizeF(kRoom)));
-    p.restore();
 }
 
 }  // namespace scenes::interior

@@ -15,13 +15,8 @@ const QColor kDarkWood(44, 30, 22);
 const QColor kMoon(150, 175, 195);
 const QColor kCandle(240, 150, 60);
 
-// A canvas of the room size with a painter ready; done() applies the finish.
-struct Canvas {
-    QImage image;
-    QPainter p;
-    Canvas();
-    QImage done(std::uint32_t seed, qreal vignetteStrength = 0.6);
-};
+// Rooms indoors darken toward their edges a little more than the grounds.
+constexpr qreal kIndoorVignette = 0.6;
 
 void table(QPainter& p, const Room3D& r, V3 lo, V3 hi, const QColor& wood, std::uint32_t seed);
 // A chair facing +z (back toward the eye) or -z (back away) at its seat's centre.

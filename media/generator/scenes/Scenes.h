@@ -1,7 +1,9 @@
 #pragma once
 
 // Every picture of the game, painted from scratch. Each function returns the
-// finished picture; the same call gives the same pixels every time.
+// finished picture; the same call gives the same pixels every time. A room's
+// picture is named as the room is in world/Rooms.h; a room shown in two
+// states takes the state as its argument.
 
 #include <QImage>
 #include <QSize>
@@ -13,34 +15,34 @@ namespace scenes {
 inline constexpr QSize kRoom{745, 609};
 
 // The grounds.
-QImage most();
-QImage kapija();
-QImage dvoriste();
-QImage groblje();
-QImage radionica();
-QImage izaKuce();
-QImage drva();
-QImage vesala(bool monkHanging);
+QImage pier();
+QImage gate();
+QImage courtyard();
+QImage graveyard();
+QImage workshop();
+QImage backyard();
+QImage forestEdge();
+QImage gallows(bool monkHanging);
 // The title photograph: the estate at night.
 QImage estate(QSize size);
 
 // The house.
-QImage hol();
-QImage kuhinja(bool daggerOnPlate);
-QImage kupatilo(bool drained);
-QImage hodnik1();
-QImage spavacaSoba();
-QImage sobarica();
-QImage hodnik2();
-QImage kamin();
-QImage gost();
-QImage trofej();
-QImage biblioteka();
+QImage hall();
+QImage diningRoom(bool daggerOnPlate);
+QImage bathroom(bool drained);
+QImage landing();
+QImage bedroom();
+QImage servantsRoom();
+QImage corridor();
+QImage livingRoom();
+QImage guestRoom();
+QImage trophyRoom();
+QImage library();
 
 // Below ground.
-QImage podrum();
-QImage prolaz();
-QImage kripta(bool slabOpen);
+QImage cellar();
+QImage passage();
+QImage crypt(bool slabOpen);
 
 // The hero and the monsters (with alpha where the monster ends).
 enum class Look { Calm, GlanceLeft, GlanceRight, GlanceUp, Blink, Twitch, Sweat, Gasp, Flinch };

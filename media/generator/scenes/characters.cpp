@@ -46,25 +46,26 @@ void eye(QPainter& p, QPointF c, const Expression& e, bool left, bool mad) {
     white.addEllipse(c, rx, ry);
     p.setBrush(QColor(230, 224, 208));
     p.drawPath(white);
-    p.save();
-    p.setClipPath(white);
-    const qreal irisR = mad && left ? 7 : 10;
-    const QPointF look = c + QPointF(e.lookX * 11 + (mad ? (left ? 5 : -6) : 0), e.lookY * 6);
-    QRadialGradient iris(look, irisR);
-    iris.setColorAt(0, QColor(60, 90, 60));
-    iris.setColorAt(1, QColor(40, 50, 30));
-    p.setBrush(iris);
-    p.drawEllipse(look, irisR, irisR);
-    p.setBrush(QColor(6, 6, 6));
-    const qreal pupil = 4.2 * e.pupil * (mad && !left ? 1.8 : 1.0);
-    p.drawEllipse(look, pupil, pupil);
-    p.setBrush(QColor(255, 255, 255, 220));
-    p.drawEllipse(look + QPointF(-3, -3), 2.2, 2.2);
-    // Red veins of a sleepless night.
-    p.setPen(QPen(QColor(180, 40, 40, 120), 0.8));
-    p.drawLine(c + QPointF(-rx, 0), c + QPointF(-rx * 0.5, 3));
-    p.drawLine(c + QPointF(rx, 1), c + QPointF(rx * 0.55, -2));
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(white);
+        const qreal irisR = mad && left ? 7 : 10;
+        const QPointF look = c + QPointF(e.lookX * 11 + (mad ? (left ? 5 : -6) : 0), e.lookY * 6);
+        QRadialGradient iris(look, irisR);
+        iris.setColorAt(0, QColor(60, 90, 60));
+        iris.setColorAt(1, QColor(40, 50, 30));
+        p.setBrush(iris);
+        p.drawEllipse(look, irisR, irisR);
+        p.setBrush(QColor(6, 6, 6));
+        const qreal pupil = 4.2 * e.pupil * (mad && !left ? 1.8 : 1.0);
+        p.drawEllipse(look, pupil, pupil);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawEllipse(look + QPointF(-3, -3), 2.2, 2.2);
+        // Red veins of a sleepless night.
+        p.setPen(QPen(QColor(180, 40, 40, 120), 0.8));
+        p.drawLine(c + QPointF(-rx, 0), c + QPointF(-rx * 0.5, 3));
+        p.drawLine(c + QPointF(rx, 1), c + QPointF(rx * 0.55, -2));
+    }
     // Lids.
     p.setPen(QPen(QColor(60, 30, 24), 2.4));
     p.setBrush(Qt::NoBrush);
@@ -90,7 +91,7 @@ void brow(QPainter& p, QPointF c, const Expression& e, bool left) {
 }
 
 void mouth(QPainter& p, QPointF c, const Expression& e) {
-    p.save();
+    const PainterStateGuard guard(p);
     if (e.grin) {
         // A wide, wrong grin, every tooth showing.
         QPainterPath m;
@@ -104,7 +105,6 @@ void mouth(QPainter& p, QPointF c, const Expression& e) {
         p.setPen(QPen(QColor(60, 50, 30), 1));
         p.setBrush(QColor(226, 214, 170));
         for (int i = -5; i <= 5; ++i) p.drawRect(QRectF(c.x() + i * 8 - 4, c.y() - 20, 8, 24));
-        p.restore();
         return;
     }
     const qreal open = e.scream ? 1.0 : e.mouth;
@@ -125,7 +125,6 @@ void mouth(QPainter& p, QPointF c, const Expression& e) {
         p.setBrush(QColor(140, 40, 40));
         p.drawEllipse(c + QPointF(0, h * 0.55), w * 0.5, h * 0.25);  // tongue
     }
-    p.restore();
 }
 
 void sweatDrop(QPainter& p, QPointF at, qreal s) {
@@ -142,15 +141,15 @@ void sweatDrop(QPainter& p, QPointF at, qreal s) {
 }
 
 QImage face(const Expression& e, std::uint32_t seed) {
-    QImage img = canvas(kPortrait, Qt::black);
-    QPainter p(&img);
-    prepare(p);
+    const Seeds part(seed);
+    Canvas c(kPortrait, Qt::black);
+    QPainter& p = c.p;
     const QRectF all(QPointF(0, 0), QSizeF(kPortrait));
     QRadialGradient bg(QPointF(100, 150), 420);
     bg.setColorAt(0, shade(e.backdrop, 2.0));
     bg.setColorAt(1, shade(e.backdrop, 0.3));
     p.fillRect(all, bg);
-    fog(p, QRectF(-20, 220, 370, 280), shade(e.backdrop, 3.0), 0.35f, 40, seed);
+    fog(p, QRectF(-20, 220, 370, 280), shade(e.backdrop, 3.0), 0.35f, 40, part("backdrop"));
 
     // Shoulders in a worn leather coat, an open shirt.
     QPainterPath coat;
@@ -160,102 +159,102 @@ QImage face(const Expression& e, std::uint32_t seed) {
     coat.lineTo(208, 380);
     coat.cubicTo(270, 392, 320, 420, 329, 481);
     coat.closeSubpath();
-    textured(p, coat, QColor(26, 18, 12), QColor(80, 54, 34), 8, seed + 1, 1.4f);
+    textured(p, coat, QColor(26, 18, 12), QColor(80, 54, 34), 8, part("coat"), 1.4f);
     QPolygonF shirt;
     shirt << QPointF(124, 380) << QPointF(164, 470) << QPointF(204, 380);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 140, 120));
     p.drawPolygon(shirt);
 
-    p.save();
-    p.translate(164, 330);
-    p.rotate(e.tilt);
-    p.translate(-164, -330);
-    const QColor skin(206, 168, 136);
-    // Neck.
-    QLinearGradient neck(QPointF(128, 0), QPointF(200, 0));
-    neck.setColorAt(0, shade(skin, 0.7));
-    neck.setColorAt(1, shade(skin, 0.35));
-    p.setBrush(neck);
-    p.drawRect(QRectF(132, 300, 66, 110));
-    // Ears, then the head.
-    p.setBrush(shade(skin, 0.7));
-    p.drawEllipse(QPointF(78, 232), 13, 24);
-    p.drawEllipse(QPointF(250, 232), 13, 24);
-    QPainterPath head;
-    head.moveTo(164, 100);
-    head.cubicTo(225, 100, 252, 150, 250, 220);
-    head.cubicTo(250, 290, 222, 330, 190, 350);
-    head.cubicTo(175, 358, 153, 358, 138, 350);
-    head.cubicTo(106, 330, 78, 290, 78, 220);
-    head.cubicTo(76, 150, 103, 100, 164, 100);
-    QRadialGradient skinLight(QPointF(130, 190), 190);
-    skinLight.setColorAt(0, mix(skin, e.light, 0.25));
-    skinLight.setColorAt(0.6, skin);
-    skinLight.setColorAt(1, shade(skin, 0.45));
-    p.setBrush(skinLight);
-    p.drawPath(head);
-    p.save();
-    p.setClipPath(head);
-    // Sickly pallor of fear, stubble on the jaw.
-    p.fillRect(QRectF(60, 90, 210, 280), QColor(120, 160, 120, 40));
-    Rng rng(seed);
-    p.setBrush(QColor(50, 36, 30, 120));
-    for (int i = 0; i < 900; ++i) {
-        const QPointF s(rng.range(80, 250), rng.range(270, 360));
-        if (std::abs(s.x() - 164) < 34 && s.y() < 315) continue;  // not on the lips
-        p.drawEllipse(s, 0.9, 0.9);
-    }
-    // Shadow on the side away from the light.
-    QLinearGradient side(QPointF(160, 0), QPointF(252, 0));
-    side.setColorAt(0, QColor(0, 0, 0, 0));
-    side.setColorAt(1, QColor(0, 0, 0, 130));
-    p.fillRect(QRectF(150, 90, 110, 280), side);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.translate(164, 330);
+        p.rotate(e.tilt);
+        p.translate(-164, -330);
+        const QColor skin(206, 168, 136);
+        // Neck.
+        QLinearGradient neck(QPointF(128, 0), QPointF(200, 0));
+        neck.setColorAt(0, shade(skin, 0.7));
+        neck.setColorAt(1, shade(skin, 0.35));
+        p.setBrush(neck);
+        p.drawRect(QRectF(132, 300, 66, 110));
+        // Ears, then the head.
+        p.setBrush(shade(skin, 0.7));
+        p.drawEllipse(QPointF(78, 232), 13, 24);
+        p.drawEllipse(QPointF(250, 232), 13, 24);
+        QPainterPath head;
+        head.moveTo(164, 100);
+        head.cubicTo(225, 100, 252, 150, 250, 220);
+        head.cubicTo(250, 290, 222, 330, 190, 350);
+        head.cubicTo(175, 358, 153, 358, 138, 350);
+        head.cubicTo(106, 330, 78, 290, 78, 220);
+        head.cubicTo(76, 150, 103, 100, 164, 100);
+        QRadialGradient skinLight(QPointF(130, 190), 190);
+        skinLight.setColorAt(0, mix(skin, e.light, 0.25));
+        skinLight.setColorAt(0.6, skin);
+        skinLight.setColorAt(1, shade(skin, 0.45));
+        p.setBrush(skinLight);
+        p.drawPath(head);
+        Rng rng(part("stubble and hair"));
+        {
+            const PainterStateGuard guard(p);
+            p.setClipPath(head);
+            // Sickly pallor of fear, stubble on the jaw.
+            p.fillRect(QRectF(60, 90, 210, 280), QColor(120, 160, 120, 40));
+            p.setBrush(QColor(50, 36, 30, 120));
+            for (int i = 0; i < 900; ++i) {
+                const QPointF s(rng.range(80, 250), rng.range(270, 360));
+                if (std::abs(s.x() - 164) < 34 && s.y() < 315) continue;  // not on the lips
+                p.drawEllipse(s, 0.9, 0.9);
+            }
+            // Shadow on the side away from the light.
+            QLinearGradient side(QPointF(160, 0), QPointF(252, 0));
+            side.setColorAt(0, QColor(0, 0, 0, 0));
+            side.setColorAt(1, QColor(0, 0, 0, 130));
+            p.fillRect(QRectF(150, 90, 110, 280), side);
+        }
 
-    // Hair: a dark, sweat-damp mop; standing on end in terror.
-    QPainterPath hair;
-    hair.moveTo(76, 210);
-    hair.cubicTo(60, 120, 120, 70, 170, 78);
-    hair.cubicTo(230, 80, 268, 130, 252, 212);
-    hair.cubicTo(238, 160, 210, 140, 170, 146);
-    hair.cubicTo(130, 140, 100, 160, 76, 210);
-    textured(p, hair, QColor(16, 10, 6), QColor(60, 40, 24), 5, seed + 2, 1.6f);
-    for (int i = 0; i < 60; ++i) {
-        const qreal t = rng.uni();
-        const QPointF root(80 + t * 170, 100 + std::abs(t - 0.5) * 90);
-        const QPointF tip = e.hairOnEnd
-                                ? root + QPointF(rng.range(-20, 20), -rng.range(30, 70))
-                                : root + QPointF(rng.range(-14, 14), rng.range(10, 40) * (rng.chance(0.5) ? 1 : -0.6));
-        stroke(p, root, tip, 3.5, 0.8, QColor(34, 22, 12));
-    }
+        // Hair: a dark, sweat-damp mop; standing on end in terror.
+        QPainterPath hair;
+        hair.moveTo(76, 210);
+        hair.cubicTo(60, 120, 120, 70, 170, 78);
+        hair.cubicTo(230, 80, 268, 130, 252, 212);
+        hair.cubicTo(238, 160, 210, 140, 170, 146);
+        hair.cubicTo(130, 140, 100, 160, 76, 210);
+        textured(p, hair, QColor(16, 10, 6), QColor(60, 40, 24), 5, part("hair"), 1.6f);
+        for (int i = 0; i < 60; ++i) {
+            const qreal t = rng.uniform();
+            const QPointF root(80 + t * 170, 100 + std::abs(t - 0.5) * 90);
+            const QPointF tip =
+                e.hairOnEnd ? root + QPointF(rng.range(-20, 20), -rng.range(30, 70))
+                            : root + QPointF(rng.range(-14, 14), rng.range(10, 40) * (rng.chance(0.5) ? 1 : -0.6));
+            stroke(p, root, tip, 3.5, 0.8, QColor(34, 22, 12));
+        }
 
-    // The features.
-    const bool mad = e.grin;
-    brow(p, QPointF(124, 214), e, true);
-    brow(p, QPointF(204, 214), e, false);
-    eye(p, QPointF(124, 214), e, true, mad);
-    eye(p, QPointF(204, 214), e, false, mad);
-    // Nose.
-    p.setPen(QPen(shade(skin, 0.5), 2.4));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath nose;
-    nose.moveTo(170, 222);
-    nose.cubicTo(176, 250, 184, 264, 174, 276);
-    p.drawPath(nose);
-    p.setPen(Qt::NoPen);
-    p.setBrush(shade(skin, 0.4));
-    p.drawEllipse(QPointF(152, 276), 6, 3.5);
-    p.drawEllipse(QPointF(176, 276), 6, 3.5);
-    mouth(p, QPointF(164, 306), e);
-    // Cold sweat on the brow and temples.
-    const QPointF beads[] = {{110, 150}, {218, 160}, {90, 250}, {238, 262}, {150, 140}, {200, 130}, {96, 300}};
-    for (int i = 0; i < std::min<int>(e.sweat, static_cast<int>(std::size(beads))); ++i)
-        sweatDrop(p, beads[i] + QPointF(0, (seed % 7) * 2), 5 + (i % 3));
-    p.restore();
-    p.end();
-    finish(img, seed + 9, 0.7);
-    return img;
+        // The features.
+        const bool mad = e.grin;
+        brow(p, QPointF(124, 214), e, true);
+        brow(p, QPointF(204, 214), e, false);
+        eye(p, QPointF(124, 214), e, true, mad);
+        eye(p, QPointF(204, 214), e, false, mad);
+        // Nose.
+        p.setPen(QPen(shade(skin, 0.5), 2.4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath nose;
+        nose.moveTo(170, 222);
+        nose.cubicTo(176, 250, 184, 264, 174, 276);
+        p.drawPath(nose);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(skin, 0.4));
+        p.drawEllipse(QPointF(152, 276), 6, 3.5);
+        p.drawEllipse(QPointF(176, 276), 6, 3.5);
+        mouth(p, QPointF(164, 306), e);
+        // Cold sweat on the brow and temples.
+        const QPointF beads[] = {{110, 150}, {218, 160}, {90, 250}, {238, 262}, {150, 140}, {200, 130}, {96, 300}};
+        for (int i = 0; i < std::min<int>(e.sweat, static_cast<int>(std::size(beads))); ++i)
+            sweatDrop(p, beads[i] + QPointF(0, (seed % 7) * 2), 5 + (i % 3));
+    }
+    return c.done(part("finish"), 0.7);
 }
 
 }  // namespace
@@ -290,7 +289,7 @@ QImage portrait(Look look) {
             e.tilt = -7, e.lookX = -0.8, e.lid = 0.55, e.brow = 1.3, e.sweat = 3;
             break;
     }
-    return face(e, 700 + static_cast<std::uint32_t>(look));
+    return face(e, Seeds("portrait")("look", static_cast<int>(look)));
 }
 
 QImage scare() {
@@ -303,10 +302,9 @@ QImage scare() {
     e.sweat = 7;
     e.backdrop = QColor(90, 8, 8);
     e.light = QColor(255, 120, 100);
-    QImage img = face(e, 720);
+    Canvas c(face(e, Seeds("scare")("face")));
+    QPainter& p = c.p;
     // Something's clawed hand reaches in over his shoulder.
-    QPainter p(&img);
-    prepare(p);
     QPainterPath hand;
     hand.moveTo(329, 300);
     hand.cubicTo(290, 300, 270, 320, 262, 346);
@@ -321,8 +319,7 @@ QImage scare() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 6, 6));
     p.drawPath(hand);
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage madman() {
@@ -334,89 +331,80 @@ QImage madman() {
     e.sweat = 4;
     e.backdrop = QColor(20, 40, 16);
     e.light = QColor(170, 230, 120);
-    return face(e, 730);
+    return face(e, Seeds("madman")("face"));
 }
 
 QImage ghost() {
-    QImage img = canvas({300, 375});
-    {
-        QPainter p(&img);
-        prepare(p);
-        // The hanged monk come back: a hooded shape of pale light that frays to nothing.
-        QPainterPath body;
-        body.moveTo(150, 20);
-        body.cubicTo(196, 24, 214, 70, 208, 112);
-        body.cubicTo(240, 140, 262, 200, 270, 236);  // reaching sleeve
-        body.lineTo(236, 250);
-        body.cubicTo(226, 230, 214, 210, 206, 200);
-        body.cubicTo(212, 260, 230, 320, 210, 370);
-        body.cubicTo(190, 340, 176, 372, 150, 350);
-        body.cubicTo(126, 372, 110, 340, 90, 370);
-        body.cubicTo(70, 320, 88, 260, 94, 200);
-        body.cubicTo(86, 210, 74, 230, 64, 250);
-        body.lineTo(30, 236);
-        body.cubicTo(38, 200, 60, 140, 92, 112);
-        body.cubicTo(86, 70, 104, 24, 150, 20);
-        QImage glowLayer = canvas(designSize(img));
-        {
-            QPainter g(&glowLayer);
-            prepare(g);
-            g.setPen(Qt::NoPen);
-            g.setBrush(QColor(160, 230, 230, 200));
-            g.drawPath(body);
-        }
-        blur(glowLayer, 18);
-        p.drawImage(0, 0, glowLayer);
-        QLinearGradient fade(QPointF(0, 40), QPointF(0, 375));
-        fade.setColorAt(0, QColor(200, 240, 236, 235));
-        fade.setColorAt(0.6, QColor(150, 210, 210, 190));
-        fade.setColorAt(1, QColor(120, 190, 200, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(fade);
-        p.drawPath(body);
-        // Folds of the robe, and the noose still round the neck.
-        p.setPen(QPen(QColor(80, 140, 150, 150), 2));
-        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(120 + i * 20, 170), QPointF(110 + i * 26, 330));
-        p.setPen(QPen(QColor(90, 80, 60, 220), 5));
-        p.drawLine(QPointF(112, 124), QPointF(190, 120));
-        p.drawLine(QPointF(176, 120), QPointF(170, 170));
-        // The dark of the hood, and the eyes burning in it.
-        QPainterPath hood;
-        hood.moveTo(150, 44);
-        hood.cubicTo(182, 48, 190, 80, 184, 110);
-        hood.cubicTo(166, 120, 134, 120, 116, 110);
-        hood.cubicTo(110, 80, 118, 48, 150, 44);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(10, 30, 34, 250));
-        p.drawPath(hood);
-        for (const QPointF& eye : {QPointF(136, 82), QPointF(164, 82)}) {
-            glow(p, eye, 16, QColor(180, 255, 240, 200));
-            p.setBrush(QColor(240, 255, 250));
-            p.drawEllipse(eye, 5, 3);
-        }
-        // Hands held out, bony.
-        for (const QPointF& h : {QPointF(253, 246), QPointF(47, 246)}) {
-            p.setBrush(QColor(210, 240, 236, 220));
-            p.drawEllipse(h, 10, 14);
-            p.setPen(QPen(QColor(210, 240, 236, 220), 3, Qt::SolidLine, Qt::RoundCap));
-            for (int f = -1; f <= 1; ++f) p.drawLine(h + QPointF(f * 5, 10), h + QPointF(f * 7, 26));
-            p.setPen(Qt::NoPen);
-        }
-        // Mist at the hem.
-        QImage mist = canvas(designSize(img));
-        {
-            QPainter m(&mist);
-            fog(m, QRectF(0, 250, 300, 125), QColor(170, 230, 230), 0.9f, 30, 740);
-        }
-        p.drawImage(0, 0, mist);
+    Canvas c({300, 375});
+    QPainter& p = c.p;
+    // The hanged monk come back: a hooded shape of pale light that frays to nothing.
+    QPainterPath body;
+    body.moveTo(150, 20);
+    body.cubicTo(196, 24, 214, 70, 208, 112);
+    body.cubicTo(240, 140, 262, 200, 270, 236);  // reaching sleeve
+    body.lineTo(236, 250);
+    body.cubicTo(226, 230, 214, 210, 206, 200);
+    body.cubicTo(212, 260, 230, 320, 210, 370);
+    body.cubicTo(190, 340, 176, 372, 150, 350);
+    body.cubicTo(126, 372, 110, 340, 90, 370);
+    body.cubicTo(70, 320, 88, 260, 94, 200);
+    body.cubicTo(86, 210, 74, 230, 64, 250);
+    body.lineTo(30, 236);
+    body.cubicTo(38, 200, 60, 140, 92, 112);
+    body.cubicTo(86, 70, 104, 24, 150, 20);
+    Canvas halo(designSize(c.image));
+    halo.p.setPen(Qt::NoPen);
+    halo.p.setBrush(QColor(160, 230, 230, 200));
+    halo.p.drawPath(body);
+    QImage glowLayer = halo.take();
+    blur(glowLayer, 18);
+    p.drawImage(0, 0, glowLayer);
+    QLinearGradient fade(QPointF(0, 40), QPointF(0, 375));
+    fade.setColorAt(0, QColor(200, 240, 236, 235));
+    fade.setColorAt(0.6, QColor(150, 210, 210, 190));
+    fade.setColorAt(1, QColor(120, 190, 200, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fade);
+    p.drawPath(body);
+    // Folds of the robe, and the noose still round the neck.
+    p.setPen(QPen(QColor(80, 140, 150, 150), 2));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(120 + i * 20, 170), QPointF(110 + i * 26, 330));
+    p.setPen(QPen(QColor(90, 80, 60, 220), 5));
+    p.drawLine(QPointF(112, 124), QPointF(190, 120));
+    p.drawLine(QPointF(176, 120), QPointF(170, 170));
+    // The dark of the hood, and the eyes burning in it.
+    QPainterPath hood;
+    hood.moveTo(150, 44);
+    hood.cubicTo(182, 48, 190, 80, 184, 110);
+    hood.cubicTo(166, 120, 134, 120, 116, 110);
+    hood.cubicTo(110, 80, 118, 48, 150, 44);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 30, 34, 250));
+    p.drawPath(hood);
+    for (const QPointF& eye : {QPointF(136, 82), QPointF(164, 82)}) {
+        glow(p, eye, 16, QColor(180, 255, 240, 200));
+        p.setBrush(QColor(240, 255, 250));
+        p.drawEllipse(eye, 5, 3);
     }
-    return img;
+    // Hands held out, bony.
+    for (const QPointF& h : {QPointF(253, 246), QPointF(47, 246)}) {
+        p.setBrush(QColor(210, 240, 236, 220));
+        p.drawEllipse(h, 10, 14);
+        p.setPen(QPen(QColor(210, 240, 236, 220), 3, Qt::SolidLine, Qt::RoundCap));
+        for (int f = -1; f <= 1; ++f) p.drawLine(h + QPointF(f * 5, 10), h + QPointF(f * 7, 26));
+        p.setPen(Qt::NoPen);
+    }
+    // Mist at the hem.
+    Canvas mist(designSize(c.image));
+    fog(mist.p, QRectF(0, 250, 300, 125), QColor(170, 230, 230), 0.9f, 30, Seeds("ghost")("mist"));
+    p.drawImage(0, 0, mist.take());
+    return c.take();
 }
 
 QImage wizard() {
-    QImage img = canvas({132, 226});
-    QPainter p(&img);
-    prepare(p);
+    const Seeds seed("wizard");
+    Canvas c({132, 226});
+    QPainter& p = c.p;
     // The red robe with its tall hood, sleeves raised to cast.
     QPainterPath robe;
     robe.moveTo(66, 2);
@@ -438,32 +426,33 @@ QImage wizard() {
     p.setPen(QPen(QColor(40, 0, 0), 1.5));
     p.setBrush(red);
     p.drawPath(robe);
-    p.save();
-    p.setClipPath(robe);
-    textured(p, robe, QColor(0, 0, 0, 0), QColor(0, 0, 0, 90), 4, 750);
-    // Drawn all over with signs: a pentagram, moons, runes.
-    p.setPen(QPen(QColor(240, 200, 80), 1.4));
-    p.setBrush(Qt::NoBrush);
-    const QPointF star(66, 150);
-    QPolygonF pent;
-    for (int i = 0; i < 5; ++i) {
-        const qreal a = -kPi / 2 + i * 4 * kPi / 5;
-        pent << star + QPointF(std::cos(a), std::sin(a)) * 18;
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(robe);
+        textured(p, robe, QColor(0, 0, 0, 0), QColor(0, 0, 0, 90), 4, seed("robe"));
+        // Drawn all over with signs: a pentagram, moons, runes.
+        p.setPen(QPen(QColor(240, 200, 80), 1.4));
+        p.setBrush(Qt::NoBrush);
+        const QPointF star(66, 150);
+        QPolygonF pent;
+        for (int i = 0; i < 5; ++i) {
+            const qreal a = -kPi / 2 + i * 4 * kPi / 5;
+            pent << star + QPointF(std::cos(a), std::sin(a)) * 18;
+        }
+        pent << pent.first();
+        p.drawPolyline(pent);
+        p.drawEllipse(star, 20, 20);
+        Rng rng(seed("runes"));
+        for (int i = 0; i < 18; ++i) {
+            const QPointF at(rng.range(20, 112), rng.range(100, 215));
+            if (std::hypot(at.x() - star.x(), at.y() - star.y()) < 26) continue;
+            QPolygonF rune;
+            rune << at << at + QPointF(rng.range(-5, 5), rng.range(-7, -3))
+                 << at + QPointF(rng.range(-5, 5), rng.range(-10, -6));
+            p.drawPolyline(rune);
+            if (i % 4 == 0) p.drawArc(QRectF(at.x() - 4, at.y() - 4, 8, 8), 40 * 16, 260 * 16);
+        }
     }
-    pent << pent.first();
-    p.drawPolyline(pent);
-    p.drawEllipse(star, 20, 20);
-    Rng rng(751);
-    for (int i = 0; i < 18; ++i) {
-        const QPointF at(rng.range(20, 112), rng.range(100, 215));
-        if (std::hypot(at.x() - star.x(), at.y() - star.y()) < 26) continue;
-        QPolygonF rune;
-        rune << at << at + QPointF(rng.range(-5, 5), rng.range(-7, -3))
-             << at + QPointF(rng.range(-5, 5), rng.range(-10, -6));
-        p.drawPolyline(rune);
-        if (i % 4 == 0) p.drawArc(QRectF(at.x() - 4, at.y() - 4, 8, 8), 40 * 16, 260 * 16);
-    }
-    p.restore();
     // A grey beard out of the hood's dark, eyes on fire.
     QPainterPath face;
     face.addEllipse(QPointF(66, 52), 17, 20);
@@ -497,14 +486,12 @@ QImage wizard() {
         for (int f = -1; f <= 1; ++f) p.drawLine(h, h + QPointF(f * 4, -9));
         p.setPen(Qt::NoPen);
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage vampire() {
-    QImage img = canvas({249, 530});
-    QPainter p(&img);
-    prepare(p);
+    Canvas c({249, 530});
+    QPainter& p = c.p;
     // The cape, black outside and blood red within, spread wide.
     QPainterPath cape;
     cape.moveTo(124, 70);
@@ -632,29 +619,27 @@ QImage vampire() {
             p.drawLine(h + QPointF(f * 7 + side * 2, -28), h + QPointF(f * 8 + side * 3, -36));
         p.setPen(Qt::NoPen);
     }
-    p.end();
-    return img;
+    return c.take();
 }
 
 QImage icon(int size) {
+    const Seeds seed("icon");
     // Painted large once and shrunk, so small sizes stay clean.
-    QImage big = canvas({256, 256});
-    {
-        QPainter p(&big);
-        prepare(p);
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(4, 4, 248, 248), 40, 40);
-        p.setClipPath(tile);
-        QLinearGradient sky(QPointF(0, 0), QPointF(0, 256));
-        sky.setColorAt(0, QColor(10, 14, 30));
-        sky.setColorAt(1, QColor(60, 20, 30));
-        p.fillRect(QRectF(0, 0, 256, 256), sky);
-        moon(p, QPointF(170, 88), 50, 760);
-        house(p, QRectF(20, 110, 216, 150), 761, true, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(6, 6, 8));
-        p.drawRect(QRectF(0, 236, 256, 20));
-    }
+    Canvas c({256, 256});
+    QPainter& p = c.p;
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(4, 4, 248, 248), 40, 40);
+    p.setClipPath(tile);
+    QLinearGradient sky(QPointF(0, 0), QPointF(0, 256));
+    sky.setColorAt(0, QColor(10, 14, 30));
+    sky.setColorAt(1, QColor(60, 20, 30));
+    p.fillRect(QRectF(0, 0, 256, 256), sky);
+    moon(p, QPointF(170, 88), 50, seed("moon"));
+    house(p, QRectF(20, 110, 216, 150), seed("house"), true, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(6, 6, 8));
+    p.drawRect(QRectF(0, 236, 256, 20));
+    const QImage big = c.take();
     return size == 256 ? big : big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -27,7 +27,7 @@ QRectF plate(const Room3D& r, qreal x, qreal y, qreal z, qreal radius) {
 }
 
 void drawPlate(QPainter& p, const QRectF& e) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(QPen(QColor(60, 58, 52), 1));
     QRadialGradient g(e.center(), e.width() / 2);
     g.setColorAt(0, QColor(150, 146, 132));
@@ -35,7 +35,6 @@ void drawPlate(QPainter& p, const QRectF& e) {
     g.setColorAt(1, QColor(170, 166, 150));
     p.setBrush(g);
     p.drawEllipse(e);
-    p.restore();
 }
 
 // A golden goblet standing at base, h pixels tall, catching the light.
@@ -56,11 +55,12 @@ void goblet(QPainter& p, QPointF base, qreal h) {
     gold.setColorAt(0, QColor(120, 80, 20));
     gold.setColorAt(0.35, QColor(255, 220, 120));
     gold.setColorAt(1, QColor(110, 70, 16));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(gold);
-    p.drawPath(g);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        p.drawPath(g);
+    }
     glow(p, base + QPointF(-w * 0.15, -h * 0.75), h * 0.9, QColor(255, 210, 110, 120));
 }
 
@@ -74,15 +74,16 @@ void dagger(QPainter& p, QPointF hilt, QPointF tip, qreal width) {
     QLinearGradient g(hilt + n * width, hilt - n * width);
     g.setColorAt(0, QColor(255, 236, 160));
     g.setColorAt(1, QColor(150, 100, 24));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPolygon(blade);
-    stroke(p, hilt - n * width * 1.5, hilt + n * width * 1.5, width * 0.6, width * 0.6, QColor(200, 150, 50));
-    stroke(p, hilt, hilt - u * len * 0.35, width * 0.7, width * 0.7, QColor(120, 70, 20));
-    p.setBrush(QColor(160, 20, 30));
-    p.drawEllipse(hilt - u * len * 0.38, width * 0.6, width * 0.6);
-    p.restore();
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPolygon(blade);
+        stroke(p, hilt - n * width * 1.5, hilt + n * width * 1.5, width * 0.6, width * 0.6, QColor(200, 150, 50));
+        stroke(p, hilt, hilt - u * len * 0.35, width * 0.7, width * 0.7, QColor(120, 70, 20));
+        p.setBrush(QColor(160, 20, 30));
+        p.drawEllipse(hilt - u * len * 0.38, width * 0.6, width * 0.6);
+    }
     glow(p, hilt + u * len * 0.35, len * 0.7, QColor(255, 200, 90, 110));
 }
 
@@ -91,7 +92,7 @@ void saw(QPainter& p, QPointF handle, qreal len) {
     QPolygonF blade;
     blade << handle << handle + QPointF(len, len * 0.06) << handle + QPointF(len, len * 0.18)
           << handle + QPointF(0, len * 0.3);
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 112, 110));
     p.drawPolygon(blade);
@@ -102,22 +103,20 @@ void saw(QPainter& p, QPointF handle, qreal len) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 44, 24));
     p.drawRoundedRect(QRectF(handle.x() - len * 0.2, handle.y() - len * 0.02, len * 0.22, len * 0.34), 4, 4);
-    p.restore();
 }
 
 void hammer(QPainter& p, QPointF top, qreal len, qreal angle) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(top);
     p.rotate(angle);
     stroke(p, QPointF(0, 0), QPointF(0, len), len * 0.08, len * 0.08, QColor(80, 54, 30));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 62, 64));
     p.drawRect(QRectF(-len * 0.25, -len * 0.06, len * 0.5, len * 0.14));
-    p.restore();
 }
 
 void axe(QPainter& p, QPointF top, qreal len, qreal angle) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(top);
     p.rotate(angle);
     stroke(p, QPointF(0, 0), QPointF(0, len), len * 0.07, len * 0.07, QColor(90, 60, 34));
@@ -127,11 +126,11 @@ void axe(QPainter& p, QPointF top, qreal len, qreal angle) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 92, 94));
     p.drawPolygon(head);
-    p.restore();
 }
 
 // A clawfoot tub, standing on the floor under centre.
-void bathtub(QPainter& p, const Room3D& r, V3 centre, bool drained) {
+void bathtub(QPainter& p, const Room3D& r, V3 centre, bool drained, std::uint32_t seed) {
+    const Seeds part(seed);
     const qreal a = 0.85, b = 0.36, rimY = 0.62;
     QPolygonF rim, bottom;
     for (int i = 0; i < 48; ++i) {
@@ -152,38 +151,40 @@ void bathtub(QPainter& p, const Room3D& r, V3 centre, bool drained) {
     body.setFillRule(Qt::WindingFill);
     body = body.simplified();
     // Claw feet.
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 26, 20));
-    for (int i : {4, 20, 28, 44})
-        p.drawEllipse(r.at(centre.x + a * 0.7 * std::cos(i * 3.14159 / 24), 0.03,
-                           centre.z + b * 0.7 * std::sin(i * 3.14159 / 24)),
-                      5, 7);
-    p.restore();
-    textured(p, body, QColor(110, 108, 96), QColor(186, 182, 166), 8, 300, 1.2f);
-    p.save();
-    p.setClipPath(body);
-    QLinearGradient shadeSide(body.boundingRect().topLeft(), body.boundingRect().topRight());
-    shadeSide.setColorAt(0, QColor(0, 0, 0, 0));
-    shadeSide.setColorAt(1, QColor(0, 0, 0, 150));
-    p.fillRect(body.boundingRect(), shadeSide);
-    // Rust stains run down from the rim.
-    Rng rng(301);
-    for (int i = 0; i < 9; ++i) {
-        const QPointF top = rim.at(rng.irange(0, 23));
-        QLinearGradient g(top, top + QPointF(0, 40));
-        g.setColorAt(0, QColor(90, 40, 20, 160));
-        g.setColorAt(1, QColor(90, 40, 20, 0));
-        p.fillRect(QRectF(top.x() - 2, top.y(), 4, 40), g);
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 26, 20));
+        for (int i : {4, 20, 28, 44})
+            p.drawEllipse(r.at(centre.x + a * 0.7 * std::cos(i * 3.14159 / 24), 0.03,
+                               centre.z + b * 0.7 * std::sin(i * 3.14159 / 24)),
+                          5, 7);
     }
-    p.restore();
+    textured(p, body, QColor(110, 108, 96), QColor(186, 182, 166), 8, part("enamel"), 1.2f);
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(body);
+        QLinearGradient shadeSide(body.boundingRect().topLeft(), body.boundingRect().topRight());
+        shadeSide.setColorAt(0, QColor(0, 0, 0, 0));
+        shadeSide.setColorAt(1, QColor(0, 0, 0, 150));
+        p.fillRect(body.boundingRect(), shadeSide);
+        // Rust stains run down from the rim.
+        Rng rng(part("rust"));
+        for (int i = 0; i < 9; ++i) {
+            const QPointF top = rim.at(rng.irange(0, 23));
+            QLinearGradient g(top, top + QPointF(0, 40));
+            g.setColorAt(0, QColor(90, 40, 20, 160));
+            g.setColorAt(1, QColor(90, 40, 20, 0));
+            p.fillRect(QRectF(top.x() - 2, top.y(), 4, 40), g);
+        }
+    }
     // Inside the rim.
     QPolygonF inner;
     for (int i = 0; i < 48; ++i) {
         const qreal t = i * 2 * 3.14159265 / 48;
         inner << r.at(centre.x + a * 0.92 * std::cos(t), rimY, centre.z + b * 0.88 * std::sin(t));
     }
-    p.save();
+    const PainterStateGuard guard(p);
     p.setPen(Qt::NoPen);
     const QRectF ib = inner.boundingRect();
     if (!drained) {
@@ -219,12 +220,11 @@ void bathtub(QPainter& p, const Room3D& r, V3 centre, bool drained) {
         p.drawEllipse(ring, 5, 2.6);
         glow(p, ring, 26, QColor(255, 210, 110, 170));
     }
-    p.restore();
 }
 
 // The dead maid on her sofa, head in her lap: a dark shape in the moonlight.
 void deadMaid(QPainter& p, QPointF seat, qreal s) {
-    p.save();
+    const PainterStateGuard guard(p);
     p.translate(seat);
     p.scale(s, s);
     QPainterPath body;
@@ -276,14 +276,12 @@ void deadMaid(QPainter& p, QPointF seat, qreal s) {
     p.setBrush(QColor(150, 140, 120));
     p.drawEllipse(QPointF(-14, -14), 4, 3);  // hands
     p.drawEllipse(QPointF(14, -14), 4, 3);
-    p.restore();
 }
 
 // A text plate painted onto a wall quad.
 QImage plaque(const QString& text, QSize size) {
-    QImage img = canvas(size, QColor(40, 30, 18));
-    QPainter p(&img);
-    prepare(p);
+    Canvas c(size, QColor(40, 30, 18));
+    QPainter& p = c.p;
     p.setPen(QPen(QColor(20, 12, 6), 3));
     const QRect all(QPoint(0, 0), size);
     p.drawRect(all.adjusted(1, 1, -2, -2));
@@ -294,35 +292,38 @@ QImage plaque(const QString& text, QSize size) {
     p.setFont(f);
     p.setPen(QColor(200, 170, 100));
     p.drawText(all, Qt::AlignCenter, text);
-    return img;
+    return c.take();
 }
 
 }  // namespace
 
-QImage hol() {
-    Canvas c;
+QImage hall() {
+    const Seeds seed("hall");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 9, 5, 12, 1.6, 400);
-    r.shell(p, {Walls::Wallpaper, Floor::Tiles, QColor(64, 44, 40), QColor(84, 80, 74), QColor(30, 26, 24)}, 200);
+    r.shell(p, {Walls::Wallpaper, Floor::Tiles, QColor(64, 44, 40), QColor(84, 80, 74), QColor(30, 26, 24)},
+            seed("shell"));
     // A chequered marble floor under its dust.
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(10, 10, 12, 150));
-    for (int i = 0; i < 15; ++i)
-        for (int k = 0; k < 20; ++k)
-            if ((i + k) % 2) {
-                const qreal x = -4.5 + i * 0.6, z = 0.4 + k * 0.6;
-                p.drawPolygon(r.quad({x, 0, z}, {x + 0.6, 0, z}, {x + 0.6, 0, z + 0.6}, {x, 0, z + 0.6}));
-            }
-    p.restore();
-    r.window(p, 1, 3.2, 4.8, 1.6, 4.2, 201);
-    r.window(p, 1, 7.0, 8.4, 1.6, 4.2, 202, true);
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(10, 10, 12, 150));
+        for (int i = 0; i < 15; ++i)
+            for (int k = 0; k < 20; ++k)
+                if ((i + k) % 2) {
+                    const qreal x = -4.5 + i * 0.6, z = 0.4 + k * 0.6;
+                    p.drawPolygon(r.quad({x, 0, z}, {x + 0.6, 0, z}, {x + 0.6, 0, z + 0.6}, {x, 0, z + 0.6}));
+                }
+    }
+    r.window(p, 1, 3.2, 4.8, 1.6, 4.2, seed("window", 0));
+    r.window(p, 1, 7.0, 8.4, 1.6, 4.2, seed("window", 1), true);
     // The grand stair rising at the back of the hall.
     const int steps = 11;
     for (int i = steps - 1; i >= 0; --i)
         r.box(p, {-1.8, 0, 8 + i * 0.36}, {1.8, (i + 1) * 0.24, 8 + (i + 1) * 0.36}, QColor(70, 62, 56),
-              210 + static_cast<std::uint32_t>(i), 0.8);
-    runner(p, r, 0.8, 0.5, 8, QColor(90, 18, 20), 211);
+              seed("step", i), 0.8);
+    runner(p, r, 0.8, 0.5, 8, QColor(90, 18, 20), seed("runner"));
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i <= steps; i += 1) {
             const qreal z = 8 + i * 0.36, y = i * 0.24;
@@ -332,52 +333,53 @@ QImage hol() {
                QColor(30, 20, 14));
     }
     // Dusty portraits of whoever lived here.
-    drawOnto(p, r.onSide(-1, 2.4, 4.6, 1.9, 3.9), painting({220, 260}, 0, 220));
-    drawOnto(p, r.onSide(-1, 5.6, 7.4, 2.0, 3.8), painting({200, 240}, 1, 221));
-    drawOnto(p, r.onBack(-4.0, 2.2, -2.4, 3.8), painting({220, 200}, 2, 222));
-    drawOnto(p, r.onBack(2.4, 2.2, 4.0, 3.8), painting({200, 240}, 0, 223, 0.6));
+    drawOnto(p, r.onSide(-1, 2.4, 4.6, 1.9, 3.9), painting({220, 260}, 0, seed("painting", 0)));
+    drawOnto(p, r.onSide(-1, 5.6, 7.4, 2.0, 3.8), painting({200, 240}, 1, seed("painting", 1)));
+    drawOnto(p, r.onBack(-4.0, 2.2, -2.4, 3.8), painting({220, 200}, 2, seed("painting", 2)));
+    drawOnto(p, r.onBack(2.4, 2.2, 4.0, 3.8), painting({200, 240}, 0, seed("painting", 3), 0.6));
     chandelier(p, r.at(0, 5, 6), 70, 70);
-    dust(p, QRectF(420, 120, 300, 380), 260, 224);
-    cobweb(p, QPointF(0, 0), 110, 0, 225);
-    cobweb(p, QPointF(745, 0), 90, 1, 226);
+    dust(p, QRectF(420, 120, 300, 380), 260, seed("dust"));
+    cobweb(p, QPointF(0, 0), 110, 0, seed("cobweb", 0));
+    cobweb(p, QPointF(kRoom.width(), 0), 90, 1, seed("cobweb", 1));
     gloom(p, 0.8);
-    return c.done(227);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage kuhinja(bool daggerOnPlate) {
-    Canvas c;
+QImage diningRoom(bool daggerOnPlate) {
+    const Seeds seed("diningRoom");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5.5, 3.2, 8, 1.75, 420);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(70, 30, 30), QColor(58, 42, 30), QColor(26, 20, 18)}, 230);
-    r.window(p, 1, 4.0, 5.6, 1.0, 2.6, 231);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(70, 30, 30), QColor(58, 42, 30), QColor(26, 20, 18)},
+            seed("shell"));
+    r.window(p, 1, 4.0, 5.6, 1.0, 2.6, seed("window"));
     // Shelves of dishes on the west wall, the golden goblet among them.
     for (qreal y : {1.35, 2.0}) {
-        r.box(p, {-2.75, y - 0.05, 2.6}, {-2.4, y, 6.6}, kDarkWood, 232);
+        r.box(p, {-2.75, y - 0.05, 2.6}, {-2.4, y, 6.6}, kDarkWood, seed("shelf"));
         for (qreal z = 2.8; z < 6.4; z += 0.42) {
             if (y > 1.9 && std::abs(z - 4.9) < 0.3) continue;
             const QPointF base = r.at(-2.6, y, z);
             const qreal s = r.scaleAt(z) * 0.16;
-            p.save();
+            const PainterStateGuard guard(p);
             p.setPen(QPen(QColor(40, 38, 34), 1));
             p.setBrush(QColor(150, 146, 130));
             p.drawEllipse(QPointF(base.x(), base.y() - s), s * 0.3, s);  // a plate on its edge
-            p.restore();
         }
     }
     goblet(p, r.at(-2.6, 2.0, 4.95), r.scaleAt(4.95) * 0.3);
     // The long table, the master's chair at its head.
-    chair(p, r, {0, 0.48, 7.2}, false, kDarkWood, 233);
+    chair(p, r, {0, 0.48, 7.2}, false, kDarkWood, seed("master's chair"));
     for (qreal z = 6.0; z >= 3.0; z -= 1.0) {
         for (int side = -1; side <= 1; side += 2) {
             const qreal x = side * 1.15;
-            r.box(p, {x - 0.2, 0, z - 0.2}, {x + 0.2, 0.46, z + 0.2}, kDarkWood, 234);
+            r.box(p, {x - 0.2, 0, z - 0.2}, {x + 0.2, 0.46, z + 0.2}, kDarkWood, seed("chair seat"));
             const qreal bx = side < 0 ? x - 0.24 : x + 0.2;
-            r.box(p, {bx, 0.46, z - 0.2}, {bx + 0.04, 1.1, z + 0.2}, kDarkWood, 235);
+            r.box(p, {bx, 0.46, z - 0.2}, {bx + 0.04, 1.1, z + 0.2}, kDarkWood, seed("chair back"));
         }
     }
     // Under the table a rat goes looking for crumbs.
-    rat(p, r.at(-0.2, 0, 3.6), 1.4, true, false, 236);
-    table(p, r, {-0.8, 0, 2.4}, {0.8, 0.8, 6.8}, kOak, 237);
+    rat(p, r.at(-0.2, 0, 3.6), 1.4, true, false, seed("rat"));
+    table(p, r, {-0.8, 0, 2.4}, {0.8, 0.8, 6.8}, kOak, seed("table"));
     for (qreal z = 3.4; z < 6.6; z += 1.0)
         for (qreal x : {-0.5, 0.5}) drawPlate(p, plate(r, x, 0.81, z, 0.17));
     const QRectF near = plate(r, 0.3, 0.81, 2.62, 0.24);
@@ -387,17 +389,19 @@ QImage kuhinja(bool daggerOnPlate) {
                near.center() + QPointF(near.width() * 0.62, -near.height() * 0.3), near.height() * 0.4);
     candle(p, r.at(-0.1, 0.8, 4.8), r.scaleAt(4.8) * 0.3);
     candle(p, r.at(0.15, 0.8, 4.9), r.scaleAt(4.9) * 0.24);
-    cobweb(p, QPointF(0, 0), 80, 0, 238);
+    cobweb(p, QPointF(0, 0), 80, 0, seed("cobweb"));
     gloom(p, 0.8);
-    return c.done(239);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage kupatilo(bool drained) {
-    Canvas c;
+QImage bathroom(bool drained) {
+    const Seeds seed("bathroom");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5, 3, 6.5, 1.7, 420);
-    r.shell(p, {Walls::Tiles, Floor::Tiles, QColor(92, 104, 96), QColor(70, 74, 70), QColor(30, 30, 28)}, 240);
-    Rng rng(241);
+    r.shell(p, {Walls::Tiles, Floor::Tiles, QColor(92, 104, 96), QColor(70, 74, 70), QColor(30, 30, 28)},
+            seed("shell"));
+    Rng rng(seed("pipes"));
     // Pipes and earth break out of the walls.
     for (int i = 0; i < 5; ++i) {
         const int side = i % 2 ? 1 : -1;
@@ -412,11 +416,11 @@ QImage kupatilo(bool drained) {
         p.drawEllipse(out, 34, 26);
         stroke(p, out, end, 8, 8, QColor(80, 44, 24));
         stroke(p, out + QPointF(0, -2), end + QPointF(0, -2), 2, 2, QColor(160, 100, 60, 160));
-        rubble(p, QRectF(r.at(side * 2.3, 0, z).x() - 40, r.at(side * 2.3, 0, z).y() - 24, 80, 26), 242 + i,
+        rubble(p, QRectF(r.at(side * 2.3, 0, z).x() - 40, r.at(side * 2.3, 0, z).y() - 24, 80, 26), seed("rubble", i),
                QColor(70, 52, 36));
     }
     // A sink and a broken mirror on the far wall.
-    r.box(p, {-1.9, 0.8, 6.1}, {-1.1, 0.95, 6.5}, QColor(150, 146, 134), 243);
+    r.box(p, {-1.9, 0.8, 6.1}, {-1.1, 0.95, 6.5}, QColor(150, 146, 134), seed("sink"));
     const QPolygonF mirror = r.onBack(-1.8, 1.3, -1.2, 2.3);
     p.setPen(QPen(QColor(40, 30, 20), 3));
     p.setBrush(QColor(50, 60, 66));
@@ -424,19 +428,21 @@ QImage kupatilo(bool drained) {
     p.setPen(QPen(QColor(180, 190, 200, 150), 1));
     const QPointF mc = mirror.boundingRect().center();
     for (int i = 0; i < 7; ++i) p.drawLine(mc, mc + QPointF(std::cos(i) * 40, std::sin(i * 1.7) * 50));
-    r.window(p, 0, 0.6, 1.6, 1.6, 2.5, 244, true);
-    bathtub(p, r, {0.5, 0, 3.7}, drained);
+    r.window(p, 0, 0.6, 1.6, 1.6, 2.5, seed("window"), true);
+    bathtub(p, r, {0.5, 0, 3.7}, drained, seed("tub"));
     gloom(p, 0.8);
-    return c.done(drained ? 245 : 246);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage hodnik1() {
-    Canvas c;
+QImage landing() {
+    const Seeds seed("landing");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 3.4, 3.0, 10, 1.6, 400);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(60, 46, 36), QColor(54, 40, 28), QColor(22, 18, 16)}, 250);
-    r.window(p, 0, -0.6, 0.6, 1.0, 2.4, 251);
-    runner(p, r, 0.45, 3.6, 10, QColor(80, 24, 22), 252);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(60, 46, 36), QColor(54, 40, 28), QColor(22, 18, 16)},
+            seed("shell"));
+    r.window(p, 0, -0.6, 0.6, 1.0, 2.4, seed("window"));
+    runner(p, r, 0.45, 3.6, 10, QColor(80, 24, 22), seed("runner"));
     // The stairwell opens down on the west side of the landing.
     const QPolygonF well = r.quad({-1.7, 0, 0.3}, {-0.5, 0, 0.3}, {-0.5, 0, 3.6}, {-1.7, 0, 3.6});
     p.setPen(Qt::NoPen);
@@ -452,94 +458,100 @@ QImage hodnik1() {
                std::max(2.0, r.scaleAt(z) * 0.045), QColor(40, 26, 16));
     stroke(p, r.at(-0.5, 1.0, 0.4), r.at(-0.5, 1.0, 3.6), 14, 5, QColor(60, 38, 22));
     stroke(p, r.at(-0.5, 0, 3.6), r.at(-0.5, 1.25, 3.6), 9, 9, QColor(50, 32, 20));
-    r.door(p, 1, 3.6, 4.6, 2.1, kOak, false, 253);
-    r.door(p, 1, 6.6, 7.5, 2.1, kOak, true, 254);
-    r.door(p, -1, 5.4, 6.4, 2.1, kOak, false, 255);
+    r.door(p, 1, 3.6, 4.6, 2.1, kOak, false, seed("door", 0));
+    r.door(p, 1, 6.6, 7.5, 2.1, kOak, true, seed("door", 1));
+    r.door(p, -1, 5.4, 6.4, 2.1, kOak, false, seed("door", 2));
     sconce(p, r, -1, 4.4, 1.9, true);
-    drawOnto(p, r.onSide(1, 5.9, 5.0, 1.5, 2.4), painting({120, 110}, 2, 256));
-    cobweb(p, QPointF(745, 0), 100, 1, 257);
+    drawOnto(p, r.onSide(1, 5.9, 5.0, 1.5, 2.4), painting({120, 110}, 2, seed("painting")));
+    cobweb(p, QPointF(kRoom.width(), 0), 100, 1, seed("cobweb"));
     gloom(p, 0.9);
-    return c.done(258);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage spavacaSoba() {
-    Canvas c;
+QImage bedroom() {
+    const Seeds seed("bedroom");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5.5, 3.2, 7, 1.7, 420);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(50, 62, 50), QColor(56, 42, 30), QColor(24, 22, 20)}, 260);
-    r.window(p, 1, 3.2, 4.6, 1.0, 2.6, 261);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(50, 62, 50), QColor(56, 42, 30), QColor(24, 22, 20)},
+            seed("shell"));
+    r.window(p, 1, 3.2, 4.6, 1.0, 2.6, seed("window"));
     // The big double bed, its canopy rotted to rags.
-    r.box(p, {-1.3, 0, 6.8}, {1.3, 1.6, 7.0}, kDarkWood, 262);
-    for (qreal x : {-1.3, 1.18}) r.box(p, {x, 0, 6.7}, {x + 0.12, 2.5, 6.82}, kDarkWood, 263);
-    r.box(p, {-1.25, 0, 4.2}, {1.25, 0.55, 6.8}, kDarkWood, 264);
-    r.box(p, {-1.2, 0.55, 4.25}, {1.2, 0.72, 6.75}, QColor(96, 40, 44), 265, 2.0);
+    r.box(p, {-1.3, 0, 6.8}, {1.3, 1.6, 7.0}, kDarkWood, seed("headboard"));
+    for (qreal x : {-1.3, 1.18}) r.box(p, {x, 0, 6.7}, {x + 0.12, 2.5, 6.82}, kDarkWood, seed("far post"));
+    r.box(p, {-1.25, 0, 4.2}, {1.25, 0.55, 6.8}, kDarkWood, seed("bed"));
+    r.box(p, {-1.2, 0.55, 4.25}, {1.2, 0.72, 6.75}, QColor(96, 40, 44), seed("cover"), 2.0);
     for (qreal x : {-0.6, 0.6}) {
         const QPointF pc = r.at(x, 0.8, 6.4);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 144, 130));
         p.drawEllipse(pc, r.scaleAt(6.4) * 0.42, r.scaleAt(6.4) * 0.14);
     }
-    for (qreal x : {-1.3, 1.18}) r.box(p, {x, 0, 4.15}, {x + 0.12, 2.5, 4.27}, kDarkWood, 266);
-    p.save();
-    p.setPen(Qt::NoPen);
-    Rng rng(267);
-    for (int i = 0; i < 9; ++i) {  // rags of the canopy
-        const qreal x = -1.2 + i * 0.3;
-        const QPointF top = r.at(x, 2.5, 4.2);
-        p.setBrush(QColor(110, 100, 96, 110));
-        QPolygonF rag;
-        const qreal len = rng.range(30, 90);
-        rag << top << top + QPointF(12, 0) << top + QPointF(rng.range(4, 14), len)
-            << top + QPointF(rng.range(-4, 4), len * 0.8);
-        p.drawPolygon(rag);
+    for (qreal x : {-1.3, 1.18}) r.box(p, {x, 0, 4.15}, {x + 0.12, 2.5, 4.27}, kDarkWood, seed("near post"));
+    {
+        const PainterStateGuard guard(p);
+        p.setPen(Qt::NoPen);
+        Rng rng(seed("canopy"));
+        for (int i = 0; i < 9; ++i) {  // rags of the canopy
+            const qreal x = -1.2 + i * 0.3;
+            const QPointF top = r.at(x, 2.5, 4.2);
+            p.setBrush(QColor(110, 100, 96, 110));
+            QPolygonF rag;
+            const qreal len = rng.range(30, 90);
+            rag << top << top + QPointF(12, 0) << top + QPointF(rng.range(4, 14), len)
+                << top + QPointF(rng.range(-4, 4), len * 0.8);
+            p.drawPolygon(rag);
+        }
     }
-    p.restore();
     stroke(p, r.at(-1.3, 2.5, 4.2), r.at(1.3, 2.5, 4.2), 5, 5, QColor(30, 20, 14));
     // The rickety wardrobe by the entrance, leaning.
-    p.save();
-    const QPointF foot = r.at(-2.3, 0, 1.9);
-    p.translate(foot);
-    p.rotate(-3);
-    p.translate(-foot);
-    wardrobe(p, r, {-2.75, 0, 1.6}, {-1.85, 2.4, 2.3}, QColor(70, 48, 30), true, 268);
-    p.restore();
-    cobweb(p, QPointF(0, 0), 90, 0, 269);
+    {
+        const PainterStateGuard guard(p);
+        const QPointF foot = r.at(-2.3, 0, 1.9);
+        p.translate(foot);
+        p.rotate(-3);
+        p.translate(-foot);
+        wardrobe(p, r, {-2.75, 0, 1.6}, {-1.85, 2.4, 2.3}, QColor(70, 48, 30), true, seed("wardrobe"));
+    }
+    cobweb(p, QPointF(0, 0), 90, 0, seed("cobweb"));
     gloom(p, 0.8);
-    return c.done(270);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage sobarica() {
-    Canvas c;
+QImage servantsRoom() {
+    const Seeds seed("servantsRoom");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5, 3, 6.5, 1.6, 420);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(66, 60, 40), QColor(52, 40, 30), QColor(24, 22, 20)}, 280);
-    r.window(p, 1, 3.0, 4.4, 1.0, 2.4, 281, true);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(66, 60, 40), QColor(52, 40, 30), QColor(24, 22, 20)},
+            seed("shell"));
+    r.window(p, 1, 3.0, 4.4, 1.0, 2.4, seed("window"), true);
     // The sofa against the far wall.
-    r.box(p, {-1.4, 0, 6.0}, {1.4, 1.1, 6.4}, QColor(70, 30, 34), 282, 1.5);
-    r.box(p, {-1.4, 0, 5.4}, {1.4, 0.45, 6.0}, QColor(80, 34, 38), 283, 1.5);
-    for (qreal x : {-1.6, 1.4}) r.box(p, {x, 0, 5.4}, {x + 0.2, 0.7, 6.4}, QColor(60, 26, 30), 284, 1.5);
+    r.box(p, {-1.4, 0, 6.0}, {1.4, 1.1, 6.4}, QColor(70, 30, 34), seed("sofa back"), 1.5);
+    r.box(p, {-1.4, 0, 5.4}, {1.4, 0.45, 6.0}, QColor(80, 34, 38), seed("sofa seat"), 1.5);
+    for (qreal x : {-1.6, 1.4}) r.box(p, {x, 0, 5.4}, {x + 0.2, 0.7, 6.4}, QColor(60, 26, 30), seed("sofa arm"), 1.5);
     deadMaid(p, r.at(0, 0.45, 5.7), r.scaleAt(5.7) / 95);
     // Everything thrown about: a chair on its back, drawers pulled out, papers.
-    r.box(p, {-2.45, 0, 3.2}, {-1.95, 1.0, 4.6}, kDarkWood, 285);
-    p.save();
-    const QPointF fall = r.at(0.9, 0, 3.0);
-    p.translate(fall);
-    p.rotate(78);
-    p.translate(-fall);
-    chair(p, r, {0.9, 0.45, 3.0}, true, kDarkWood, 286);
-    p.restore();
-    Rng rng(287);
+    r.box(p, {-2.45, 0, 3.2}, {-1.95, 1.0, 4.6}, kDarkWood, seed("chest"));
+    {
+        const PainterStateGuard guard(p);
+        const QPointF fall = r.at(0.9, 0, 3.0);
+        p.translate(fall);
+        p.rotate(78);
+        p.translate(-fall);
+        chair(p, r, {0.9, 0.45, 3.0}, true, kDarkWood, seed("chair"));
+    }
+    Rng rng(seed("papers and blood"));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 22; ++i) {
         const QPointF at = r.at(rng.range(-2.2, 2.2), 0, rng.range(1.2, 5.0));
-        p.save();
+        const PainterStateGuard guard(p);
         p.translate(at);
         p.rotate(rng.range(0, 180));
         p.setBrush(QColor(170, 164, 140, 200));
         p.drawRect(QRectF(-8, -3, 16, 7));
-        p.restore();
     }
-    r.box(p, {-1.7, 0.3, 2.6}, {-1.1, 0.5, 3.2}, kDarkWood, 288);  // a drawer on the floor
+    r.box(p, {-1.7, 0.3, 2.6}, {-1.1, 0.5, 3.2}, kDarkWood, seed("drawer"));  // a drawer on the floor
     // The bloody coat hangs by the entrance.
     const QPointF hook = r.at(-2.48, 2.0, 1.4);
     const qreal s = r.scaleAt(1.4) * 0.01;
@@ -548,27 +560,30 @@ QImage sobarica() {
     coat.cubicTo(hook + QPointF(-30 * s, 10 * s), hook + QPointF(-36 * s, 60 * s), hook + QPointF(-40 * s, 130 * s));
     coat.lineTo(hook + QPointF(30 * s, 134 * s));
     coat.cubicTo(hook + QPointF(28 * s, 60 * s), hook + QPointF(24 * s, 10 * s), hook);
-    textured(p, coat, QColor(30, 24, 22), QColor(70, 60, 52), 6, 289, 1.5f);
-    p.save();
-    p.setClipPath(coat);
-    for (int i = 0; i < 6; ++i) {
-        const QPointF st = hook + QPointF(rng.range(-30, 20) * s, rng.range(20, 110) * s);
-        p.setBrush(QColor(110, 8, 10, 210));
-        p.drawEllipse(st, rng.range(6, 16) * s, rng.range(8, 24) * s);
+    textured(p, coat, QColor(30, 24, 22), QColor(70, 60, 52), 6, seed("coat"), 1.5f);
+    {
+        const PainterStateGuard guard(p);
+        p.setClipPath(coat);
+        for (int i = 0; i < 6; ++i) {
+            const QPointF st = hook + QPointF(rng.range(-30, 20) * s, rng.range(20, 110) * s);
+            p.setBrush(QColor(110, 8, 10, 210));
+            p.drawEllipse(st, rng.range(6, 16) * s, rng.range(8, 24) * s);
+        }
     }
-    p.restore();
     // The air is thick and sick.
-    fog(p, QRectF(0, 150, 745, 400), QColor(90, 110, 70), 0.25f, 70, 290);
+    fog(p, QRectF(0, 150, kRoom.width(), 400), QColor(90, 110, 70), 0.25f, 70, seed("air"));
     gloom(p, 0.9);
-    return c.done(291);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage hodnik2() {
-    Canvas c;
+QImage corridor() {
+    const Seeds seed("corridor");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 3.2, 3.0, 14, 1.6, 400);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(44, 52, 58), QColor(50, 38, 28), QColor(22, 20, 20)}, 300);
-    runner(p, r, 0.45, 0.4, 14, QColor(70, 22, 22), 301);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(44, 52, 58), QColor(50, 38, 28), QColor(22, 20, 20)},
+            seed("shell"));
+    runner(p, r, 0.45, 0.4, 14, QColor(70, 22, 22), seed("runner"));
     // At the far end the trophy room stands open, heads on its walls.
     const QPolygonF doorway = r.onBack(-0.8, 0, 0.8, 2.4);
     p.setPen(Qt::NoPen);
@@ -576,33 +591,35 @@ QImage hodnik2() {
     p.drawPolygon(doorway);
     const QRectF db = doorway.boundingRect();
     glow(p, db.center(), db.width() * 0.8, QColor(90, 110, 130, 60));
-    const QImage stag = trophyHead({120, 120}, 0, 302);
+    const QImage stag = trophyHead({120, 120}, 0, seed("stag"));
     p.drawImage(
         QRectF(db.center().x() - db.width() * 0.3, db.top() + db.height() * 0.08, db.width() * 0.6, db.width() * 0.6),
         stag);
     for (int i = 0; i < 4; ++i) {
         const qreal z = 2.5 + i * 2.7;
         const int side = i % 2 ? 1 : -1;
-        r.door(p, side, z, z + 1.0, 2.1, kOak, false, 303 + static_cast<std::uint32_t>(i));
+        r.door(p, side, z, z + 1.0, 2.1, kOak, false, seed("door", i));
         sconce(p, r, -side, z + 0.5, 1.9, i == 1);
     }
-    cobweb(p, QPointF(0, 0), 100, 0, 307);
+    cobweb(p, QPointF(0, 0), 100, 0, seed("cobweb"));
     gloom(p, 0.95);
-    return c.done(308);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage kamin() {
-    Canvas c;
+QImage livingRoom() {
+    const Seeds seed("livingRoom");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.2, 7, 1.6, 420);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(60, 40, 46), QColor(54, 40, 30), QColor(24, 20, 20)}, 310);
-    r.window(p, 1, 3.0, 4.4, 1.0, 2.6, 311);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(60, 40, 46), QColor(54, 40, 30), QColor(24, 20, 20)},
+            seed("shell"));
+    r.window(p, 1, 3.0, 4.4, 1.0, 2.6, seed("window"));
     // The door to the north and its plate.
-    r.door(p, 0, -2.6, -1.6, 2.2, kOak, false, 312);
+    r.door(p, 0, -2.6, -1.6, 2.2, kOak, false, seed("door"));
     drawOnto(p, r.onBack(-2.75, 2.3, -1.45, 2.6), plaque("BIBLIOTEKA", {260, 60}));
     // The fireplace, cold ash and a last ember, the gentleman above it.
-    r.box(p, {-0.8, 0, 6.6}, {1.8, 1.3, 7.0}, QColor(80, 76, 70), 313);
-    r.box(p, {-0.95, 1.3, 6.45}, {1.95, 1.42, 7.0}, QColor(70, 60, 50), 314);
+    r.box(p, {-0.8, 0, 6.6}, {1.8, 1.3, 7.0}, QColor(80, 76, 70), seed("fireplace"));
+    r.box(p, {-0.95, 1.3, 6.45}, {1.95, 1.42, 7.0}, QColor(70, 60, 50), seed("mantel"));
     const QPolygonF mouth = r.quad({-0.3, 0, 6.6}, {1.3, 0, 6.6}, {1.3, 0.95, 6.6}, {-0.3, 0.95, 6.6});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(6, 4, 3));
@@ -610,16 +627,16 @@ QImage kamin() {
     const QPointF ember = r.at(0.5, 0.1, 6.7);
     glow(p, ember, 60, QColor(200, 60, 10, 120));
     glow(p, ember, 14, QColor(255, 120, 30, 200));
-    drawOnto(p, r.onBack(-0.15, 1.7, 1.15, 3.0), painting({180, 200}, 3, 315, 0.3));
+    drawOnto(p, r.onBack(-0.15, 1.7, 1.15, 3.0), painting({180, 200}, 3, seed("painting"), 0.3));
     // Furniture under dust sheets.
-    dustSheet(p, r, {-2.2, 0, 3.6}, {-1.0, 1.0, 4.4}, 316);
-    dustSheet(p, r, {0.2, 0, 3.0}, {2.4, 0.85, 3.8}, 317);
+    dustSheet(p, r, {-2.2, 0, 3.6}, {-1.0, 1.0, 4.4}, seed("dust sheet", 0));
+    dustSheet(p, r, {0.2, 0, 3.0}, {2.4, 0.85, 3.8}, seed("dust sheet", 1));
     // Bugs crawling out of the walls.
-    Rng rng(318);
+    Rng rng(seed("bugs"));
     for (int i = 0; i < 40; ++i) {
         const int side = rng.chance(0.5) ? -1 : 1;
         const QPointF at = r.at(side * 3.0, rng.range(0.4, 2.8), rng.range(1.0, 6.5));
-        p.save();
+        const PainterStateGuard guard(p);
         p.translate(at);
         p.rotate(rng.range(0, 360));
         p.setPen(QPen(QColor(10, 8, 6), 0.8));
@@ -627,22 +644,23 @@ QImage kamin() {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(20, 16, 10));
         p.drawEllipse(QPointF(0, 0), 3.5, 2.2);
-        p.restore();
     }
-    cobweb(p, QPointF(0, 0), 130, 0, 319);
-    cobweb(p, QPointF(745, 0), 120, 1, 320);
-    cobweb(p, r.at(-3, 3.2, 7), 50, 0, 321);
+    cobweb(p, QPointF(0, 0), 130, 0, seed("cobweb", 0));
+    cobweb(p, QPointF(kRoom.width(), 0), 120, 1, seed("cobweb", 1));
+    cobweb(p, r.at(-3, 3.2, 7), 50, 0, seed("cobweb", 2));
     gloom(p, 0.85);
-    return c.done(322);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage gost() {
-    Canvas c;
+QImage guestRoom() {
+    const Seeds seed("guestRoom");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 4, 2.8, 5.5, 1.6, 430);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(104, 62, 74), QColor(60, 44, 30), QColor(30, 26, 24)}, 330);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(104, 62, 74), QColor(60, 44, 30), QColor(30, 26, 24)},
+            seed("shell"));
     // Bright little patterns on the walls, faded.
-    Rng rng(331);
+    Rng rng(seed("patterns and quilt"));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 160; ++i) {
         const int wall = rng.irange(0, 2);
@@ -652,13 +670,12 @@ QImage gost() {
         p.setBrush(QColor::fromHsv(rng.irange(0, 359), 120, 150, 80));
         p.drawEllipse(at, 2.5, 2.5);
     }
-    r.window(p, 0, -0.4, 0.8, 1.0, 2.2, 332);
+    r.window(p, 0, -0.4, 0.8, 1.0, 2.2, seed("window"));
     // Curtains in gay colours, now grey with dust.
     for (int side = -1; side <= 1; side += 2) {
         const qreal x = side < 0 ? -0.75 : 0.8;
         const QPolygonF curtain = r.onBack(x, 0.6, x + 0.35, 2.45);
-        texturedPolygon(p, curtain, QColor(40, 70, 40), QColor(110, 140, 70), 6,
-                        333 + static_cast<std::uint32_t>(side + 1));
+        texturedPolygon(p, curtain, QColor(40, 70, 40), QColor(110, 140, 70), 6, seed("curtain", side));
         p.setPen(QPen(QColor(0, 0, 0, 110), 1.5));
         const QRectF cb = curtain.boundingRect();
         for (int k = 1; k < 4; ++k)
@@ -667,44 +684,46 @@ QImage gost() {
         p.setPen(Qt::NoPen);
     }
     // Bed, wardrobe, the small table.
-    r.box(p, {0.6, 0, 5.25}, {1.95, 1.1, 5.45}, kOak, 335);
-    r.box(p, {0.65, 0, 2.7}, {1.95, 0.45, 5.25}, kOak, 336);
-    r.box(p, {0.7, 0.45, 2.75}, {1.9, 0.6, 5.2}, QColor(120, 70, 60), 337);
-    p.save();
-    for (int i = 0; i < 24; ++i) {  // a patchwork quilt
-        const qreal x = 0.7 + (i % 4) * 0.3, z = 2.75 + (i / 4) * 0.4;
-        p.setBrush(QColor::fromHsv(rng.irange(0, 359), 110, 120, 120));
-        p.drawPolygon(r.quad({x, 0.61, z}, {x + 0.3, 0.61, z}, {x + 0.3, 0.61, z + 0.4}, {x, 0.61, z + 0.4}));
+    r.box(p, {0.6, 0, 5.25}, {1.95, 1.1, 5.45}, kOak, seed("headboard"));
+    r.box(p, {0.65, 0, 2.7}, {1.95, 0.45, 5.25}, kOak, seed("bed"));
+    r.box(p, {0.7, 0.45, 2.75}, {1.9, 0.6, 5.2}, QColor(120, 70, 60), seed("quilt"));
+    {
+        const PainterStateGuard guard(p);
+        for (int i = 0; i < 24; ++i) {  // a patchwork quilt
+            const qreal x = 0.7 + (i % 4) * 0.3, z = 2.75 + (i / 4) * 0.4;
+            p.setBrush(QColor::fromHsv(rng.irange(0, 359), 110, 120, 120));
+            p.drawPolygon(r.quad({x, 0.61, z}, {x + 0.3, 0.61, z}, {x + 0.3, 0.61, z + 0.4}, {x, 0.61, z + 0.4}));
+        }
     }
-    p.restore();
-    wardrobe(p, r, {-1.95, 0, 3.9}, {-1.2, 2.1, 4.6}, QColor(86, 60, 40), false, 338);
-    table(p, r, {-0.85, 0, 3.0}, {-0.15, 0.7, 3.6}, kOak, 339);
-    chair(p, r, {-0.3, 0.45, 2.4}, true, kOak, 340);
+    wardrobe(p, r, {-1.95, 0, 3.9}, {-1.2, 2.1, 4.6}, QColor(86, 60, 40), false, seed("wardrobe"));
+    table(p, r, {-0.85, 0, 3.0}, {-0.15, 0.7, 3.6}, kOak, seed("table"));
+    chair(p, r, {-0.3, 0.45, 2.4}, true, kOak, seed("chair"));
     gloom(p, 0.8);
-    return c.done(341);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage trofej() {
-    Canvas c;
+QImage trophyRoom() {
+    const Seeds seed("trophyRoom");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 8, 3.6, 9, 1.6, 400);
-    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(40, 56, 44), QColor(60, 44, 30), QColor(24, 22, 20)}, 350);
+    r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(40, 56, 44), QColor(60, 44, 30), QColor(24, 22, 20)},
+            seed("shell"));
     // Heads along both walls and the far one.
-    int kind = 0;
+    int head = 0;
     for (qreal z : {2.6, 4.6, 6.6}) {
-        drawOnto(p, r.onSide(-1, z, z + 1.2, 1.9, 3.2),
-                 trophyHead({160, 170}, kind++ % 3, 351 + static_cast<std::uint32_t>(z)));
-        drawOnto(p, r.onSide(1, z + 1.2, z, 1.9, 3.2),
-                 trophyHead({160, 170}, kind++ % 3, 361 + static_cast<std::uint32_t>(z)));
+        const int left = head++, right = head++;
+        drawOnto(p, r.onSide(-1, z, z + 1.2, 1.9, 3.2), trophyHead({160, 170}, left % 3, seed("head", left)));
+        drawOnto(p, r.onSide(1, z + 1.2, z, 1.9, 3.2), trophyHead({160, 170}, right % 3, seed("head", right)));
     }
-    drawOnto(p, r.onBack(-1.0, 1.9, 1.0, 3.5), trophyHead({200, 200}, 0, 371));
-    drawOnto(p, r.onBack(-3.4, 1.6, -1.8, 3.0), painting({180, 160}, 2, 372));
-    drawOnto(p, r.onBack(1.8, 1.6, 3.4, 3.0), painting({160, 180}, 0, 373));
+    drawOnto(p, r.onBack(-1.0, 1.9, 1.0, 3.5), trophyHead({200, 200}, 0, seed("head", head)));
+    drawOnto(p, r.onBack(-3.4, 1.6, -1.8, 3.0), painting({180, 160}, 2, seed("painting", 0)));
+    drawOnto(p, r.onBack(1.8, 1.6, 3.4, 3.0), painting({160, 180}, 0, seed("painting", 1)));
     // Sculptures on plinths, and an old suit of armour.
-    r.box(p, {-2.6, 0, 5.0}, {-1.8, 0.9, 5.8}, QColor(80, 78, 72), 374);
-    statue(p, r.at(-2.2, 0.9, 5.4), r.scaleAt(5.4) * 1.3, 1, 375);
-    r.box(p, {1.6, 0, 6.2}, {2.3, 0.8, 6.9}, QColor(80, 78, 72), 376);
-    statue(p, r.at(1.95, 0.8, 6.55), r.scaleAt(6.55) * 1.2, 2, 377);
+    r.box(p, {-2.6, 0, 5.0}, {-1.8, 0.9, 5.8}, QColor(80, 78, 72), seed("plinth", 0));
+    statue(p, r.at(-2.2, 0.9, 5.4), r.scaleAt(5.4) * 1.3, 1, seed("statue", 0));
+    r.box(p, {1.6, 0, 6.2}, {2.3, 0.8, 6.9}, QColor(80, 78, 72), seed("plinth", 1));
+    statue(p, r.at(1.95, 0.8, 6.55), r.scaleAt(6.55) * 1.2, 2, seed("statue", 1));
     const QPointF foot = r.at(-1.2, 0, 3.0);
     const qreal s = r.scaleAt(3.0) * 0.01;
     QPainterPath armour;
@@ -728,50 +747,53 @@ QImage trofej() {
     stroke(p, foot + QPointF(38 * s, -190 * s), foot + QPointF(38 * s, 0), 3 * s, 3 * s, QColor(80, 60, 40));
     sconce(p, r, 1, 3.6, 2.0, true);
     sconce(p, r, -1, 7.4, 2.0, true);
-    cobweb(p, QPointF(745, 0), 110, 1, 378);
+    cobweb(p, QPointF(kRoom.width(), 0), 110, 1, seed("cobweb"));
     gloom(p, 0.85);
-    return c.done(379);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage biblioteka() {
-    Canvas c;
+QImage library() {
+    const Seeds seed("library");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 6, 3.6, 8, 1.6, 410);
-    r.shell(p, {Walls::Stone, Floor::Boards, QColor(54, 52, 50), QColor(50, 38, 28), QColor(22, 20, 20)}, 380);
-    r.window(p, 0, -2.3, -0.9, 1.0, 3.2, 381, true);
-    r.window(p, 0, 0.9, 2.3, 1.0, 3.2, 382, true);
-    r.window(p, 0, 0.9, 2.3, 1.0, 3.2, 383, false);  // twice: a stronger fall of moonlight
-    wallOfBooks(p, r, -1, 0.6, 7.9, 3.3, 384);
-    wallOfBooks(p, r, 1, 0.6, 7.9, 3.3, 385);
+    r.shell(p, {Walls::Stone, Floor::Boards, QColor(54, 52, 50), QColor(50, 38, 28), QColor(22, 20, 20)},
+            seed("shell"));
+    r.window(p, 0, -2.3, -0.9, 1.0, 3.2, seed("window", 0), true);
+    r.window(p, 0, 0.9, 2.3, 1.0, 3.2, seed("window", 1), true);
+    r.window(p, 0, 0.9, 2.3, 1.0, 3.2, seed("window", 2), false);  // twice: a stronger fall of moonlight
+    wallOfBooks(p, r, -1, 0.6, 7.9, 3.3, seed("books", -1));
+    wallOfBooks(p, r, 1, 0.6, 7.9, 3.3, seed("books", 1));
     // A reading desk, and books dropped on the floor.
-    table(p, r, {-0.7, 0, 4.4}, {0.7, 0.8, 5.2}, kDarkWood, 386);
+    table(p, r, {-0.7, 0, 4.4}, {0.7, 0.8, 5.2}, kDarkWood, seed("desk"));
     const QRectF book = plate(r, 0, 0.81, 4.8, 0.25);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(180, 170, 140));
     p.drawRect(book.adjusted(0, book.height() * 0.2, 0, -book.height() * 0.2));
-    Rng rng(387);
+    Rng rng(seed("dropped books"));
     for (int i = 0; i < 14; ++i) {
         const QPointF at = r.at(rng.range(-2.0, 2.0), 0, rng.range(1.0, 6.5));
-        p.save();
+        const PainterStateGuard guard(p);
         p.translate(at);
         p.rotate(rng.range(-40, 40));
         p.setBrush(QColor::fromHsv(rng.irange(0, 40), 140, rng.irange(50, 100)));
         p.drawRect(QRectF(-10, -4, 20, 8));
-        p.restore();
     }
-    dust(p, QRectF(200, 160, 360, 360), 260, 388);
-    cobweb(p, QPointF(0, 0), 120, 0, 389);
+    dust(p, QRectF(200, 160, 360, 360), 260, seed("dust"));
+    cobweb(p, QPointF(0, 0), 120, 0, seed("cobweb"));
     gloom(p, 0.7);
-    return c.done(390);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
-QImage radionica() {
-    Canvas c;
+QImage workshop() {
+    const Seeds seed("workshop");
+    Canvas c(kRoom, Qt::black);
     QPainter& p = c.p;
     Room3D r(kSize, 5, 2.8, 6, 1.6, 420);
-    r.shell(p, {Walls::Planks, Floor::Boards, QColor(70, 54, 40), QColor(66, 56, 44), QColor(26, 22, 18)}, 400);
+    r.shell(p, {Walls::Planks, Floor::Boards, QColor(70, 54, 40), QColor(66, 56, 44), QColor(26, 22, 18)},
+            seed("shell"));
     // Moonlight through the gaps between rotten boards.
-    Rng rng(401);
+    Rng rng(seed("gaps and sawdust"));
     for (int i = 0; i < 6; ++i) {
         const qreal x = rng.range(-2.3, 2.3);
         QPolygonF gap = r.quad({x, 0.2, 5.99}, {x + 0.03, 0.2, 5.99}, {x + 0.03, 2.7, 5.99}, {x, 2.7, 5.99});
@@ -783,8 +805,8 @@ QImage radionica() {
         lightShaft(p, beam, r.at(x, 2.7, 6), r.at(x, 0, 3.5), QColor(120, 140, 160, 50));
     }
     // The workbench and the tools above it.
-    table(p, r, {-1.9, 0, 5.1}, {1.3, 0.9, 5.9}, QColor(80, 62, 44), 402);
-    r.box(p, {1.0, 0.9, 5.3}, {1.25, 1.1, 5.6}, QColor(60, 62, 64), 403);  // the vice
+    table(p, r, {-1.9, 0, 5.1}, {1.3, 0.9, 5.9}, QColor(80, 62, 44), seed("workbench"));
+    r.box(p, {1.0, 0.9, 5.3}, {1.25, 1.1, 5.6}, QColor(60, 62, 64), seed("vice"));  // the vice
     const qreal s = r.scaleAt(6.0);
     saw(p, r.at(-1.8, 2.1, 6), s * 0.8);
     hammer(p, r.at(-0.6, 2.2, 6), s * 0.45, 8);
@@ -798,7 +820,7 @@ QImage radionica() {
         const qreal z = 2.4 + i * 0.25;
         QPolygonF plank;
         plank << r.at(-2.1, 0, z) << r.at(-2.1, 0, z + 0.2) << r.at(-2.5, 2.4, z + 0.25) << r.at(-2.5, 2.4, z + 0.05);
-        texturedPolygon(p, plank, QColor(50, 40, 28), QColor(110, 90, 64), 5, 404 + static_cast<std::uint32_t>(i));
+        texturedPolygon(p, plank, QColor(50, 40, 28), QColor(110, 90, 64), 5, seed("plank", i));
     }
     // Sawdust everywhere.
     p.setPen(Qt::NoPen);
@@ -815,10 +837,10 @@ QImage radionica() {
         p.setBrush(g);
         p.drawEllipse(pile, 50, 12);
     }
-    cobweb(p, QPointF(0, 0), 110, 0, 405);
-    cobweb(p, QPointF(745, 0), 80, 1, 406);
+    cobweb(p, QPointF(0, 0), 110, 0, seed("cobweb", 0));
+    cobweb(p, QPointF(kRoom.width(), 0), 80, 1, seed("cobweb", 1));
     gloom(p, 0.8);
-    return c.done(407);
+    return c.done(seed("finish"), kIndoorVignette);
 }
 
 }  // namespace scenes
