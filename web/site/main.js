@@ -1,6 +1,7 @@
-// Mrkodol in the browser: the core (WebAssembly) runs the game; this page
-// shows its boxes, plays its sounds, draws its screen description and
-// forwards the player's presses.
+// Mrkodol in the browser: the core (WebAssembly) runs the title and the
+// game; this page draws its screen description whenever it changed (the
+// window, the box over it, the game screen), plays its sounds and forwards
+// what the player does.
 import createCore from './core.js';
 import { buildWindow, fit, showPicture } from './layout.js';
 import { Sounds } from './sound.js';
@@ -20,9 +21,6 @@ const query = new URLSearchParams(location.search);
 const seed = query.get('seme') ?? '';
 const presetDifficulty = /^(10|[0-9])$/.test(query.get('tezina') ?? '') ? Number(query.get('tezina')) : null;
 const presetMusicOff = query.get('muzika') === '0' ? true : query.get('muzika') === '1' ? false : null;
-// With a fixed seed the ambient timer ticks once after each press, as in a
-// transcript, so the same presses give the same game.
-const ticksFollowPresses = seed !== '';
 
 const sounds = new Sounds();
 let core = null;
@@ -30,6 +28,8 @@ let design = null;
 let title = null;  // the title screen's controls by design name
 let game = null;   // the game screen's controls by design name
 let shownClient = null;
+let shownWindow = 'Title';
+let shownBox = 0;
 let closed = false;
 let gameLanguage = null;  // the language the game screen was built in
 
@@ -66,7 +66,7 @@ const backpack = {
   },
   select(i) {
     if (i < 0 || i >= this.lines.length) return;
-    call(() => core.pick(i));
+    core.pick(i);
   },
   mark() {
     [...this.list.children].forEach((option, i) => option.setAttribute('aria-selected', String(i === this.selected)));
@@ -88,65 +88,58 @@ const backpack = {
 
 // What the core calls on the page, from inside its own calls.
 const front = {
-  portrait(path) { if (game) showPicture(game.get('Image2').firstChild, path); },
-  message(text) { openBox('message', text); },
-  input(prompt) { openBox('input', prompt); },
-  endProgram() { closeGame(); },
-  play(path, mode, id) { sounds.play(path, mode, () => call(() => core.soundEnded(id))); },
+  changed() { if (!closed) changed(); },
+  // A waited sound that plays is told to the core when it ends.
+  play(path, mode) { return sounds.play(path, mode, () => { if (!closed) core.soundEnded(); }); },
   musicSwitchedOff() { return title.get('Check1').checked; },
-  gameOpened() { openGameScreen(); },
-  backToTitle() {
-    showWindow(titleSection, design.titleScreen);
-    returnFocus = null;
-    title.get('Command1').focus();
-  },
 };
 
-// Every call into the core, and then the screen drawn from what it left.
-function call(into) {
-  if (closed) return undefined;
-  const result = into();
-  settle();
-  return result;
-}
-
-let tickDue = false;
 let tickTimer = 0;
-let spokenRoom = 0;
-let spokenComposure = -1;
-let repeatRoom = false;
 let returnFocus = null;
 
-function settle() {
-  if (closed || !core.playing()) return;
+// The screen drawn as the core describes it now: the window, the box over
+// it, the game screen; and, once the game is at rest, its news told and the
+// focus where it goes.
+function changed() {
   const s = core.screen();
-  draw(s);
-  const busy = core.busy();
-  gameSection.setAttribute('aria-busy', String(busy));
-  if (busy) return;
-  announce(s);
-  if (!box.open) giveFocusBack();
-  if (ticksFollowPresses && tickDue) {
-    tickDue = false;
-    call(() => core.tickNow());
+  if (s.window !== shownWindow) {
+    shownWindow = s.window;
+    if (s.window === 'Closed') return closeGame();
+    if (s.window === 'Game') openGameScreen();
+    else backToTitle();
+  }
+  if (s.window === 'Game') {
+    draw(s);
+    gameSection.setAttribute('aria-busy', String(s.busy));
+  }
+  if (s.box.kind === 'none') {
+    if (box.open) box.close();
+  } else if (s.box.id !== shownBox) {
+    openBox(s.box);
+  }
+  if (s.busy) return;
+  if (s.news) announce(s.news);
+  if (!box.open) {
+    giveFocusBack();
+    if (s.focus) followFocus(game.get(s.focus));
   }
 }
 
 function draw(s) {
   game.get('Label1').textContent = s.title;
   game.get('Label2').textContent = s.description;
+  const portrait = game.get('Image2').firstChild;
+  // A scare or the mad face shown again, even over the same picture.
+  if (s.portrait && (portrait.dataset.path !== s.portrait || s.events.some((e) => e === 'Scare' || e === 'MadFace'))) {
+    portrait.dataset.path = s.portrait;
+    showPicture(portrait, s.portrait);
+  }
   const picture = game.get('Image1');
   if (s.roomPicture && picture.dataset.path !== s.roomPicture) {
     picture.dataset.path = s.roomPicture;
     showPicture(picture, s.roomPicture);
   }
-  // Ahead again whenever a way opens, not only on arrival: a passage opened
-  // in place leads to a room not yet fetched.
-  const exits = `${s.room} ${s.open}`;
-  if (exits !== prefetchedFor) {
-    prefetchedFor = exits;
-    prefetch(core.neighbourPictures());
-  }
+  prefetch(s.ahead);
   picture.alt = s.title;
   backpack.show(s.backpack, s.selected);
   const bar = game.get('sc');
@@ -154,15 +147,14 @@ function draw(s) {
   bar.firstChild.style.width = `${(100 * s.composureShown) / maximum}%`;
   bar.setAttribute('aria-valuemax', String(s.composureMaximum));
   bar.setAttribute('aria-valuenow', String(s.composureShown));
-  ['Command1', 'Command2', 'Command3', 'Command4', 'Command5', 'Command6']
-    .forEach((name, i) => { game.get(name).disabled = !s.open[i]; });
-  ['dooh', 'crb', 'rampir'].forEach((name, i) => { game.get(name).hidden = !s.monsters[i]; });
+  ['North', 'West', 'South', 'East', 'Up', 'Down']
+    .forEach((move, i) => { game.get(`Command${i + 1}`).disabled = !s.open[move]; });
+  ['dooh', 'crb', 'rampir'].forEach((name, i) => { game.get(name).hidden = !s.monsters[['ghost', 'wizard', 'vampire'][i]]; });
 }
 
 // The rooms a move can lead to, fetched ahead so the move shows its picture at once.
 // Each kept, since a picture no one holds may be collected with its load cut short.
 const fetched = new Map();
-let prefetchedFor = '';
 function prefetch(paths) {
   for (const path of paths) {
     if (fetched.has(path)) continue;
@@ -174,30 +166,15 @@ function prefetch(paths) {
   }
 }
 
-// Sentences run together as a reader pauses between them.
-function then(first, next) {
-  if (!first || !next) return first + next;
-  return first + (/[.!?]$/.test(first) ? ' ' : '. ') + next;
-}
-
-// A room is told once when it comes into view, and again on "Pogledaj
-// okolo"; the composure when it changed (its first value is the bar's own).
-// One notice: a second would cut the first short.
-function announce(s) {
-  const room = then(s.title, s.description);
-  let news = room && (s.room !== spokenRoom || repeatRoom) ? room : '';
-  spokenRoom = s.room;
-  repeatRoom = false;
-  if (spokenComposure < 0) spokenComposure = s.composureShown;
-  if (s.composureShown !== spokenComposure)
-    news = then(news, pageText('composureOf').replace('%1', s.composureShown).replace('%2', s.composureMaximum));
-  spokenComposure = s.composureShown;
-  if (!news) return;
+// What the game has to tell a screen reader, once: emptied first, the
+// region tells the same words again.
+function announce(news) {
   announcer.textContent = '';
   requestAnimationFrame(() => { announcer.textContent = news; });
 }
 
-function openBox(kind, text) {
+function openBox({ kind, text, id }) {
+  shownBox = id;
   if (!box.open && !box.contains(document.activeElement)) returnFocus = document.activeElement;
   box.className = kind;
   box.setAttribute('role', kind === 'message' ? 'alertdialog' : 'dialog');
@@ -211,25 +188,24 @@ function openBox(kind, text) {
 
 function answerBox(ok) {
   if (!box.open) return;
-  const kind = box.className;
-  const word = $('box-input').value;
+  const word = ok && box.className === 'input' ? $('box-input').value : '';
   box.close();
-  if (kind === 'message') call(() => core.closeBox());
-  else call(() => core.answerBox(ok ? word : ''));
+  core.answer(shownBox, word);
 }
 
+// A box closed: the focus back where it was before, if that is still there.
 function giveFocusBack() {
   const back = returnFocus;
   returnFocus = null;
-  if (!back) return;
-  const usable = back.isConnected && !back.disabled && !back.closest('[hidden]');
-  if (usable) back.focus();
-  else firstFocusable()?.focus();
+  if (back && back.isConnected && !back.disabled && !back.closest('[hidden]')) back.focus();
 }
 
-function firstFocusable() {
-  const section = gameSection.hidden ? titleSection : gameSection;
-  return [...section.querySelectorAll('button, input, [tabindex="0"]')].find((e) => !e.disabled);
+// After a press, the focus goes where the game says, unless the player has
+// taken it somewhere else than the game screen's buttons.
+function followFocus(control) {
+  const now = document.activeElement;
+  const onButton = now?.tagName === 'BUTTON' && gameSection.contains(now);
+  if (!now || now === document.body || onButton) control.focus();
 }
 
 function showWindow(section, window) {
@@ -308,8 +284,8 @@ function startTitle() {
   title = new Map([...titleSection.querySelectorAll('[data-control]')].map((e) => [e.dataset.control, e]));
   if (presetDifficulty !== null) title.get('Slider1').value = String(presetDifficulty);
   if (presetMusicOff !== null) title.get('Check1').checked = presetMusicOff;
-  title.get('Command1').addEventListener('click', () => call(() => core.start(Number(title.get('Slider1').value))));
-  title.get('Command2').addEventListener('click', () => call(() => core.leave()));
+  title.get('Command1').addEventListener('click', () => core.start(Number(title.get('Slider1').value)));
+  title.get('Command2').addEventListener('click', () => core.leave());
 
   // The story scrolls up through its frame, and round again, as the game says.
   const label = title.get('Label1');
@@ -329,7 +305,7 @@ function buildGame() {
       button.type = 'button';
       button.textContent = say(control.caption);
       button.classList.add('over');
-      button.addEventListener('click', () => press(name));
+      button.addEventListener('click', () => core.press(name));
       return button;
     }
     switch (name) {
@@ -346,7 +322,7 @@ function buildGame() {
         img.alt = pageText('portrait');
         showPicture(img, '/dizajn/Image2.gif');
         portrait.append(img);
-        portrait.addEventListener('click', () => press('Image2'));
+        portrait.addEventListener('click', () => core.press('Image2'));
         return portrait;
       }
       case 'sc': {
@@ -404,32 +380,31 @@ function buildGame() {
   });
 }
 
-function press(name) {
-  if (!core.playing()) return;
-  tickDue = true;
-  if (name === 'Command12') repeatRoom = true;
-  call(() => core.press(name));
-}
-
+// START's boxes read: the game screen, the focus on the first of its tab order.
 function openGameScreen() {
   // Built anew in another language than the last game's.
   if (!game || gameLanguage !== language.chosen) buildGame();
   backpack.lines = [];
   backpack.selected = -1;
-  spokenRoom = 0;
-  spokenComposure = -1;
   showWindow(gameSection, design.gameScreen);
-  returnFocus = game.get('Command12');
-  if (ticksFollowPresses) return;
+  returnFocus = game.get(design.gameScreen.tabOrder[0]);
+  if (seed) return;
   // The game keeps the cadence; the page only wakes it when it says.
   clearTimeout(tickTimer);
   const wake = () => {
-    if (closed || !core.playing()) return;
-    const next = call(() => core.timeIs(performance.now()));
-    tickTimer = setTimeout(wake, next);
+    if (closed || shownWindow !== 'Game') return;
+    tickTimer = setTimeout(wake, core.timeIs(performance.now()));
   };
   // Told the time first once the new game has begun, never from inside START.
   tickTimer = setTimeout(wake, 0);
+}
+
+// KRAJ: the title again, for another game.
+function backToTitle() {
+  clearTimeout(tickTimer);
+  showWindow(titleSection, design.titleScreen);
+  returnFocus = null;
+  title.get('Command1').focus();
 }
 
 // IZLAZ or the vampire's kill: the game is over; a reload starts anew.
@@ -447,6 +422,9 @@ async function main() {
   design = table;
   catalogue = module;
   core = new module.Core(front, seed);
+  // With a fixed seed the ambient timer ticks once after each press, as in
+  // a transcript, so the same presses give the same game.
+  if (seed) core.setClock(module.Clock.EachPress);
   startTitle();
   startLanguageSwitch();
   speak(language.chosen);
