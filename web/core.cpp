@@ -100,7 +100,6 @@ public:
         box.set("id", s.box.id);
         out.set("box", box);
         out.set("busy", s.busy);
-        out.set("waitingOnSound", s.waitingOnSound);
         out.set("title", s.title);
         out.set("description", s.description);
         out.set("roomPicture", s.roomPicture);
