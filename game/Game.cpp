@@ -177,6 +177,7 @@ std::string Game::news() {
     const int composure = s.composureShown();
     if (spokenComposure_ < 0) spokenComposure_ = composure;
     if (composure != spokenComposure_) {
+        // TRANSLATORS: %1 is the composure left, %2 its most.
         std::string said(text::tr("Prisebnost %1 od %2"));
         said.replace(said.find("%1"), 2, std::to_string(composure));
         said.replace(said.find("%2"), 2, std::to_string(s.composureMaximum));

@@ -29,8 +29,6 @@ inline constexpr Text kTexts[] = {
     {"again", text::mark("Nova igra")},
     {"portrait", text::mark("Portret")},
     {"composure", text::mark("Prisebnost")},
-    // TRANSLATORS: %1 is the composure left, %2 its most.
-    {"composureOf", text::mark("Prisebnost %1 od %2")},
     {"backpack", text::mark("Ranac")},
 };
 

@@ -1,7 +1,9 @@
-// Prints both windows' design table, the title's and the page's texts (in
-// Serbian, the catalogues' ids) and the languages as JSON, for the site to
-// lay its windows out from: run by node at build time.
+// Prints both windows' design table, with what each control is to the game,
+// the title's and the page's texts (in Serbian, the catalogues' ids) and the
+// languages as JSON, for the site to lay its windows out and bind its
+// controls from: run by node at build time.
 #include "game/Design.h"
+#include "Names.h"
 #include "PageTexts.h"
 #include "game/Title.h"
 #include "text/Text.h"
@@ -40,13 +42,22 @@ std::string box(const design::Box& b) {
            ",\"width\":" + std::to_string(b.width) + ",\"height\":" + std::to_string(b.height) + "}";
 }
 
+// What the control is to the game: its part, and what it presses or shows where it does.
+std::string what(const design::What& w) {
+    std::string out = "\"part\":" + quoted(names::of(w.part));
+    if (w.button) out += ",\"button\":" + quoted(names::of(*w.button));
+    if (w.monster) out += ",\"monster\":" + quoted(names::of(*w.monster));
+    return out;
+}
+
 std::string window(const design::Window& w) {
     std::string controls;
     for (const design::Control& c : w.controls) {
         if (!controls.empty()) controls += ",\n    ";
-        controls += "{\"name\":" + quoted(c.name) + ",\"caption\":" + quoted(c.caption) + ",\"box\":" + box(c.box) +
-                    ",\"face\":" + quoted(faceName(c.face)) + ",\"points\":" + std::to_string(c.points) +
-                    ",\"weight\":" + std::to_string(c.weight) + ",\"frame\":" + quoted(c.frame) + "}";
+        controls += "{\"name\":" + quoted(c.name) + "," + what(c.what) + ",\"caption\":" + quoted(c.caption) +
+                    ",\"box\":" + box(c.box) + ",\"face\":" + quoted(faceName(c.face)) +
+                    ",\"points\":" + std::to_string(c.points) + ",\"weight\":" + std::to_string(c.weight) +
+                    ",\"frame\":" + quoted(c.frame) + "}";
     }
     std::string tabs;
     for (std::string_view name : w.tabOrder) tabs += (tabs.empty() ? "" : ",") + quoted(name);

@@ -4,7 +4,7 @@
 // title paints before any script has run.
 //   node prerender.mjs design.json index.html SITE_DIR
 import { readFileSync, writeFileSync } from 'node:fs';
-import { showPicture } from './site/layout.js';
+import { controlOf, showPicture } from './site/layout.js';
 
 const [designFile, templateFile, site] = process.argv.slice(2);
 const design = JSON.parse(readFileSync(designFile, 'utf8'));
@@ -13,22 +13,25 @@ const window = design.titleScreen;
 const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 const attributes = (pairs) => Object.entries(pairs).map(([k, v]) => (v === true ? ` ${k}` : ` ${k}="${escaped(v)}"`)).join('');
 
-// Each control as the title shows it: [tag, attributes, text], or null for those that show nothing.
+// Each control as the title shows it, by what it is: [tag, attributes,
+// text], or null for those that show nothing. The music switch's caption
+// labels it by its id, its design name.
+const musicSwitch = controlOf(window, 'MusicSwitch').name;
 function markup(control) {
   const caption = control.caption;
-  switch (control.name) {
-    case 'Picture1': return ['div', { class: 'frame' }, ''];
-    case 'Label1': return ['div', { class: 'label over' }, design.title.story];
-    case 'Label2': return ['div', { class: 'label over' }, design.title.invitation];
-    case 'Label4': return ['div', { class: 'label over' }, caption];
-    case 'Label5': return ['label', { class: 'over', for: 'Check1' }, caption];
-    case 'Slider1':
+  switch (control.part) {
+    case 'StoryFrame': return ['div', { class: 'frame' }, ''];
+    case 'Story': return ['div', { class: 'label over' }, design.title.story];
+    case 'Invitation': return ['div', { class: 'label over' }, design.title.invitation];
+    case 'GameName': return ['div', { class: 'label over' }, caption];
+    case 'MusicCaption': return ['label', { class: 'over', for: musicSwitch }, caption];
+    case 'Difficulty':
       return ['input', { class: 'over', type: 'range', min: design.title.easiest, max: design.title.hardest, step: 1,
                          value: design.title.easiest, 'aria-label': caption, title: caption }, null];
-    case 'Check1': return ['input', { class: 'over', type: 'checkbox', id: 'Check1' }, null];
-    case 'Command1':
-    case 'Command2': return ['button', { class: 'over', type: 'button' }, caption];
-    case 'Image1': {
+    case 'MusicSwitch': return ['input', { class: 'over', type: 'checkbox', id: control.name }, null];
+    case 'Start':
+    case 'Exit': return ['button', { class: 'over', type: 'button' }, caption];
+    case 'Estate': {
       const img = {};
       showPicture(img, '/dizajn/Form1.jpg');
       return ['img', { class: 'picture', alt: design.texts.estate, fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
@@ -57,7 +60,7 @@ for (const control of window.controls) {
   const b = control.box;
   const rules = [`left: ${percent(b.left, outer.width)};`, `top: ${percent(b.top, outer.height)};`,
                  `width: ${percent(b.width, outer.width)};`, `height: ${percent(b.height, outer.height)};`];
-  // --fit: the share a caption too long for its control shrinks to (main.js).
+  // --fit: the share a caption too long for its control shrinks to (stage.js).
   if (control.points) rules.push(`font-size: calc(${+((100 * control.points * 20) / width).toFixed(4)}cqw * var(--fit, 1));`);
   if (control.weight !== 400) rules.push(`font-weight: ${control.weight};`);
   css += `#title [data-control="${control.name}"] { ${rules.join(' ')} }\n`;

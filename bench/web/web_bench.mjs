@@ -9,7 +9,7 @@
 // - a move's click to the new room's picture painted, with the neighbours
 //   prefetched (moves that open no box);
 // - the bytes a whole walkthrough fetches, at device pixel ratio 1 and 2.
-import { copyFileSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 import { launch, serve, siteDir, start } from '../../tests/web/harness.mjs';
@@ -121,7 +121,9 @@ try {
   console.log(`title first contentful paint: ${t.toFixed(0)} ms against the floor's ${f.toFixed(0)} ms: ${(t / f).toFixed(2)}x`);
   console.log(`bytes before the title's first paint: ${kB(median(title.map((r) => r.bytes)))} (the floor: ${kB(median(fair.map((r) => r.bytes)))})`);
 
-  for (const file of ['core.wasm', 'core.js', 'main.js', 'layout.js', 'sound.js', 'language.js']) {
+  // The page's scripts, every module of them, all but the service worker.
+  const scripts = readdirSync(siteDir).filter((file) => file.endsWith('.js') && file !== 'sw.js');
+  for (const file of ['core.wasm', ...scripts]) {
     const raw = readFileSync(`${siteDir}/${file}`);
     const brotli = brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
     console.log(`${file}: ${kB(raw.length)}, gzip ${kB(gzipSync(raw, { level: 9 }).length)}, brotli ${kB(brotli.length)}`);

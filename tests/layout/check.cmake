@@ -10,8 +10,7 @@ set(allowed_game "state;world;actions;text")
 set(allowed_sound "state")
 set(allowed_ui "state;world;game;sound;text")
 set(allowed_terminal "state;game;sound;text")
-# The site reads the room catalogue to fetch the pictures beyond the open exits ahead.
-set(allowed_web "state;world;game;text")
+set(allowed_web "state;game;text")
 # The media generator paints every picture under the name world/Pictures.h gives it.
 set(allowed_media "world;text")
 set(folders text state world actions game sound ui terminal web media)

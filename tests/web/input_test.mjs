@@ -61,6 +61,32 @@ test('keyboard only: START, a move, and "Ispitaj" with its prompt and answer', a
   await page.context().close();
 });
 
+test('after a move by keyboard the focus stays on it, or goes on to the next open move where its way has closed', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
+  await start(page);
+  // [the move pressed, the room it leads to, the button focused then]
+  const cases = [
+    ['Sever', 'Ispred kuce', 'Sever'],
+    ['Sever', 'Dvoriste', 'Sever'],
+    // The door slams behind the hero: a box, then the hall, whose way north is open.
+    ['Sever', 'Ulazni hol', 'Sever'],
+    // The dining room's one way out is east, next after west in the tab order's round.
+    ['Zapad', 'Trpezarija', 'Istok'],
+    ['Istok', 'Ulazni hol', 'Istok'],
+    // The bathroom's one way is west: south comes first after east, but is closed.
+    ['Istok', 'Kupatilo', 'Zapad'],
+  ];
+  for (const [move, room, focus] of cases) {
+    await page.getByRole('button', { name: move }).focus();
+    await page.keyboard.press('Enter');
+    while (await settled(page) === 'box') await page.keyboard.press('Enter');
+    assert.equal(await roomTitle(page), room, move);
+    assert.equal(await focused(page), focus, `${move} to ${room}`);
+  }
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
 test('touch only, on a tablet: START, a move, and "Ispitaj" whose box brings up the keyboard', async () => {
   const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0',
     { hasTouch: true, isMobile: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 });

@@ -3,7 +3,7 @@
 // every paragraph that is not a room (a room's paragraph tells its exits).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { gameState, settled, sourceDir, tr } from './harness.mjs';
+import { gameState, settled, siteDir, sourceDir, tr } from './harness.mjs';
 
 // `language`: the transcript's, as its .args file's --jezik gives it.
 export function readTranscript(name, language = 'sr') {
@@ -47,9 +47,12 @@ export async function playCommand(page, command, language = 'sr') {
   }
 }
 
-// The same by design name, for drivers that find elements by CSS alone.
-const controls = { sever: 'Command1', zapad: 'Command2', jug: 'Command3', istok: 'Command4', gore: 'Command5',
-  dole: 'Command6', ispitaj: 'Command7', uzmi: 'Command8', upotrebi: 'Command9', pogledaj: 'Command12' };
+// The same by design name, for drivers that find elements by CSS alone:
+// each verb's control found in the design table by what it presses.
+const design = JSON.parse(readFileSync(`${siteDir}/design.json`, 'utf8'));
+const presses = { sever: 'North', zapad: 'West', jug: 'South', istok: 'East', gore: 'Up', dole: 'Down',
+                  ispitaj: 'Examine', uzmi: 'Take', upotrebi: 'Use', pogledaj: 'LookAround' };
+const controlName = (verb) => design.gameScreen.controls.find((control) => control.button === presses[verb]).name;
 
 // The Serbian game played through any browser driver that can
 // `click(selector)`, `enter(selector, text)` (the text and Enter),
@@ -62,7 +65,7 @@ export async function playCommandBy(driver, command) {
       .findIndex((option) => option.textContent === word), word);
     await driver.click(`#ranac-${line}`);
   }
-  await driver.click(`#game [data-control="${controls[verb]}"]`);
+  await driver.click(`#game [data-control="${controlName(verb)}"]`);
   for (;;) {
     const now = await driver.waitFor(gameState);
     if (now !== 'box') return now;
@@ -73,7 +76,8 @@ export async function playCommandBy(driver, command) {
 
 // START through its two boxes, to the first room; what they said is dropped.
 export async function startBy(driver) {
-  await driver.click('#title [data-control="Command1"]');
+  const start = design.titleScreen.controls.find((control) => control.part === 'Start');
+  await driver.click(`#title [data-control="${start.name}"]`);
   for (let i = 0; i < 2; ++i) {
     assert.equal(await driver.waitFor(gameState), 'box');
     await driver.click('#box-ok');

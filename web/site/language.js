@@ -4,7 +4,7 @@
 // else the first of the browser's languages the game speaks, else Serbian,
 // the source. The build writes the languages into <html data-languages>,
 // the source first. A classic script, run before the body is parsed; the
-// page (main.js) reads the choice and speaks it once the core is up.
+// page reads the choice and speaks it once the core is up (language-switch.js).
 (() => {
   const html = document.documentElement;
   const spoken = html.dataset.languages.split(' ');

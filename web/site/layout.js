@@ -18,6 +18,11 @@ export function showPicture(img, path) {
   img.src = file;
 }
 
+// The window's control that is that part of it (design.json's "part").
+export function controlOf(window, part) {
+  return window.controls.find((control) => control.part === part);
+}
+
 // Builds one window into `section`: `make(control)` gives each control's
 // element, or null for those that show nothing. Controls that take focus
 // go last, in the design's tab order, so the document's order is it.

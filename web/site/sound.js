@@ -1,6 +1,6 @@
 // The game's sounds through Web Audio, one at a time, in the core's three
 // modes. A browser allows sound only after the player's first gesture, and
-// may have no device at all: a waited sound that cannot play ends at once,
+// may have no device at all: a sound that cannot play is not waited for,
 // and one that plays ends by its own length even if the browser never says.
 export const Mode = { Wait: 0, Once: 1, Loop: 9 };
 
@@ -43,15 +43,13 @@ export class Sounds {
   }
 
   // Starting a sound stops the one playing, music included; a waited one
-  // cut short counts as ended.
+  // cut short counts as ended. Answers whether it plays: only then does a
+  // waited one end, by `ended`, later.
   play(path, mode, ended = () => {}) {
     this.stop();
     // The music asked for before the first gesture starts at it, unless another sound came since.
     this.pendingLoop = mode === Mode.Loop && !this.running ? path : null;
-    if (!this.running || this.silenced) {
-      if (mode === Mode.Wait) setTimeout(ended, 0);
-      return;
-    }
+    if (!this.running || this.silenced) return false;
     const now = { source: null, ended: mode === Mode.Wait ? ended : null, timer: 0 };
     this.playing = now;
     this.buffer(path).then((buffer) => {
@@ -65,6 +63,7 @@ export class Sounds {
       source.start();
       if (mode === Mode.Wait) now.timer = setTimeout(() => this.finish(now), buffer.duration * 1000 + 500);
     }).catch(() => this.finish(now));
+    return true;
   }
 
   // After the game's end nothing sounds again.

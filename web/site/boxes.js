@@ -1,0 +1,57 @@
+// The game's message and input boxes, in the page's one modal dialog: a
+// message with OK (an alertdialog), a prompt with its text field, OK and
+// "Odustani" (a dialog). A box is shown once, by its number, and the
+// player's answer goes back with that number: closed, or the word typed,
+// empty on cancel. Once the boxes are read, the focus goes back where it
+// was before the first.
+const $ = (id) => document.getElementById(id);
+
+export class Boxes {
+  constructor(dialog, answer) {
+    this.dialog = dialog;
+    this.answer = answer;
+    this.shown = 0;
+    this.returnFocus = null;
+    $('box-form').addEventListener('submit', (event) => { event.preventDefault(); this.close(true); });
+    $('box-cancel').addEventListener('click', () => this.close(false));
+    dialog.addEventListener('cancel', (event) => { event.preventDefault(); this.close(false); });
+  }
+
+  get open() {
+    return this.dialog.open;
+  }
+
+  // The box the screen describes: shown if it is new, put away if there is none.
+  show({ kind, text, id }) {
+    if (kind === 'none') {
+      if (this.dialog.open) this.dialog.close();
+      return;
+    }
+    if (id === this.shown) return;
+    this.shown = id;
+    const box = this.dialog;
+    if (!box.open && !box.contains(document.activeElement)) this.returnFocus = document.activeElement;
+    box.className = kind;
+    box.setAttribute('role', kind === 'message' ? 'alertdialog' : 'dialog');
+    const words = $(kind === 'message' ? 'box-text' : 'box-prompt');
+    words.textContent = text;
+    box.setAttribute('aria-labelledby', words.id);
+    $('box-input').value = '';
+    if (!box.open) box.showModal();
+    (kind === 'message' ? $('box-ok') : $('box-input')).focus();
+  }
+
+  close(ok) {
+    if (!this.dialog.open) return;
+    const word = ok && this.dialog.className === 'input' ? $('box-input').value : '';
+    this.dialog.close();
+    this.answer(this.shown, word);
+  }
+
+  // The boxes are read: the focus back where it was, if that is still there.
+  giveFocusBack() {
+    const back = this.returnFocus;
+    this.returnFocus = null;
+    if (back && back.isConnected && !back.disabled && !back.closest('[hidden]')) back.focus();
+  }
+}

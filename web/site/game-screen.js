@@ -1,0 +1,139 @@
+// The game screen, built from the design table by what each control is, and
+// drawn from the core's screen description.
+import { Backpack } from './backpack.js';
+import { buildWindow, showPicture } from './layout.js';
+import { pageText, say } from './texts.js';
+
+const element = (tag, className) => Object.assign(document.createElement(tag), { className });
+
+// A picture by the core's path, which the element keeps to be drawn again only when it changes.
+function show(img, path) {
+  img.dataset.path = path;
+  showPicture(img, path);
+}
+
+export class GameScreen {
+  constructor(section, window, core) {
+    this.section = section;
+    this.window = window;
+    this.core = core;
+    this.controls = null;  // the elements by design name
+    this.language = null;  // the language they were built in
+  }
+
+  // Built anew in another language than the last game's.
+  open(language) {
+    if (this.controls && this.language === language) return;
+    this.language = language;
+    this.moves = [];
+    this.monsters = [];
+    this.section.setAttribute('aria-label', say(this.window.caption));
+    this.controls = buildWindow(this.section, this.window, (control) => this.make(control));
+  }
+
+  // Each control's element, or null for those that show nothing; the parts
+  // drawn from the screen description are kept by what they show.
+  make(control) {
+    const { name, part } = control;
+    switch (part) {
+      case 'Move':
+      case 'Action':
+      case 'Quit': {
+        const button = element('button', 'over');
+        button.type = 'button';
+        button.textContent = say(control.caption);
+        button.addEventListener('click', () => this.core.press(name));
+        if (part === 'Move') this.moves.push({ button, move: control.button });
+        return button;
+      }
+      case 'PortraitFrame':
+        return element('div', 'frame over');
+      case 'Portrait': {
+        // The portrait answers a click; the design gives it no place in the tab order.
+        const portrait = element('div', 'portrait');
+        this.portrait = document.createElement('img');
+        this.portrait.alt = pageText('portrait');
+        show(this.portrait, `/dizajn/${name}.gif`);
+        this.designedPortrait = this.portrait.dataset.path;
+        portrait.append(this.portrait);
+        portrait.addEventListener('click', () => this.core.press(name));
+        return portrait;
+      }
+      case 'Composure': {
+        const bar = element('div', 'bar over');
+        bar.role = 'progressbar';
+        bar.setAttribute('aria-label', pageText('composure'));
+        bar.setAttribute('aria-valuemin', '0');
+        bar.append(document.createElement('div'));
+        this.bar = bar;
+        return bar;
+      }
+      case 'Backpack':
+        this.backpack = new Backpack(name, pageText('backpack'), (line) => this.core.pick(line));
+        return this.backpack.list;
+      case 'RoomTitle':
+      case 'RoomDescription':
+      case 'GameName': {
+        const label = element('div', 'label over');
+        label.textContent = say(control.caption);
+        if (part === 'RoomTitle') {
+          label.setAttribute('aria-live', 'off');
+          this.roomTitle = label;
+        }
+        if (part === 'RoomDescription') this.description = label;
+        return label;
+      }
+      case 'Monster': {
+        const img = element('img', 'monster');
+        img.alt = say(control.caption);
+        img.hidden = true;
+        showPicture(img, `/dizajn/${name}.gif`);
+        this.monsters.push({ img, monster: control.monster });
+        return img;
+      }
+      case 'RoomPicture': {
+        const img = element('img', 'picture');
+        img.alt = '';
+        show(img, `/dizajn/${name}.jpg`);
+        this.picture = img;
+        this.designedPicture = img.dataset.path;
+        return img;
+      }
+      default: return null;
+    }
+  }
+
+  draw(s) {
+    this.section.setAttribute('aria-busy', String(s.busy));
+    this.roomTitle.textContent = s.title;
+    this.description.textContent = s.description;
+    // The design's pictures until the game shows its own; a scare or the
+    // mad face shown again, even over the same picture.
+    const portrait = s.portrait || this.designedPortrait;
+    if (this.portrait.dataset.path !== portrait || s.events.some((e) => e === 'Scare' || e === 'MadFace'))
+      show(this.portrait, portrait);
+    const picture = s.roomPicture || this.designedPicture;
+    if (this.picture.dataset.path !== picture) show(this.picture, picture);
+    this.picture.alt = s.title;
+    this.backpack.show(s.backpack, s.selected);
+    const maximum = Math.max(s.composureMaximum, 1);
+    this.bar.firstChild.style.width = `${(100 * s.composureShown) / maximum}%`;
+    this.bar.setAttribute('aria-valuemax', String(s.composureMaximum));
+    this.bar.setAttribute('aria-valuenow', String(s.composureShown));
+    for (const { button, move } of this.moves) button.disabled = !s.open[move];
+    for (const { img, monster } of this.monsters) img.hidden = !s.monsters[monster];
+  }
+
+  // Where the focus lands as a game begins: the first of the tab order.
+  first() {
+    return this.controls.get(this.window.tabOrder[0]);
+  }
+
+  // After a press the focus goes where the game says (its control's design
+  // name), unless the player has taken it elsewhere than to the buttons.
+  follow(name) {
+    const now = document.activeElement;
+    const onButton = now?.tagName === 'BUTTON' && this.section.contains(now);
+    if (!now || now === document.body || onButton) this.controls.get(name).focus();
+  }
+}

@@ -1,0 +1,53 @@
+// The title as the build laid it out in the page, its controls found by what
+// they are: START and IZLAZ, the difficulty and the music switch as the
+// query presets them, and the story rising through its frame.
+import { controlOf } from './layout.js';
+import { pageText, say } from './texts.js';
+
+export class Title {
+  // `presets`: { difficulty, musicOff }, each null where the query sets none.
+  constructor(section, design, core, presets) {
+    this.window = design.titleScreen;
+    this.texts = design.title;
+    this.controls = new Map([...section.querySelectorAll('[data-control]')].map((e) => [e.dataset.control, e]));
+    this.start = this.element('Start');
+    this.music = this.element('MusicSwitch');
+    const difficulty = this.element('Difficulty');
+    if (presets.difficulty !== null) difficulty.value = String(presets.difficulty);
+    if (presets.musicOff !== null) this.music.checked = presets.musicOff;
+    this.start.addEventListener('click', () => core.start(Number(difficulty.value)));
+    this.element('Exit').addEventListener('click', () => core.leave());
+
+    // The story scrolls up through its frame, and round again, as the game says.
+    const story = this.element('Story');
+    const frameHeight = controlOf(this.window, 'StoryFrame').box.height;
+    setInterval(() => {
+      story.style.top = `${(100 * core.scrollStory()) / frameHeight}%`;
+    }, 500);
+  }
+
+  element(part) {
+    return this.controls.get(controlOf(this.window, part).name);
+  }
+
+  musicSwitchedOff() {
+    return this.music.checked;
+  }
+
+  // Every text of the title in the language spoken now.
+  relabel() {
+    for (const control of this.window.controls) {
+      const element = this.controls.get(control.name);
+      if (!element || !control.caption) continue;
+      if (element.type === 'range') {
+        element.setAttribute('aria-label', say(control.caption));
+        element.title = say(control.caption);
+      } else if (element.type !== 'checkbox') {
+        element.textContent = say(control.caption);
+      }
+    }
+    this.element('Story').textContent = say(this.texts.story);
+    this.element('Invitation').textContent = say(this.texts.invitation);
+    this.element('Estate').alt = pageText('estate');
+  }
+}
