@@ -200,3 +200,22 @@ TEST_F(Contract, ThePressesClockTicksOnceAfterEachPressOnceTheFrontEndHasSeenIts
     session.press(Button::Down);
     EXPECT_EQ(random.values.size(), 3u);
 }
+
+// The windows' game screen asks the time as it is made, inside changed():
+// a call that changes nothing must leave the news it is about to speak.
+TEST_F(Contract, ACallFromInsideChangedThatChangesNothingKeepsTheNews) {
+    std::string heard;
+    struct AskingFirst : View {
+        Session* session = nullptr;
+        std::string* heard = nullptr;
+        void changed() override {
+            session->timeIs(0);
+            if (!session->screen().news.empty()) *heard = session->screen().news;
+        }
+    } front;
+    Session own{front, sound, random};
+    front.session = &own;
+    front.heard = &heard;
+    own.openGame(0);
+    EXPECT_EQ(heard.rfind("Pristaniste. ", 0), 0u) << heard;
+}
