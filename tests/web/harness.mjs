@@ -1,11 +1,11 @@
 // What the browser tests share: the site served as a player's host would
-// serve it, Debian's Chromium driven by playwright-core, and a record of
+// serve it (nginx.mjs), Debian's Chromium driven by playwright-core, and a record of
 // everything the page did wrong or fetched from elsewhere.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import { serveWithNginx } from './nginx.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
@@ -40,26 +40,8 @@ export function tr(language, msgid, context = null) {
 export const languages = ['sr', ...readFileSync(`${sourceDir}/po/LINGUAS`, 'utf8').split('\n')
   .filter((line) => !line.startsWith('#')).flatMap((line) => line.split(/\s+/)).filter(Boolean)];
 
-// python3 -m http.server on a free port, as README tells a player to host it.
-export async function serve(dir = siteDir) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-    { stdio: ['ignore', 'pipe', 'ignore'] });
-  // Gone with this process however it ends, even cut off by a closed pipe.
-  const stop = () => server.kill();
-  process.on('exit', stop);
-  // A loaded machine may take its time to start python.
-  const port = await new Promise((resolve, reject) => {
-    let text = '';
-    const timer = setTimeout(() => { stop(); reject(new Error('the server did not start within 60 s')); }, 60000);
-    server.stdout.on('data', (chunk) => {
-      text += chunk;
-      const found = /port (\d+)/.exec(text);
-      if (found) { clearTimeout(timer); resolve(Number(found[1])); }
-    });
-    server.on('exit', (code) => { clearTimeout(timer); reject(new Error(`the server ended: ${code}`)); });
-  });
-  return { origin: `http://127.0.0.1:${port}`, stop };
-}
+// The site as a host serves it: Debian's nginx with web/nginx.conf.
+export const serve = (dir = siteDir) => serveWithNginx(dir);
 
 // A Serbian player's browser, whatever the machine's locale, unless a
 // context gives its own `locale`: the game's source language, which the
@@ -107,8 +89,8 @@ export function recordMessages(toldIn) {
 }
 
 // A page of the game, and what went wrong in it: console errors and
-// warnings (a CSP violation is one), uncaught errors, failed requests and
-// requests to any other origin.
+// warnings (a CSP violation is one), uncaught errors, failed requests,
+// answers with an error's status and requests to any other origin.
 // `before` runs in the page ahead of its own scripts.
 export async function open(browser, origin, query = '', options = {}, before = null) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, ...options });
@@ -122,6 +104,7 @@ export async function open(browser, origin, query = '', options = {}, before = n
     if (r.failure()?.errorText !== 'net::ERR_ABORTED') problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`);
   });
   context.on('request', (r) => { if (!r.url().startsWith(`${origin}/`)) problems.push(`other origin: ${r.url()}`); });
+  context.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
   await page.addInitScript(recordMessages, told);
   if (before) await page.addInitScript(before);
   await page.goto(`${origin}/${query}`);
