@@ -2,7 +2,7 @@
 // serve it (nginx.mjs), Debian's Chromium driven by playwright-core, and a record of
 // everything the page did wrong or fetched from elsewhere.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { serveWithNginx } from './nginx.mjs';
@@ -43,6 +43,23 @@ export const languages = ['sr', ...readFileSync(`${sourceDir}/po/LINGUAS`, 'utf8
 // The site as a host serves it: Debian's nginx with web/nginx.conf.
 export const serve = (dir = siteDir) => serveWithNginx(dir);
 
+// A file of the site by the name the sources give it ("design.json"), as
+// the build named it, by its content's hash ("design.1f2e3d4c5b6a.json").
+export function siteName(file, dir = siteDir) {
+  const [, folder = '', base, ext] = /^(.*\/)?([^/]+?)(\.[^./]+)$/.exec(file);
+  const found = readdirSync(`${dir}/${folder}`)
+    .filter((name) => name === `${base}${ext}` || (name.startsWith(`${base}.`) && unhashed(name) === `${base}${ext}`));
+  assert.equal(found.length, 1, `${dir} has ${found.length} files named ${file}`);
+  return `${folder}${found[0]}`;
+}
+
+// A name as the sources give it: "resursi/most.1f2e3d4c5b6a.jpg" is "resursi/most.jpg".
+export const unhashed = (name) => name.replace(/\.[0-9a-f]{12}(\.[0-9a-z]+)$/, '$1');
+
+// Every file of a folder, by its path in it.
+export const filesOf = (dir, under = '') => readdirSync(`${dir}/${under}`, { withFileTypes: true }).flatMap((e) =>
+  (e.isDirectory() ? filesOf(dir, `${under}${e.name}/`) : [`${under}${e.name}`]));
+
 // A Serbian player's browser, whatever the machine's locale, unless a
 // context gives its own `locale`: the game's source language, which the
 // tests and the bench play in.
@@ -62,8 +79,8 @@ export function launchWithProfile(dir) {
 // The portrait's scare and madman as the terminal tells them in words, in
 // every language: recordMessages' argument.
 export const told = Object.fromEntries(languages.map((language) => [language, {
-  'resursi/strah.gif': tr(language, 'Neshto te je preplashilo do srzi!'),
-  'resursi/ludak.gif': tr(language, 'Iz portreta te gleda lice ludaka.'),
+  [siteName('resursi/strah.gif')]: tr(language, 'Neshto te je preplashilo do srzi!'),
+  [siteName('resursi/ludak.gif')]: tr(language, 'Iz portreta te gleda lice ludaka.'),
 }]));
 
 // Records, in the page, what a player would read in order: each message

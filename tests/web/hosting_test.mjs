@@ -1,0 +1,112 @@
+// The site as a host serves it with web/nginx.conf: every file readable by
+// the server's unprivileged worker, kept for ever under its hashed name
+// while the page, the service worker and the manifest are asked again, with
+// the safety headers.
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readFileSync, statSync } from 'node:fs';
+import { get } from 'node:http';
+import { after, before, test } from 'node:test';
+import { filesOf, launch, serve, siteDir, siteName, unhashed } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { server?.stop(); await browser?.close(); });
+
+// One answer as it came over the wire, its body not decoded.
+const fetchRaw = (origin, path, headers = {}) => new Promise((resolve, reject) => {
+  get(`${origin}/${path}`, { headers }, (response) => {
+    const chunks = [];
+    response.on('data', (chunk) => chunks.push(chunk));
+    response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+  }).on('error', reject);
+});
+
+const fixedNames = ['index.html', 'sw.js', 'manifest.webmanifest'];
+const served = () => filesOf(siteDir);
+
+test('every file the build wrote is readable by all, and the server\'s worker serves each', async () => {
+  const modes = [siteDir, ...filesOf(siteDir).map((f) => `${siteDir}/${f}`)].map((path) => {
+    const { mode } = statSync(path);
+    return [path, (mode & 0o777).toString(8)];
+  });
+  const folders = new Set([siteDir, ...filesOf(siteDir).map((f) => `${siteDir}/${f}`.replace(/\/[^/]+$/, ''))]);
+  assert.deepEqual(modes.filter(([path, mode]) => mode !== (folders.has(path) ? '755' : '644')), []);
+  const files = served();
+  assert.ok(files.some((f) => f.endsWith('.gif')) && files.length > 100, files.join(' '));
+  const statuses = await Promise.all(files.map(async (f) => [f, (await fetchRaw(server.origin, f)).status]));
+  assert.deepEqual(statuses.filter(([, status]) => status !== 200), []);
+});
+
+test('hashed names are kept for a year; the page, the service worker and the manifest are asked again', async () => {
+  const files = served();
+  for (const name of fixedNames) assert.ok(files.includes(name), name);
+  const hashed = files.filter((f) => !fixedNames.includes(f));
+  // Every other name is its content's hash, but for scripts that import one
+  // another in a cycle, which share the hash of them all.
+  const bytes = (f) => readFileSync(`${siteDir}/${f}`);
+  const imports = new Map(hashed.filter((f) => f.endsWith('.js'))
+    .map((f) => [f, [...bytes(f).toString().matchAll(/['"]\.\/([^'"]+\.js)['"]/g)].map((m) => m[1])]));
+  const reaches = (from, to, seen = new Set()) =>
+    (imports.get(from) ?? []).some((next) => next === to || (!seen.has(next) && seen.add(next) && reaches(next, to, seen)));
+  for (const f of hashed) {
+    assert.notEqual(unhashed(f), f, f);
+    if (reaches(f, f)) continue;
+    const sum = createHash('sha256').update(bytes(f)).digest('hex').slice(0, 12);
+    assert.equal(f, f.replace(/\.[0-9a-f]{12}\./, `.${sum}.`));
+  }
+  for (const f of files) {
+    const { headers } = await fetchRaw(server.origin, f);
+    assert.equal(headers['cache-control'], fixedNames.includes(f) ? 'no-cache' : 'public, max-age=31536000, immutable', f);
+  }
+  assert.equal((await fetchRaw(server.origin, '')).headers['cache-control'], 'no-cache');
+});
+
+test('each file goes out as its type, with the safety headers; a missing file or a folder is a plain 404', async () => {
+  const page = readFileSync(`${siteDir}/index.html`, 'utf8');
+  const metaPolicy = /http-equiv="Content-Security-Policy" content="([^"]+)"/.exec(page)[1];
+  // [the file, its Content-Type]
+  const types = [
+    ['', 'text/html; charset=utf-8'],
+    ['sw.js', 'application/javascript; charset=utf-8'],
+    ['manifest.webmanifest', 'application/manifest+json; charset=utf-8'],
+    [siteName('core.wasm'), 'application/wasm'],
+    [siteName('design.json'), 'application/json; charset=utf-8'],
+    [siteName('style.css'), 'text/css; charset=utf-8'],
+    [siteName('dizajn/Form1.jpg'), 'image/jpeg'],
+    [siteName('resursi/strah.gif'), 'image/gif'],
+    [siteName('dizajn/ikona.svg'), 'image/svg+xml; charset=utf-8'],
+    [siteName('klavir.mp3'), 'audio/mpeg'],
+    [siteName('fonts/jolly-lodger-latin-400-normal.woff2'), 'font/woff2'],
+    [siteName('fonts/Blankenburg_UNZ1A.ttf'), 'font/ttf'],
+    [siteName('fonts/ComicNeue-Regular.otf'), 'font/otf'],
+  ];
+  for (const [path, type] of types) {
+    const { status, headers } = await fetchRaw(server.origin, path);
+    assert.equal(status, 200, path);
+    assert.equal(headers['content-type'], type, path);
+    assert.equal(headers['content-security-policy'], `${metaPolicy}; frame-ancestors 'none'`, path);
+    assert.equal(headers['x-content-type-options'], 'nosniff', path);
+    assert.equal(headers['referrer-policy'], 'no-referrer', path);
+    assert.equal(headers['cross-origin-opener-policy'], 'same-origin', path);
+    // Nothing granted to anyone but the screen and sound, to the game itself.
+    const granted = headers['permissions-policy'].split(/,\s*/).filter((p) => !p.endsWith('=()'));
+    assert.deepEqual(granted, ['autoplay=(self)', 'fullscreen=(self)'], path);
+    assert.equal(headers.server, 'nginx', `${path}: the server tells no version`);
+  }
+  for (const path of ['nista.jpg', `${siteName('core.wasm').replace(/[0-9a-f]{12}/, '0123456789ab')}`, 'resursi/', 'resursi', 'zvuk/']) {
+    const { status, headers, body } = await fetchRaw(server.origin, path);
+    assert.equal(status, 404, path);
+    assert.equal(headers['content-type'], 'text/plain', path);
+    assert.equal(headers['cache-control'], 'no-cache', path);
+    assert.equal(body.toString(), 'Not found\n', path);
+  }
+  // And a browser shows it in no other page's frame.
+  const context = await browser.newContext();
+  const framing = await context.newPage();
+  await framing.setContent(`<iframe src="${server.origin}/"></iframe>`);
+  const shown = await framing.frames()[1].evaluate(() => document.getElementById('title') !== null).catch(() => false);
+  assert.equal(shown, false);
+  await context.close();
+});
