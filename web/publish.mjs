@@ -6,13 +6,16 @@
 //   names in the page, the styles, the scripts and the manifest rewritten to
 //   match, and the pictures' and sounds' names written into a table in the
 //   page, where files.js looks up the names the core asks for;
+// - beside each file that compresses, its brotli and gzip twins, made by
+//   Debian's brotli and gzip at their best, for the server to send as they are;
 // - the service worker, which keeps this version's files for play offline;
 // - every file readable by all (0644, folders 0755), whatever the umask;
 // - nothing else: an earlier build's files are removed.
 //   node publish.mjs PLAIN SITE
+import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import {
-  chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmdirSync, unlinkSync, writeFileSync,
+  chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmdirSync, statSync, unlinkSync, writeFileSync,
 } from 'node:fs';
 import { posix } from 'node:path';
 
@@ -27,6 +30,7 @@ const fixed = new Set(['index.html', 'manifest.webmanifest', 'sw.js']);
 const naming = /\.(html|css|js|webmanifest)$/;
 // What the page asks for by the names the core gives: pictures and sounds.
 const lookedUp = /\.(jpg|gif|png|svg|mp3)$/;
+const compressible = /\.(html|css|js|json|wasm|svg|webmanifest|ttf|otf)$/;
 // Where the table goes in the page: a data block, which no policy counts as a script.
 const tableMarker = '<script type="application/json" id="files">{}</script>';
 
@@ -150,11 +154,32 @@ function write(name, bytes) {
   return !same;
 }
 
+const tool = (command, args, file) => {
+  const run = spawnSync(command, [...args, file], { maxBuffer: 1 << 28 });
+  if (run.status !== 0) throw new Error(`${command} ${file}: ${run.error ?? run.stderr}`);
+  return run.stdout;
+};
+
+// Each twin made again when its file changed, or when it is missing or older.
+function compress(name, changed) {
+  const file = `${site}/${name}`;
+  for (const [suffix, command, args] of [['.br', 'brotli', ['--best', '--stdout']], ['.gz', 'gzip', ['--best', '--no-name', '--stdout']]]) {
+    const twin = `${file}${suffix}`;
+    kept.add(`${name}${suffix}`);
+    if (changed || !existsSync(twin) || statSync(twin).mtimeMs < statSync(file).mtimeMs) {
+      writeFileSync(`${twin}.part`, tool(command, args, file));
+      renameSync(`${twin}.part`, twin);
+    }
+    chmodSync(twin, 0o644);
+  }
+}
+
 const sums = [];
 for (const file of files) {
   const bytes = output.get(file);
   const name = names.get(file);
-  write(name, bytes);
+  const changed = write(name, bytes);
+  if (compressible.test(name)) compress(name, changed);
   sums.push(`${name}:${sha(bytes)}`);
 }
 
@@ -163,7 +188,7 @@ for (const file of files) {
 const worker = readFileSync(template, 'utf8')
   .replace('@VERSION@', sha(sums.join('\n')).slice(0, 16))
   .replace('@FILES@', [...names.values()].sort().map((name) => `  '${name}',\n`).join(''));
-write('sw.js', Buffer.from(worker));
+compress('sw.js', write('sw.js', Buffer.from(worker)));
 
 // Nothing but this version, every folder open to all.
 function tidy(under = '') {

@@ -1,12 +1,13 @@
 // The site as a host serves it with web/nginx.conf: every file readable by
 // the server's unprivileged worker, kept for ever under its hashed name
-// while the page, the service worker and the manifest are asked again, with
-// the safety headers.
+// while the page, the service worker and the manifest are asked again, sent
+// precompressed as the browser asks, with the safety headers.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync, statSync } from 'node:fs';
 import { get } from 'node:http';
 import { after, before, test } from 'node:test';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { filesOf, launch, serve, siteDir, siteName, unhashed } from './harness.mjs';
 
 let server;
@@ -24,7 +25,8 @@ const fetchRaw = (origin, path, headers = {}) => new Promise((resolve, reject) =
 });
 
 const fixedNames = ['index.html', 'sw.js', 'manifest.webmanifest'];
-const served = () => filesOf(siteDir);
+const compressible = /\.(html|css|js|json|wasm|svg|webmanifest|ttf|otf)$/;
+const served = () => filesOf(siteDir).filter((f) => !/\.(br|gz)$/.test(f));
 
 test('every file the build wrote is readable by all, and the server\'s worker serves each', async () => {
   const modes = [siteDir, ...filesOf(siteDir).map((f) => `${siteDir}/${f}`)].map((path) => {
@@ -83,7 +85,7 @@ test('each file goes out as its type, with the safety headers; a missing file or
     [siteName('fonts/ComicNeue-Regular.otf'), 'font/otf'],
   ];
   for (const [path, type] of types) {
-    const { status, headers } = await fetchRaw(server.origin, path);
+    const { status, headers } = await fetchRaw(server.origin, path, { 'Accept-Encoding': 'br' });
     assert.equal(status, 200, path);
     assert.equal(headers['content-type'], type, path);
     assert.equal(headers['content-security-policy'], `${metaPolicy}; frame-ancestors 'none'`, path);
@@ -109,4 +111,28 @@ test('each file goes out as its type, with the safety headers; a missing file or
   const shown = await framing.frames()[1].evaluate(() => document.getElementById('title') !== null).catch(() => false);
   assert.equal(shown, false);
   await context.close();
+});
+
+test('a compressible file goes out as brotli where asked, else gzip, else as it is, the same bytes once decoded', async () => {
+  const files = served();
+  const squeezable = files.filter((f) => compressible.test(f));
+  assert.ok(['index.html', 'sw.js', 'manifest.webmanifest'].every((f) => squeezable.includes(f)), squeezable.join(' '));
+  assert.ok(['core.wasm', 'core.js', 'main.js', 'style.css', 'design.json'].every((f) => squeezable.includes(siteName(f))));
+  for (const f of squeezable) {
+    const plain = await fetchRaw(server.origin, f);
+    const brotli = await fetchRaw(server.origin, f, { 'Accept-Encoding': 'gzip, deflate, br' });
+    const gzip = await fetchRaw(server.origin, f, { 'Accept-Encoding': 'gzip' });
+    assert.deepEqual([plain, brotli, gzip].map((r) => [r.headers['content-encoding'], r.headers.vary]),
+      [[undefined, 'Accept-Encoding'], ['br', 'Accept-Encoding'], ['gzip', 'Accept-Encoding']], f);
+    assert.ok(plain.body.equals(readFileSync(`${siteDir}/${f}`)), f);
+    assert.ok(brotliDecompressSync(brotli.body).equals(plain.body), `${f}: brotli`);
+    assert.ok(gunzipSync(gzip.body).equals(plain.body), `${f}: gzip`);
+    assert.ok(brotli.body.length < plain.body.length && gzip.body.length < plain.body.length, f);
+  }
+  // Pictures, sounds and WOFF2 faces are compressed already: none has a twin.
+  for (const f of files.filter((name) => /\.(jpg|gif|png|mp3|woff2)$/.test(name))) {
+    const { headers } = await fetchRaw(server.origin, f, { 'Accept-Encoding': 'gzip, br' });
+    assert.equal(headers['content-encoding'], undefined, f);
+  }
+  assert.deepEqual(filesOf(siteDir).filter((f) => /\.(br|gz)$/.test(f) && !compressible.test(f.slice(0, -3))), []);
 });

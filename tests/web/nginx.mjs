@@ -36,6 +36,7 @@ function configure(dir, port, root) {
 worker_processes 1;
 pid ${dir}/nginx.pid;
 error_log ${dir}/error.log;
+load_module modules/ngx_http_brotli_static_module.so;
 events { worker_connections 256; }
 http {
   access_log off;
