@@ -2,7 +2,8 @@
 // serve it (nginx.mjs), Debian's Chromium driven by playwright-core, and a record of
 // everything the page did wrong or fetched from elsewhere.
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { cpSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { serveWithNginx } from './nginx.mjs';
@@ -60,6 +61,25 @@ export const unhashed = (name) => name.replace(/\.[0-9a-f]{12}(\.[0-9a-z]+)$/, '
 export const filesOf = (dir, under = '') => readdirSync(`${dir}/${under}`, { withFileTypes: true }).flatMap((e) =>
   (e.isDirectory() ? filesOf(dir, `${under}${e.name}/`) : [`${under}${e.name}`]));
 
+// Another version of the site, as an update brings one: the build's plain
+// folder copied into DIR with its core changed (by a custom section: a
+// valid module still) and, with `pictures`, every room's picture (by a
+// comment after the JPEG's start), published as the build publishes it
+// into DIR/site, which it answers.
+export function publishChanged(dir, { pictures = false } = {}) {
+  const plain = `${dir}/plain`;
+  cpSync(`${siteDir}/../plain`, plain, { recursive: true });
+  const wasm = readFileSync(`${plain}/core.wasm`);
+  writeFileSync(`${plain}/core.wasm`, Buffer.concat([wasm, Buffer.from([0, 8, 6]), Buffer.from('update2')]));
+  for (const f of pictures ? filesOf(plain).filter((name) => /^resursi\/.*\.jpg$/.test(name)) : []) {
+    const jpeg = readFileSync(`${plain}/${f}`);
+    writeFileSync(`${plain}/${f}`, Buffer.concat([jpeg.subarray(0, 2), Buffer.from([0xff, 0xfe, 0, 4]), Buffer.from('B2'), jpeg.subarray(2)]));
+  }
+  const run = spawnSync('node', [`${sourceDir}/web/publish.mjs`, plain, `${dir}/site`], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return `${dir}/site`;
+}
+
 // A Serbian player's browser, whatever the machine's locale, unless a
 // context gives its own `locale`: the game's source language, which the
 // tests and the bench play in.
@@ -116,9 +136,11 @@ export async function open(browser, origin, query = '', options = {}, before = n
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') problems.push(`console ${m.type()}: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   // A picture whose load a newer one cut short is aborted, and no fault; a
-  // missing file is (the console reports it).
+  // missing file is (the console reports it). The service worker's own try
+  // of the network, offline, is answered from its cache: only if that fails
+  // too does the page's request fail.
   context.on('requestfailed', (r) => {
-    if (r.failure()?.errorText !== 'net::ERR_ABORTED') problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`);
+    if (r.failure()?.errorText !== 'net::ERR_ABORTED' && !r.serviceWorker()) problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`);
   });
   context.on('request', (r) => { if (!r.url().startsWith(`${origin}/`)) problems.push(`other origin: ${r.url()}`); });
   context.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });

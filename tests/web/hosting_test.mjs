@@ -1,14 +1,17 @@
 // The site as a host serves it with web/nginx.conf: every file readable by
 // the server's unprivileged worker, kept for ever under its hashed name
-// while the page, the service worker and the manifest are asked again, sent
-// precompressed as the browser asks, with the safety headers.
+// while the page, the service worker and the manifest are asked again,
+// sent precompressed as the browser asks, with the safety headers; and a
+// new version deployed in the middle of a game, which plays on to its end.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readFileSync, statSync } from 'node:fs';
+import { chmodSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { get } from 'node:http';
+import { tmpdir } from 'node:os';
 import { after, before, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { filesOf, launch, serve, siteDir, siteName, unhashed } from './harness.mjs';
+import { filesOf, launch, open, publishChanged, serve, siteDir, siteName, start, unhashed } from './harness.mjs';
+import { playCommand, readTranscript } from './transcript.mjs';
 
 let server;
 let browser;
@@ -135,4 +138,82 @@ test('a compressible file goes out as brotli where asked, else gzip, else as it 
     assert.equal(headers['content-encoding'], undefined, f);
   }
   assert.deepEqual(filesOf(siteDir).filter((f) => /\.(br|gz)$/.test(f) && !compressible.test(f.slice(0, -3))), []);
+});
+
+test('a new version deployed in the middle of a game: the game plays on to its end, the next load is the new version, offline too', async () => {
+  const dir = mkdtempSync(`${tmpdir()}/mrkodol-update-`);
+  const root = `${dir}/root`;
+  cpSync(siteDir, root, { recursive: true });
+  chmodSync(dir, 0o755);
+  const host = await serve(root);
+  try {
+    const { context, page, problems } = await open(browser, host.origin, '?seme=255&tezina=0&muzika=0');
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+      window.__updated = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+    });
+    await start(page);
+    const commands = readTranscript('walkthrough');
+    const half = Math.floor(commands.length / 2);
+    for (const [n, { command, messages }] of commands.slice(0, half).entries()) {
+      assert.equal(await playCommand(page, command), 'idle');
+      assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${n + 1}: ${command}`);
+    }
+
+    // The new version goes up as README tells, and the host keeps none of
+    // the old one's files: the game in play has them from the worker's cache.
+    const first = new Set(filesOf(root));
+    const second = publishChanged(dir, { pictures: true });
+    const secondFiles = filesOf(second);
+    const renamed = secondFiles.filter((f) => !first.has(f) && !/\.(br|gz)$/.test(f)).map(unhashed).sort();
+    assert.ok(renamed.includes('core.wasm') && renamed.includes('core.js') && renamed.includes('resursi/most.jpg'), renamed.join(' '));
+    assert.deepEqual(renamed.filter((f) => !/^resursi\/.*\.jpg$|\.(js|wasm)$/.test(f)), []);
+    assert.ok(!renamed.includes('layout.js') && !renamed.includes('files.js'), 'a changed picture renames no script');
+    const fixed = (f) => fixedNames.includes(f.replace(/\.(br|gz)$/, ''));
+    for (const f of [...secondFiles.filter((f) => !fixed(f)), ...secondFiles.filter(fixed)]) cpSync(`${second}/${f}`, `${root}/${f}`);
+    const secondSet = new Set(secondFiles);
+    for (const f of first) if (!secondSet.has(f)) rmSync(`${root}/${f}`);
+
+    // Someone opens the game in another tab, which is the new version; its
+    // worker comes in and takes this game over.
+    const secondCore = secondFiles.find((f) => unhashed(f) === 'core.wasm');
+    const coreOf = (tab) => tab.locator('link[rel="preload"][type="application/wasm"]').getAttribute('href');
+    const other = await context.newPage();
+    await other.goto(`${host.origin}/`);
+    assert.equal(await coreOf(other), secondCore);
+    await page.evaluate(() => window.__updated);
+    await other.close();
+    // And the browser's own cache is emptied: only the worker's keeps the old files.
+    await (await context.newCDPSession(page)).send('Network.clearBrowserCache');
+
+    const asked = new Set();
+    page.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1)));
+    for (const [n, { command, messages }] of commands.slice(half).entries()) {
+      assert.equal(await playCommand(page, command), 'idle');
+      assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${half + n + 1}: ${command}`);
+    }
+    const gone = [...asked].filter((f) => first.has(f) && !secondSet.has(f));
+    assert.ok(gone.some((f) => f.startsWith('resursi/')), `the game asked for none of the old version's pictures: ${[...asked].join(' ')}`);
+    assert.deepEqual(problems, []);
+
+    // The next load runs the new version, online and then offline.
+    for (const offline of [false, true]) {
+      await context.setOffline(offline);
+      await page.reload();
+      await page.getByRole('button', { name: 'START' }).waitFor();
+      assert.equal(await coreOf(page), secondCore);
+      await start(page);
+      await page.getByRole('button', { name: 'Sever' }).click();
+      await page.locator('#game[aria-busy="false"]').waitFor();
+      const picture = page.locator('#game img.Image1');
+      await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await picture.elementHandle());
+      assert.ok(secondSet.has(await picture.getAttribute('src')), 'the new version\'s picture');
+      assert.deepEqual(problems, [], offline ? 'offline' : 'online');
+    }
+    await context.close();
+  } finally {
+    host.stop();
+    rmSync(dir, { recursive: true, force: true });
+  }
 });
