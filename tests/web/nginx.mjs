@@ -2,7 +2,7 @@
 // it (only its listen and root lines set), its worker an unprivileged user
 // as on any web host: a file the build left unreadable answers 403 here.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { fileURLToPath } from 'node:url';
@@ -39,15 +39,21 @@ error_log ${dir}/error.log;
 load_module modules/ngx_http_brotli_static_module.so;
 events { worker_connections 256; }
 http {
-  access_log off;
+  log_format sent '$bytes_sent';
+  access_log ${dir}/access.log sent;
   ${temp}
   include ${dir}/server.conf;
 }
 `);
 }
 
-// Serves `root` until stop(); answers its origin. nginx takes no port 0, so
-// a free port is picked first, and another if someone took it meanwhile.
+const sent = (dir) => (existsSync(`${dir}/access.log`) ? readFileSync(`${dir}/access.log`, 'utf8') : '')
+  .split('\n').filter(Boolean).reduce((sum, line) => sum + Number(line), 0);
+
+// Serves `root` until stop(); answers its origin, and sent(): the bytes it
+// has sent so far, headers and all, as its log tells them. nginx takes no
+// port 0, so a free port is picked first, and another if someone took it
+// meanwhile.
 export async function serveWithNginx(root) {
   const dir = mkdtempSync(`${tmpdir()}/mrkodol-nginx-`);
   for (let tries = 0; ; ++tries) {
@@ -65,7 +71,7 @@ export async function serveWithNginx(root) {
     process.on('exit', stop);
     // A loaded machine may take its time to start it.
     for (let waited = 0; waited < 60000 && !ended; waited += 50) {
-      if (await listening(port)) return { origin: `http://127.0.0.1:${port}`, stop };
+      if (await listening(port)) return { origin: `http://127.0.0.1:${port}`, stop, sent: () => sent(dir) };
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
     const log = readFileSync(`${dir}/error.log`, 'utf8');
