@@ -187,7 +187,7 @@ for (const file of files) {
 // whenever one of them does, so that browsers install it anew.
 const worker = readFileSync(template, 'utf8')
   .replace('@VERSION@', sha(sums.join('\n')).slice(0, 16))
-  .replace('@FILES@', [...names.values()].sort().map((name) => `  '${name}',\n`).join(''));
+  .replace('@FILES@', [...names.values()].filter((name) => name !== 'index.html').sort().map((name) => `  '${name}',\n`).join(''));
 compress('sw.js', write('sw.js', Buffer.from(worker)));
 
 // Nothing but this version, every folder open to all.

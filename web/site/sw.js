@@ -1,6 +1,7 @@
 // Keeps the whole game for play offline, and lets a new version in without
 // breaking a game in play. Written by the build (web/publish.mjs) from web/site/sw.js.
 const version = 'mrkodol-@VERSION@';
+// The page once, as ./; every other file of this version.
 const files = [
   './',
 @FILES@];
@@ -27,17 +28,26 @@ self.addEventListener('activate', (event) => {
 
 // This version's file, else the same name kept by the version before.
 async function kept(request) {
-  const options = { ignoreSearch: true, ignoreVary: true };
+  const options = { ignoreVary: true };
   return (await (await caches.open(version)).match(request, options)) ?? caches.match(request, options);
 }
 
-// A hashed file from the cache first; the page and the manifest from the
-// network first, so that the next load runs the newest version, and from
-// the cache when offline. The query (?seme=...) names no other file.
+// The page and the manifest from the network first, so that the next load
+// runs the newest version; offline from the cache, where any address of
+// the page (?seme=..., index.html) is the page.
+async function fresh(request) {
+  try {
+    return await fetch(request);
+  } catch (error) {
+    const response = await kept(request.mode === 'navigate' ? './' : request);
+    if (!response) throw error;
+    return response;
+  }
+}
+
+// A hashed file from the cache first.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
-  event.respondWith(hashed(request.url)
-    ? kept(request).then((response) => response ?? fetch(request))
-    : fetch(request).catch(async (error) => (await kept(request)) ?? Promise.reject(error)));
+  event.respondWith(hashed(request.url) ? kept(request).then((response) => response ?? fetch(request)) : fresh(request));
 });
