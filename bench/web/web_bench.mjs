@@ -156,7 +156,8 @@ async function visits(browser) {
 }
 
 const server = await serve();
-const floor = await serve(floorSite());
+const floorDir = floorSite();
+const floor = await serve(floorDir);
 const browser = await launch();
 try {
   const title = [];
@@ -198,4 +199,5 @@ try {
   await browser.close();
   server.stop();
   floor.stop();
+  rmSync(floorDir, { recursive: true, force: true });
 }
