@@ -1,30 +1,36 @@
 // The browser game's speed and weight, in one run, interleaved at random,
-// medians of headless Chromium over localhost (node bench/web/web_bench.mjs
-// after bash scripts/build-web; ROUNDS=N for other than 9 rounds):
+// medians of headless Chromium against the site served by nginx with
+// web/nginx.conf on localhost (node bench/web/web_bench.mjs after
+// bash scripts/build-web; ROUNDS=N for other than 9 rounds):
 // - the title's first contentful paint against a fair floor, one static page
 //   showing the same photograph and one line in the same web font, served
 //   the same way;
-// - the bytes fetched before the title's first paint;
-// - the WebAssembly's and the scripts' sizes, gzip- and brotli-compressed;
+// - the bytes fetched before the title's first paint, and those sent until
+//   the title is up;
+// - the WebAssembly's and the scripts' sizes, and their gzip and brotli twins;
 // - a move's click to the new room's picture painted, with the neighbours
 //   prefetched (moves that open no box);
-// - the bytes a whole walkthrough fetches, at device pixel ratio 1 and 2.
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+// - the bytes a whole walkthrough fetches, at device pixel ratio 1 and 2;
+// - the bytes the server sends for a first visit until the service worker
+//   keeps the whole game, for a second visit, and for the first visit after
+//   an update that changed only the core.
+import { chmodSync, copyFileSync, cpSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
-import { launch, serve, siteDir, start } from '../../tests/web/harness.mjs';
+import { filesOf, launch, publishChanged, serve, siteDir, siteName, start } from '../../tests/web/harness.mjs';
 import { playCommand, readTranscript } from '../../tests/web/transcript.mjs';
 
 const rounds = Number(process.env.ROUNDS ?? 9);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.ceil((p / 100) * xs.length) - 1)];
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} kB`;
+const MB = (bytes) => `${(bytes / 1048576).toFixed(1)} MB`;
 
 // The floor: the photograph and one line of the title in its web font.
 function floorSite() {
   const dir = mkdtempSync(`${tmpdir()}/mrkodol-floor-`);
-  copyFileSync(`${siteDir}/dizajn/Form1.jpg`, `${dir}/Form1.jpg`);
-  copyFileSync(`${siteDir}/fonts/jolly-lodger-latin-400-normal.woff2`, `${dir}/face.woff2`);
+  copyFileSync(`${siteDir}/${siteName('dizajn/Form1.jpg')}`, `${dir}/Form1.jpg`);
+  copyFileSync(`${siteDir}/${siteName('fonts/jolly-lodger-latin-400-normal.woff2')}`, `${dir}/face.woff2`);
+  chmodSync(dir, 0o755);
   writeFileSync(`${dir}/floor.css`, '@font-face { font-family: F; src: url(face.woff2) format("woff2"); font-display: block; }\n' +
     'body { margin: 0; background: #000; color: #c00000; font: 48pt F; } img { display: block; width: 737px; height: 521px; }\n');
   writeFileSync(`${dir}/index.html`, '<!DOCTYPE html><html lang="sr-Latn"><head><meta charset="utf-8"><title>Mrkodol</title>' +
@@ -32,11 +38,14 @@ function floorSite() {
   return dir;
 }
 
-// Cold: a new context for each load. Answers the first contentful paint and the bytes fetched by then.
-async function firstPaint(browser, url, ready) {
+// Cold: a new context for each load. Answers the first contentful paint,
+// the bytes fetched by then, and those the server sent until the page is
+// up (`up`) and the network quiet.
+async function firstPaint(browser, server, ready, up) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
-  await page.goto(url);
+  const before = server.sent();
+  await page.goto(`${server.origin}/`);
   await page.waitForFunction(ready);
   const result = await page.evaluate(() => new Promise((resolve) => {
     new PerformanceObserver((list, observer) => {
@@ -49,22 +58,20 @@ async function firstPaint(browser, url, ready) {
       resolve({ ms: fcp.startTime, bytes });
     }).observe({ type: 'paint', buffered: true });
   }));
+  await page.waitForFunction(up);
+  await page.waitForLoadState('networkidle');
   await context.close();
-  return result;
+  return { ...result, sent: server.sent() - before };
 }
 
-// The walkthrough by clicks: its bytes, and each box-free move's click to its picture painted.
-async function walkthrough(browser, origin, deviceScaleFactor) {
+// The walkthrough by clicks: the bytes the server sent, and each box-free move's click to its picture painted.
+async function walkthrough(browser, server, deviceScaleFactor) {
   const context = await browser.newContext({ serviceWorkers: 'block', deviceScaleFactor, viewport: { width: 1000, height: 800 } });
-  let bytes = 0;
+  const before = server.sent();
   let pending = 0;
   context.on('request', () => { ++pending; });
   context.on('requestfailed', () => { --pending; });
-  context.on('requestfinished', async (r) => {
-    --pending;
-    const sizes = await r.sizes();
-    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-  });
+  context.on('requestfinished', () => { --pending; });
   // As a player reads the room: the neighbours' pictures have arrived.
   const quiet = async () => {
     for (let still = 0; still < 3;) {
@@ -74,7 +81,7 @@ async function walkthrough(browser, origin, deviceScaleFactor) {
   };
   const page = await context.newPage();
   await page.addInitScript(() => { window.__messages = []; });
-  await page.goto(`${origin}/?seme=255&tezina=0&muzika=0`);
+  await page.goto(`${server.origin}/?seme=255&tezina=0&muzika=0`);
   await page.getByRole('button', { name: 'START' }).waitFor();
   await start(page);
   const moves = [];
@@ -100,11 +107,57 @@ async function walkthrough(browser, origin, deviceScaleFactor) {
   }
   await page.waitForLoadState('networkidle');
   await context.close();
-  return { bytes, moves };
+  return { bytes: server.sent() - before, moves };
+}
+
+// A player's visits with the service worker, as the server counts them:
+// the first until the worker keeps the whole game, a second, and the first
+// after an update that changed only the core.
+async function visits(browser) {
+  const dir = mkdtempSync(`${tmpdir()}/mrkodol-visits-`);
+  const root = `${dir}/root`;
+  cpSync(siteDir, root, { recursive: true });
+  chmodSync(dir, 0o755);
+  const host = await serve(root);
+  const context = await browser.newContext();
+  // The worker has taken the page: on a first visit once it keeps the whole game, after an update once it keeps the new one.
+  await context.addInitScript(() => {
+    window.__taken = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  });
+  let mark = 0;
+  const sent = () => {
+    const now = host.sent();
+    const bytes = now - mark;
+    mark = now;
+    return bytes;
+  };
+  const visit = async (taken) => {
+    const page = await context.newPage();
+    await page.goto(`${host.origin}/`);
+    await page.locator('#fullscreen:not([hidden])').waitFor();
+    if (taken) await page.evaluate(() => window.__taken);
+    await page.waitForLoadState('networkidle');
+    await page.close();
+    return sent();
+  };
+  try {
+    const first = await visit(true);
+    const second = await visit(false);
+    const next = publishChanged(dir);
+    const fixed = (f) => /^(index\.html|sw\.js|manifest\.webmanifest)/.test(f);
+    for (const f of [...filesOf(next).filter((f) => !fixed(f)), ...filesOf(next).filter(fixed)]) cpSync(`${next}/${f}`, `${root}/${f}`);
+    const update = await visit(true);
+    return { first, second, update };
+  } finally {
+    await context.close();
+    host.stop();
+    rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 const server = await serve();
-const floor = await serve(floorSite());
+const floorDir = floorSite();
+const floor = await serve(floorDir);
 const browser = await launch();
 try {
   const title = [];
@@ -112,30 +165,41 @@ try {
   for (let i = 0; i < rounds; ++i) {
     const order = Math.random() < 0.5 ? ['title', 'floor'] : ['floor', 'title'];
     for (const which of order) {
-      if (which === 'title') title.push(await firstPaint(browser, `${server.origin}/`, () => document.querySelector('#title:not([hidden])')));
-      else fair.push(await firstPaint(browser, `${floor.origin}/`, () => document.readyState === 'complete'));
+      if (which === 'title') {
+        title.push(await firstPaint(browser, server, () => document.querySelector('#title:not([hidden])'),
+          () => document.querySelector('#fullscreen:not([hidden])')));
+      } else {
+        const loaded = () => document.readyState === 'complete';
+        fair.push(await firstPaint(browser, floor, loaded, loaded));
+      }
     }
   }
   const t = median(title.map((r) => r.ms));
   const f = median(fair.map((r) => r.ms));
   console.log(`title first contentful paint: ${t.toFixed(0)} ms against the floor's ${f.toFixed(0)} ms: ${(t / f).toFixed(2)}x`);
   console.log(`bytes before the title's first paint: ${kB(median(title.map((r) => r.bytes)))} (the floor: ${kB(median(fair.map((r) => r.bytes)))})`);
+  console.log(`bytes sent until the title is up, its core ready: ${kB(median(title.map((r) => r.sent)))} (the floor, loaded: ${kB(median(fair.map((r) => r.sent)))})`);
 
   // The page's scripts, every module of them, all but the service worker.
-  const scripts = readdirSync(siteDir).filter((file) => file.endsWith('.js') && file !== 'sw.js');
-  for (const file of ['core.wasm', ...scripts]) {
-    const raw = readFileSync(`${siteDir}/${file}`);
-    const brotli = brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
-    console.log(`${file}: ${kB(raw.length)}, gzip ${kB(gzipSync(raw, { level: 9 }).length)}, brotli ${kB(brotli.length)}`);
+  const scripts = readdirSync(new URL('../../web/site', import.meta.url)).filter((f) => f.endsWith('.js') && f !== 'sw.js');
+  for (const file of ['core.wasm', 'core.js', ...scripts]) {
+    const name = `${siteDir}/${siteName(file)}`;
+    const [raw, gzip, brotli] = ['', '.gz', '.br'].map((twin) => statSync(`${name}${twin}`).size);
+    console.log(`${file}: ${kB(raw)}, gzip ${kB(gzip)}, brotli ${kB(brotli)}`);
   }
 
   for (const ratio of [1, 2]) {
-    const { bytes, moves } = await walkthrough(browser, server.origin, ratio);
-    console.log(`walkthrough at device pixel ratio ${ratio}: ${(bytes / 1048576).toFixed(1)} MB fetched; ` +
+    const { bytes, moves } = await walkthrough(browser, server, ratio);
+    console.log(`walkthrough at device pixel ratio ${ratio}: ${MB(bytes)} sent; ` +
       `${moves.length} moves, click to picture painted median ${median(moves).toFixed(0)} ms, p95 ${percentile(moves, 95).toFixed(0)} ms`);
   }
+
+  const { first, second, update } = await visits(browser);
+  console.log(`with the service worker: a first visit ${MB(first)} sent (the whole game kept), a second ${kB(second)}, ` +
+    `the first after an update of the core alone ${kB(update)}`);
 } finally {
   await browser.close();
   server.stop();
   floor.stop();
+  rmSync(floorDir, { recursive: true, force: true });
 }

@@ -215,6 +215,34 @@ private slots:
         }
     }
 
+    // A player's game, an installed copy and a web server's worker all read
+    // them: every picture, sound and face, as the generator writes it and as
+    // the build lays it out, readable by all.
+    void everyMediaFileIsReadableByAll() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::vector<MediaFile> pictures = pictureFiles();
+        const auto gif = std::find_if(pictures.begin(), pictures.end(),
+                                      [](const MediaFile& f) { return f.relPath.endsWith(".gif"); });
+        QVERIFY(gif != pictures.end());
+        const QString fresh = dir.path() + "/fresh.gif";
+        QVERIFY(gif->make(fresh));
+        QStringList files = {fresh};
+        const QDir top(mediaFolder());
+        for (const char* folder : {"resursi", "dizajn", "zvuk", "fonts"}) {
+            QVERIFY2(top.exists(folder), folder);
+            QVERIFY2(QFile::permissions(top.filePath(folder)) & QFileDevice::ExeOther, folder);
+            for (const QString& name : QDir(top.filePath(folder)).entryList(QDir::Files))
+                files << top.filePath(folder) + "/" + name;
+        }
+        for (const QString& name : top.entryList({"*.wav"}, QDir::Files)) files << top.filePath(name);
+        QVERIFY(files.size() > 100);
+        for (const QString& file : files)
+            QVERIFY2((QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) ==
+                         (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                     qPrintable(file));
+    }
+
     void windowsGetTheBundledFaces() {
         ScreenFixture f;
         GameScreen& screen = f.screen;

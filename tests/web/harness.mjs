@@ -1,11 +1,12 @@
 // What the browser tests share: the site served as a player's host would
-// serve it, Debian's Chromium driven by playwright-core, and a record of
+// serve it (nginx.mjs), Debian's Chromium driven by playwright-core, and a record of
 // everything the page did wrong or fetched from elsewhere.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { cpSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import { serveWithNginx } from './nginx.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
@@ -40,25 +41,43 @@ export function tr(language, msgid, context = null) {
 export const languages = ['sr', ...readFileSync(`${sourceDir}/po/LINGUAS`, 'utf8').split('\n')
   .filter((line) => !line.startsWith('#')).flatMap((line) => line.split(/\s+/)).filter(Boolean)];
 
-// python3 -m http.server on a free port, as README tells a player to host it.
-export async function serve(dir = siteDir) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-    { stdio: ['ignore', 'pipe', 'ignore'] });
-  // Gone with this process however it ends, even cut off by a closed pipe.
-  const stop = () => server.kill();
-  process.on('exit', stop);
-  // A loaded machine may take its time to start python.
-  const port = await new Promise((resolve, reject) => {
-    let text = '';
-    const timer = setTimeout(() => { stop(); reject(new Error('the server did not start within 60 s')); }, 60000);
-    server.stdout.on('data', (chunk) => {
-      text += chunk;
-      const found = /port (\d+)/.exec(text);
-      if (found) { clearTimeout(timer); resolve(Number(found[1])); }
-    });
-    server.on('exit', (code) => { clearTimeout(timer); reject(new Error(`the server ended: ${code}`)); });
-  });
-  return { origin: `http://127.0.0.1:${port}`, stop };
+// The site as a host serves it: Debian's nginx with web/nginx.conf.
+export const serve = (dir = siteDir) => serveWithNginx(dir);
+
+// A file of the site by the name the sources give it ("design.json"), as
+// the build named it, by its content's hash ("design.1f2e3d4c5b6a.json").
+export function siteName(file, dir = siteDir) {
+  const [, folder = '', base, ext] = /^(.*\/)?([^/]+?)(\.[^./]+)$/.exec(file);
+  const found = readdirSync(`${dir}/${folder}`)
+    .filter((name) => name === `${base}${ext}` || (name.startsWith(`${base}.`) && unhashed(name) === `${base}${ext}`));
+  assert.equal(found.length, 1, `${dir} has ${found.length} files named ${file}`);
+  return `${folder}${found[0]}`;
+}
+
+// A name as the sources give it: "resursi/most.1f2e3d4c5b6a.jpg" is "resursi/most.jpg".
+export const unhashed = (name) => name.replace(/\.[0-9a-f]{12}(\.[0-9a-z]+)$/, '$1');
+
+// Every file of a folder, by its path in it.
+export const filesOf = (dir, under = '') => readdirSync(`${dir}/${under}`, { withFileTypes: true }).flatMap((e) =>
+  (e.isDirectory() ? filesOf(dir, `${under}${e.name}/`) : [`${under}${e.name}`]));
+
+// Another version of the site, as an update brings one: the build's plain
+// folder copied into DIR with its core changed (by a custom section: a
+// valid module still) and, with `pictures`, every room's picture (by a
+// comment after the JPEG's start), published as the build publishes it
+// into DIR/site, which it answers.
+export function publishChanged(dir, { pictures = false } = {}) {
+  const plain = `${dir}/plain`;
+  cpSync(`${siteDir}/../plain`, plain, { recursive: true });
+  const wasm = readFileSync(`${plain}/core.wasm`);
+  writeFileSync(`${plain}/core.wasm`, Buffer.concat([wasm, Buffer.from([0, 8, 6]), Buffer.from('update2')]));
+  for (const f of pictures ? filesOf(plain).filter((name) => /^resursi\/.*\.jpg$/.test(name)) : []) {
+    const jpeg = readFileSync(`${plain}/${f}`);
+    writeFileSync(`${plain}/${f}`, Buffer.concat([jpeg.subarray(0, 2), Buffer.from([0xff, 0xfe, 0, 4]), Buffer.from('B2'), jpeg.subarray(2)]));
+  }
+  const run = spawnSync('node', [`${sourceDir}/web/publish.mjs`, plain, `${dir}/site`], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return `${dir}/site`;
 }
 
 // A Serbian player's browser, whatever the machine's locale, unless a
@@ -80,8 +99,8 @@ export function launchWithProfile(dir) {
 // The portrait's scare and madman as the terminal tells them in words, in
 // every language: recordMessages' argument.
 export const told = Object.fromEntries(languages.map((language) => [language, {
-  'resursi/strah.gif': tr(language, 'Neshto te je preplashilo do srzi!'),
-  'resursi/ludak.gif': tr(language, 'Iz portreta te gleda lice ludaka.'),
+  [siteName('resursi/strah.gif')]: tr(language, 'Neshto te je preplashilo do srzi!'),
+  [siteName('resursi/ludak.gif')]: tr(language, 'Iz portreta te gleda lice ludaka.'),
 }]));
 
 // Records, in the page, what a player would read in order: each message
@@ -107,8 +126,8 @@ export function recordMessages(toldIn) {
 }
 
 // A page of the game, and what went wrong in it: console errors and
-// warnings (a CSP violation is one), uncaught errors, failed requests and
-// requests to any other origin.
+// warnings (a CSP violation is one), uncaught errors, failed requests,
+// answers with an error's status and requests to any other origin.
 // `before` runs in the page ahead of its own scripts.
 export async function open(browser, origin, query = '', options = {}, before = null) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, ...options });
@@ -117,11 +136,14 @@ export async function open(browser, origin, query = '', options = {}, before = n
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') problems.push(`console ${m.type()}: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   // A picture whose load a newer one cut short is aborted, and no fault; a
-  // missing file is (the console reports it).
+  // missing file is (the console reports it). The service worker's own try
+  // of the network, offline, is answered from its cache: only if that fails
+  // too does the page's request fail.
   context.on('requestfailed', (r) => {
-    if (r.failure()?.errorText !== 'net::ERR_ABORTED') problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`);
+    if (r.failure()?.errorText !== 'net::ERR_ABORTED' && !r.serviceWorker()) problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`);
   });
   context.on('request', (r) => { if (!r.url().startsWith(`${origin}/`)) problems.push(`other origin: ${r.url()}`); });
+  context.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
   await page.addInitScript(recordMessages, told);
   if (before) await page.addInitScript(before);
   await page.goto(`${origin}/${query}`);

@@ -3,7 +3,7 @@
 // out after it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, open, serve, settled, start } from './harness.mjs';
+import { launch, open, serve, settled, start, unhashed } from './harness.mjs';
 
 let server;
 let browser;
@@ -217,8 +217,8 @@ test('without a seed the ambient timer ticks by the clock: the portrait moves on
   const { page, problems } = await open(browser, server.origin, '?muzika=0');
   await start(page);
   const portrait = page.locator('#game .Image2 img');
-  assert.equal(await portrait.getAttribute('src'), 'dizajn/Image2.gif');
-  await page.waitForFunction((img) => /^resursi\/(lurak\d|strah)\.gif$/.test(img.getAttribute('src')),
+  assert.equal(unhashed(await portrait.getAttribute('src')), 'dizajn/Image2.gif');
+  await page.waitForFunction((img) => /^resursi\/(lurak\d|strah)\.[0-9a-f]{12}\.gif$/.test(img.getAttribute('src')),
     await portrait.elementHandle(), { timeout: 5000 });
   assert.deepEqual(problems, []);
   await page.context().close();

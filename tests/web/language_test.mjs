@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { languages, launch, open, serve, siteDir, sourceDir, start, takeMessages, tr } from './harness.mjs';
+import { languages, launch, open, serve, siteDir, siteName, sourceDir, start, takeMessages, tr } from './harness.mjs';
 import { playCommand, readTranscript } from './transcript.mjs';
 
 let server;
@@ -13,7 +13,7 @@ let browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { server?.stop(); await browser?.close(); });
 
-const design = JSON.parse(readFileSync(`${siteDir}/design.json`, 'utf8'));
+const design = JSON.parse(readFileSync(`${siteDir}/${siteName('design.json')}`, 'utf8'));
 const tags = { sr: 'sr-Latn', en: 'en' };
 // Each language's title as the terminal shows it: the story, then the invitation.
 const transcripts = { sr: 'walkthrough', en: 'walkthrough-en' };

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { launch, launchWithProfile, open, serve, settled, siteDir, start } from './harness.mjs';
+import { launch, launchWithProfile, open, serve, settled, siteDir, siteName, start, unhashed } from './harness.mjs';
 
 let server;
 let browser;
@@ -34,7 +34,7 @@ test('an offline reload plays a move', async () => {
 test('the title fetches no room or sound before the first gesture; the rooms beyond the open exits are fetched before the move', async () => {
   const { context, page, problems } = await open(browser, server.origin, '?seme=255&muzika=0', { serviceWorkers: 'block' });
   const fetched = [];
-  context.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+  context.on('request', (r) => fetched.push(unhashed(new URL(r.url()).pathname)));
   await page.reload();
   await page.getByRole('button', { name: 'START' }).waitFor();
   await page.waitForLoadState('networkidle');
@@ -47,7 +47,7 @@ test('the title fetches no room or sound before the first gesture; the rooms bey
   const before = new Set(fetched);
   await page.getByRole('button', { name: 'Sever' }).click();
   assert.equal(await settled(page), 'idle');
-  const path = `/${(await page.locator('#game img.Image1').getAttribute('src'))}`;
+  const path = `/${unhashed(await page.locator('#game img.Image1').getAttribute('src'))}`;
   assert.ok(before.has(path), `${path} was not fetched ahead`);
   // Only the worker that this test itself blocked.
   assert.deepEqual(problems.filter((p) => !p.includes('blocked by Playwright')), []);
@@ -105,7 +105,7 @@ test('the music, compressed, decodes to exactly its own length, so its loop has 
     const decoded = await page.evaluate(async ([mp3, rate]) => {
       const bytes = await (await fetch(mp3)).arrayBuffer();
       return (await new OfflineAudioContext(1, 1, rate).decodeAudioData(bytes)).length;
-    }, [wav.replace(/\.wav$/, '.mp3'), rate]);
+    }, [siteName(wav.replace(/\.wav$/, '.mp3')), rate]);
     assert.equal(decoded, length, wav);
   }
   assert.deepEqual(problems, []);

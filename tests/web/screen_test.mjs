@@ -3,14 +3,14 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { launch, open, serve, siteDir, start } from './harness.mjs';
+import { launch, open, serve, siteDir, siteName, start } from './harness.mjs';
 
 let server;
 let browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { server?.stop(); await browser?.close(); });
 
-const design = JSON.parse(readFileSync(`${siteDir}/design.json`, 'utf8'));
+const design = JSON.parse(readFileSync(`${siteDir}/${siteName('design.json')}`, 'utf8'));
 
 // Fills one side of the viewport, keeps the design's shape, and is centred.
 function assertFitted(box, client, viewport, where) {

@@ -3,7 +3,7 @@
 // the escape, and a death in the crypt that closes the game.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, open, serve, start, takeMessages } from './harness.mjs';
+import { launch, open, serve, start, takeMessages, unhashed } from './harness.mjs';
 import { playCommand, readTranscript } from './transcript.mjs';
 
 let server;
@@ -23,8 +23,10 @@ for (const [name, query, composure, ending] of games) {
   test(`${name}: the transcript's messages, by clicks`, async () => {
     const { page, problems } = await open(browser, server.origin, query);
     const fetched = new Set();
-    page.on('request', (r) => fetched.add(new URL(r.url()).pathname.replace(/@2x(\.[a-z]+)$/, '$1')));
-    const picture = () => page.locator('#game img.Image1').getAttribute('src');
+    // A picture by its name in the sources, either twin.
+    const plain = (path) => unhashed(path).replace(/@2x(\.[a-z]+)$/, '$1');
+    page.on('request', (r) => fetched.add(plain(new URL(r.url()).pathname)));
+    const picture = async () => plain(await page.locator('#game img.Image1').getAttribute('src'));
     await start(page);
     assert.equal(await page.getByRole('progressbar', { name: 'Prisebnost' }).getAttribute('aria-valuemax'), composure);
     let state = 'idle';

@@ -1,5 +1,7 @@
 // The windows laid out from the core's design table: every control at its
 // designed place and face, in twips, on a stage scaled to the browser.
+import { siteFile } from './files.js';
+
 export const kTwipsPerPixel = 15;
 
 const px = (twips) => `${twips / kTwipsPerPixel}px`;
@@ -14,8 +16,8 @@ export function place(element, box) {
 // A picture by the core's path ("/resursi/most.jpg"), with its twice-as-sharp twin.
 export function showPicture(img, path) {
   const file = path.replace(/^\//, '');
-  img.srcset = `${file} 1x, ${file.replace(/(\.[a-z0-9]+)$/i, '@2x$1')} 2x`;
-  img.src = file;
+  img.srcset = `${siteFile(file)} 1x, ${siteFile(file.replace(/(\.[a-z0-9]+)$/i, '@2x$1'))} 2x`;
+  img.src = siteFile(file);
 }
 
 // The window's control that is that part of it (design.json's "part").

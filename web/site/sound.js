@@ -2,11 +2,13 @@
 // modes. A browser allows sound only after the player's first gesture, and
 // may have no device at all: a sound that cannot play is not waited for,
 // and one that plays ends by its own length even if the browser never says.
+import { siteFile } from './files.js';
+
 export const Mode = { Wait: 0, Once: 1, Loop: 9 };
 
 // "/zvuk/vrata.wav" as the site serves it.
 export function soundFile(path) {
-  return path.replace(/^\//, '').replace(/\.wav$/, '.mp3');
+  return siteFile(path.replace(/^\//, '').replace(/\.wav$/, '.mp3'));
 }
 
 export class Sounds {

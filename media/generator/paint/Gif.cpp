@@ -86,7 +86,11 @@ bool writeGif(const QImage& image, const QString& path, GifAlpha alpha) {
         if (EGifPutLine(gif.get(), index.data() + static_cast<size_t>(y) * static_cast<size_t>(w), w) != GIF_OK)
             return false;
     GifFileType* raw = gif.release();
-    return EGifCloseFile(raw, &error) == GIF_OK;
+    if (EGifCloseFile(raw, &error) != GIF_OK) return false;
+    // giflib creates its files readable by their owner alone; a picture is
+    // read by whoever plays, and by a web server's worker.
+    return QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 }  // namespace paint
