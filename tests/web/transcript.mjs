@@ -3,7 +3,7 @@
 // every paragraph that is not a room (a room's paragraph tells its exits).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { gameState, settled, siteDir, sourceDir, tr } from './harness.mjs';
+import { gameState, settled, siteDir, siteName, sourceDir, tr } from './harness.mjs';
 
 // `language`: the transcript's, as its .args file's --jezik gives it.
 export function readTranscript(name, language = 'sr') {
@@ -49,7 +49,7 @@ export async function playCommand(page, command, language = 'sr') {
 
 // The same by design name, for drivers that find elements by CSS alone:
 // each verb's control found in the design table by what it presses.
-const design = JSON.parse(readFileSync(`${siteDir}/design.json`, 'utf8'));
+const design = JSON.parse(readFileSync(`${siteDir}/${siteName('design.json')}`, 'utf8'));
 const presses = { sever: 'North', zapad: 'West', jug: 'South', istok: 'East', gore: 'Up', dole: 'Down',
                   ispitaj: 'Examine', uzmi: 'Take', upotrebi: 'Use', pogledaj: 'LookAround' };
 const controlName = (verb) => design.gameScreen.controls.find((control) => control.button === presses[verb]).name;
