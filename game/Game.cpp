@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kGraveText = text::mark(
-    "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
-    "Grobnica je isuvishe velika za obichnog smrtnika.");
-
 // Sentences run together as a reader pauses between them.
 std::string then(std::string first, std::string_view next) {
     if (first.empty() || next.empty()) return first + std::string(next);
@@ -27,6 +23,21 @@ Game::Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& r
 void Game::begin() {
     Entry entry(*this);
     if (!ended_) handlers_.start(newGame());
+}
+
+void Game::resume(const SavedGame& saved) {
+    Entry entry(*this);
+    s_ = saved.state;
+    screen_.setComposureMaximum(saved.composureMaximum);
+    music();
+    handlers_.start(drawRoom(false));
+    if (!saved.portrait.empty()) screen_.loadPortrait(saved.portrait);
+    screen_.selectBackpackLine(saved.picked);
+}
+
+SavedGame Game::saved(const std::string& random) const {
+    const Screen& s = screen();
+    return {s_, s.composureMaximum, random, s.portrait, s.selected};
 }
 
 void Game::runRefresh() {
@@ -57,7 +68,7 @@ Task<> Game::newGame() {
     s_.ghost.present = true;
     s_.tub.state = Tub::State::full;
 
-    s_.grave.description = kGraveText;
+    describeGrave(s_);
 
     s_.axe.carried = false;
     s_.gallows.state = Gallows::State::monkHangs;

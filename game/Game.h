@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Handlers.h"
+#include "SavedGame.h"
 #include "ScreenKeeper.h"
 #include "state/GameState.h"
 #include "state/Random.h"
@@ -45,6 +46,12 @@ public:
 
     // Form_Activate: a new game on the screen just shown.
     void begin();
+    // The game saved at rest, on the screen just shown, as it stood: the
+    // room drawn as it was left (its monster strikes at the next refresh,
+    // not at the return), the music, the portrait, the backpack's pick.
+    void resume(const SavedGame& saved);
+    // The game at rest as a saved game would keep it.
+    SavedGame saved(const std::string& random) const;
     // The player presses a button of the game screen, or the portrait.
     Pressed press(Button button);
     // The player picks a backpack line (from 0, as the screen lists them;
@@ -120,7 +127,9 @@ private:
     static Task<> (Game::*handlerOf(Button button))();
 
     // The rule book's procedures.
-    Task<> refresh();        // osvezi
+    Task<> refresh();  // osvezi
+    // The refresh, and whether the monster in the room strikes as it is drawn.
+    Task<> drawRoom(bool attacks);
     void music();            // muzika
     void showFear();         // prikaziStrah
     Task<> vampireAttack();  // napadVampira

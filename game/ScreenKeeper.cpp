@@ -23,6 +23,7 @@ Screen& ScreenKeeper::change() {
         screen_.events.clear();
         screen_.news.clear();
         screen_.focus.reset();
+        screen_.notice.clear();
     }
     return screen_;
 }
@@ -138,3 +139,9 @@ void ScreenKeeper::setNews(std::string news) {
 }
 
 void ScreenKeeper::setFocus(Button button) { change().focus = button; }
+
+void ScreenKeeper::setNotice(std::string notice) { change().notice = std::move(notice); }
+
+void ScreenKeeper::setSavedGame(bool saved) {
+    if (screen_.savedGame != saved) change().savedGame = saved;
+}

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-Session::Session(View& view, Sound& sound, RandomSource& random)
-    : screen_(view), sound_(sound), random_(random), title_(screen_, {}) {}
+Session::Session(View& view, Sound& sound, RandomSource& random, SaveStore& store)
+    : screen_(view), sound_(sound), random_(random), store_(store), title_(screen_, {}) {}
 
 // The game's handlers go before the screen they wait on.
 Session::~Session() { game_.reset(); }
@@ -16,6 +16,32 @@ void Session::load() {
     ScreenKeeper::Telling telling(screen_);
     state_.composure = 5;
     sound_.play("/klavir.wav", SoundMode::Loop);
+    const std::optional<std::string> bytes = store_.read();
+    if (!bytes) return;
+    auto read = readSave(*bytes);
+    if (auto* game = std::get_if<SavedGame>(&read)) {
+        saved_ = std::move(*game);
+        written_ = *bytes;
+        screen_.setSavedGame(true);
+        return;
+    }
+    // Refused whole: kept aside for the player, never deleted, and a new game offered.
+    store_.keepAside();
+    std::string told(
+        text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; mozhesh da "
+                 "pochnesh novu igru."));
+    told.replace(told.find("%1"), 2, toldReason(std::get<SaveRefusal>(read)));
+    screen_.setNotice(std::move(told));
+}
+
+void Session::continueGame() {
+    ScreenKeeper::Telling telling(screen_);
+    if (screen().window != Screen::Window::Title || title_.busy() || !saved_) return;
+    if (!random_.standAt(saved_->random)) return;
+    makeGame();
+    underWay_ = true;
+    game_->resume(*saved_);
+    settle();
 }
 
 void Session::start(int difficulty) {
@@ -38,23 +64,31 @@ void Session::leave() {
 void Session::openGame(int difficulty) {
     ScreenKeeper::Telling telling(screen_);
     if (screen().window == Screen::Window::Closed) return;
-    game_.reset();
-    screen_.newGameScreen();
-    game_ = std::make_unique<Game>(state_, screen_, sound_, random_);
-    game_->setClock(clock_);
+    makeGame();
+    underWay_ = false;
     // A slider cannot leave its range; a typed number is held to it here too.
     const int composure = 20 - std::clamp(difficulty, title::kEasiest, title::kHardest);
     screen_.setComposureMaximum(composure);
     state_.composure = composure;
-    screen_.setWindow(Screen::Window::Game);
     game_->begin();
     settle();
+}
+
+void Session::makeGame() {
+    game_.reset();
+    screen_.newGameScreen();
+    game_ = std::make_unique<Game>(state_, screen_, sound_, random_);
+    game_->setClock(clock_);
+    screen_.setWindow(Screen::Window::Game);
 }
 
 Pressed Session::press(Button button) {
     ScreenKeeper::Telling telling(screen_);
     if (!game_) return Pressed::Dropped;
     const Pressed pressed = game_->press(button);
+    // KRAJ alone does not put a game under way: a saved game outlives a new
+    // game left at once.
+    if ((pressed == Pressed::Taken || pressed == Pressed::Held) && button != Button::Quit) underWay_ = true;
     settle();
     return pressed;
 }
@@ -96,13 +130,46 @@ void Session::settle() {
     if (!game_ || game_->handlers().busy()) return;
     if (game_->takeOwedTick()) screen_.afterTelling([this] { owedTick(); });
     if (game_->ended()) {
-        // The vampire's kill: the program ends with the hero.
+        // The vampire's kill: the program ends with the hero, and his night.
+        forgetSavedGame();
         screen_.setWindow(Screen::Window::Closed);
     } else if (game_->quit()) {
         // KRAJ: the game screen goes, the GameState stays for the next game.
+        if (underWay_) forgetSavedGame();
         game_.reset();
         screen_.setWindow(Screen::Window::Title);
+    } else if (underWay_) {
+        save();
     }
+}
+
+void Session::save() {
+    std::string bytes = writeSave(game_->saved(random_.where()));
+    if (bytes == written_) return;
+    const StoreTrouble trouble = store_.write(bytes);
+    if (trouble == StoreTrouble::None) {
+        written_ = std::move(bytes);
+        saved_.reset();
+        screen_.setSavedGame(false);
+        return;
+    }
+    // Said once; the game plays on unsaved.
+    if (std::exchange(toldStoreTrouble_, true)) return;
+    const std::string_view why =
+        trouble == StoreTrouble::NoFolder      ? text::mark("folder za chuvanje ne mozhe da se napravi")
+        : trouble == StoreTrouble::NotWritable ? text::mark("u folder za chuvanje ne mozhe da se pishe")
+        : trouble == StoreTrouble::Full        ? text::mark("nema mesta za chuvanje")
+                                               : text::mark("pisanje nije uspelo");
+    std::string told(text::tr("Igra ne mozhe da se sachuva: %1. Igra ide dalje bez chuvanja."));
+    told.replace(told.find("%1"), 2, text::tr(why));
+    screen_.setNotice(std::move(told));
+}
+
+void Session::forgetSavedGame() {
+    store_.remove();
+    saved_.reset();
+    written_.clear();
+    screen_.setSavedGame(false);
 }
 
 void Session::owedTick() {

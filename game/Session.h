@@ -5,12 +5,14 @@
 #include "ScreenKeeper.h"
 #include "state/GameState.h"
 #include "state/Random.h"
+#include "state/SaveStore.h"
 #include "state/Screen.h"
 #include "state/Sound.h"
 #include "state/Task.h"
 #include "state/View.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // One run of the program, the whole of what a front end talks to: the title
@@ -19,9 +21,17 @@
 // told by View::changed when it changed, forwards what the player does, gives
 // the time and plays the sounds; the session does the rest, the title's
 // boxes, the game's waits and the way back to the title included.
+//
+// It saves the game it plays: at every rest of a game under way (a press's
+// handler ended, no box open, no sound waited on) into the store the front
+// end gives, and removes it once the game ends (KRAJ, or the hero's death;
+// the escape ends nothing). A new game replaces the saved one once a press
+// of its own has been carried out.
 class Session {
 public:
-    Session(View& view, Sound& sound, RandomSource& random);
+    Session(View& view, Sound& sound, RandomSource& random, SaveStore& store);
+    // Saves nothing.
+    Session(View& view, Sound& sound, RandomSource& random) : Session(view, sound, random, noStore_) {}
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -31,8 +41,12 @@ public:
     // The game being played, or nullptr.
     Game* game() { return game_.get(); }
 
-    // Form_Load: the composure before any game, and the title music in a loop.
+    // Form_Load: the composure before any game, and the title music in a
+    // loop; a saved game is looked for, and offered (Screen::savedGame), or
+    // set aside with a word to the player when it cannot be read.
     void load();
+    // "Nastavi": the saved game, on the game screen, where it stood.
+    void continueGame();
     // START: its two boxes, one after the other, then a new game on the game
     // screen, with the composure and the bar's maximum, 20 down to 10, from
     // the difficulty. IZLAZ: the title music falls silent, the program ends.
@@ -58,14 +72,23 @@ public:
 
 private:
     Task<> startBoxes(int difficulty);
+    void makeGame();
+    void save();
+    void forgetSavedGame();
     // After every call: a game that has ended goes, once its handler has;
     // a tick owed to the presses comes once the front end has seen the rest.
     void settle();
     void owedTick();
 
+    inline static NoStore noStore_;
     ScreenKeeper screen_;
     Sound& sound_;
     RandomSource& random_;
+    SaveStore& store_;
+    std::optional<SavedGame> saved_;  // read at load, until continued or replaced
+    std::string written_;             // the bytes last kept
+    bool underWay_ = false;           // the game has had a press of its own
+    bool toldStoreTrouble_ = false;
     GameState state_;
     Handlers title_;
     std::unique_ptr<Game> game_;

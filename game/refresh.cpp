@@ -9,9 +9,7 @@ namespace {
 
 // Draws the room's version that holds (the last whose guard holds) and opens its exits.
 void draw(const Room& room, GameState& s, ScreenKeeper& view) {
-    const RoomRule* drawn = nullptr;
-    for (const RoomRule& rule : room)
-        if (!rule.when || rule.when(s)) drawn = &rule;
+    const RoomRule* drawn = rooms::drawn(room, s);
     if (!drawn) return;
     view.setTitle(text::tr(drawn->title));
     std::string description;
@@ -24,7 +22,9 @@ void draw(const Room& room, GameState& s, ScreenKeeper& view) {
 
 }  // namespace
 
-Task<> Game::refresh() {
+Task<> Game::refresh() { return drawRoom(true); }
+
+Task<> Game::drawRoom(bool attacks) {
     // Cleared however the refresh ends, the game's own end included.
     struct Release {
         bool& flag;
@@ -50,7 +50,7 @@ Task<> Game::refresh() {
             if (haunt) screen_.showMonster(haunt->monster, false);
             continue;
         }
-        if (haunt && haunt->strikes == Strikes::beforeDrawn && haunt->when(s_)) {
+        if (attacks && haunt && haunt->strikes == Strikes::beforeDrawn && haunt->when(s_)) {
             co_await strike(haunt->monster);
             if (ended_) co_return;
         }
@@ -58,7 +58,7 @@ Task<> Game::refresh() {
         if (!haunt) continue;
         const bool here = haunt->when(s_);
         screen_.showMonster(haunt->monster, here);
-        if (here && haunt->strikes == Strikes::afterDrawn) co_await strike(haunt->monster);
+        if (attacks && here && haunt->strikes == Strikes::afterDrawn) co_await strike(haunt->monster);
     }
 
     for (const Move& move : kMoves) screen_.enableMove(move.button, false);

@@ -16,7 +16,13 @@ constexpr std::string_view kTubDrained =
 constexpr std::string_view kTubWithoutRing =
     text::mark("U kadi je osushen lesh nekada lepe zene.Sada je samo uzasan prizor.");
 
+constexpr std::string_view kGraveText = text::mark(
+    "Stara hladna grobnica.Neko vrlo bogat bese ovde pokopan."
+    "Grobnica je isuvishe velika za obichnog smrtnika.");
+
 }  // namespace
+
+void describeGrave(GameState& s) { s.grave.description = kGraveText; }
 
 void describeTub(GameState& s) {
     switch (s.tub.state) {

@@ -120,3 +120,5 @@ struct GameState : Progress {
 // Sets the tub's description from its state; a state without a text (before
 // the first game, or a number no name has) leaves it alone.
 void describeTub(GameState& s);
+// Sets grob.opis as every game finds it.
+void describeGrave(GameState& s);

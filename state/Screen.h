@@ -45,7 +45,9 @@ struct Screen {
         std::string text;  // the message, or the input box's prompt
         unsigned id = 0;   // what the answer names (Session::answer); a new box, a new number
     };
-    Box box;                      // the box open now, over the window
+    Box box;  // the box open now, over the window
+    // A saved game waits to be continued: the title offers it ("Nastavi").
+    bool savedGame = false;
     bool waitingOnSound = false;  // a sound the game waits on plays
     bool busy = false;            // a handler runs, suspended at the box or the sound
 
@@ -89,6 +91,9 @@ struct Screen {
     // or empty;
     std::string news;
     // where keyboard focus goes, now that a press has been carried out: the
-    // button pressed, or the next open move when its way has closed.
+    // button pressed, or the next open move when its way has closed;
     std::optional<Button> focus;
+    // what to tell the player apart from the game, once: a saved game that
+    // could not be read, or could not be written.
+    std::string notice;
 };

@@ -70,4 +70,9 @@ extern const Room cellar, passage, crypt;
 // Every room once, in the order the refresh walks them.
 std::span<const Room> all();
 
+// The room at a place, or nullptr; and the version of it drawn for a state
+// (the last rule whose guard holds), or nullptr.
+const Room* at(Position place);
+const RoomRule* drawn(const Room& room, const GameState& s);
+
 }  // namespace rooms

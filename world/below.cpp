@@ -55,5 +55,18 @@ std::span<const Room> all() {
                                      passage,    crypt};
     return everyRoom;
 }
+
+const Room* at(Position place) {
+    for (const Room& room : all())
+        if (room.at() == place) return &room;
+    return nullptr;
+}
+
+const RoomRule* drawn(const Room& room, const GameState& s) {
+    const RoomRule* drawn = nullptr;
+    for (const RoomRule& rule : room)
+        if (!rule.when || rule.when(s)) drawn = &rule;
+    return drawn;
+}
 }  // namespace rooms
 // clang-format on

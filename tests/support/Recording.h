@@ -49,8 +49,9 @@ public:
     std::array<bool, 3> visible{false, true, true};  // as the window is designed
     bool ended = false;
     int backToTitleCount = 0;
-    // Every event told, in order.
+    // Every event told, in order, and every notice.
     std::vector<Event> events;
+    std::vector<std::string> notices;
     bool saw(Event event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
 
     // Answers for input boxes, in order; an empty queue answers as Cancel does.
@@ -134,6 +135,7 @@ public:
                 log("end program");
             }
         }
+        if (s.notice != notice_ && !(notice_ = s.notice).empty()) notices.push_back(notice_);
         if (s.box.kind != Screen::Box::Kind::None && s.box.id != logged_) {
             logged_ = s.box.id;
             log((s.box.kind == Screen::Box::Kind::Message ? "message: " : "input: ") + s.box.text);
@@ -147,6 +149,7 @@ private:
     Answers answers_;
     std::size_t eventsSeen_ = 0;
     unsigned logged_ = 0, answered_ = 0;
+    std::string notice_;
     bool waited_ = false;
 };
 

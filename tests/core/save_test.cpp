@@ -1,0 +1,215 @@
+// Saved games: what is kept and when, continuing where the game stood, and
+// files that are no saved game, refused whole.
+#include "game/SavedGame.h"
+#include "game/Session.h"
+#include "support/Invariants.h"
+#include "support/Recording.h"
+#include "support/Walkthrough.h"
+#include "text/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A night: a run of the program on a recording front end, playing with a seeded
+// random source and the presses' clock, so that ticks and their scares come.
+struct Night {
+    explicit Night(SaveStore& store, std::uint64_t seed = 255) : random(seed), session(view, sound, random, store) {
+        view.watch(session.screen(), {[this](unsigned box, std::string typed) { session.answer(box, typed); },
+                                      [this] { session.soundEnded(); }});
+        sound.beforePlay = [this] { view.note(); };
+        session.setClock(Clock::EachPress);
+        session.load();
+    }
+    // The walkthrough's steps from `from` on; what the screen showed meanwhile.
+    Strings play(std::size_t from, std::size_t to) {
+        log.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            const WalkStep& step = walkthrough()[i];
+            if (step.act == Button::Examine || step.act == Button::Take) view.answers = {step.word};
+            if (step.act == Button::Use) session.pick(session.screen().lineOf(step.word));
+            session.press(step.act);
+        }
+        return log;
+    }
+    Log log;
+    RecordingView view{log};
+    RecordingSound sound{log};
+    SeededRandom random;
+    Session session;
+};
+
+std::string fnvHex(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+    return out;
+}
+
+// The bytes with one line's value changed and the sum written anew, as a
+// hand that knew the format would.
+std::string withLine(std::string bytes, const std::string& key, const std::string& value) {
+    const std::size_t at = bytes.find("\n" + key + " ");
+    if (at != std::string::npos) {
+        const std::size_t end = bytes.find('\n', at + 1);
+        bytes.replace(at + 1, end - at - 1, key + " " + value);
+    } else {
+        bytes.insert(bytes.find("\nsum "), "\n" + key + " " + value);
+    }
+    const std::size_t sum = bytes.rfind("sum ");
+    return bytes.substr(0, sum) + "sum " + fnvHex(bytes.substr(0, sum)) + "\n";
+}
+
+}  // namespace
+
+TEST(SavedGames, AContinuedGameGivesFromThereOnWhatTheUnbrokenGameGives) {
+    const std::size_t steps = walkthrough().size();
+    MemoryStore unbrokenStore;
+    Night unbroken(unbrokenStore);
+    unbroken.session.openGame(0);
+    std::vector<Strings> after(steps + 1);
+    for (std::size_t cut = 0; cut < steps; ++cut) after[cut] = unbroken.play(cut, cut + 1);
+
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{9}, std::size_t{22}, std::size_t{40}, steps - 1}) {
+        SCOPED_TRACE("cut after step " + std::to_string(cut));
+        MemoryStore store;
+        {
+            Night first(store);
+            first.session.openGame(0);
+            first.play(0, cut);
+        }  // the program is gone: only the store is left
+        ASSERT_TRUE(store.bytes);
+        Night second(store, 1);  // another seed: the saved game's random source goes on
+        ASSERT_TRUE(second.session.screen().savedGame);
+        second.session.continueGame();
+        EXPECT_TRUE(brokenInvariants(*second.session.game(), second.view).empty());
+        for (std::size_t i = cut; i < steps; ++i) ASSERT_EQ(second.play(i, i + 1), after[i]) << "step " << i + 1;
+    }
+}
+
+TEST(SavedGames, KeptWhileAGameIsUnderWayAndGoneWhenItEnds) {
+    MemoryStore store;
+    Night run(store);
+    run.session.openGame(0);
+    EXPECT_FALSE(store.bytes) << "a new game with no press of its own saves nothing";
+    run.play(0, 2);
+    ASSERT_TRUE(store.bytes);
+    run.session.press(Button::Quit);
+    EXPECT_FALSE(store.bytes) << "KRAJ ends the game and its save";
+
+    // A game left before its first press leaves the saved one alone.
+    run.session.openGame(0);
+    run.play(0, 2);
+    const std::optional<std::string> kept = store.bytes;
+    Night next(store);
+    EXPECT_TRUE(next.session.screen().savedGame);
+    next.session.openGame(0);
+    next.session.press(Button::Quit);
+    EXPECT_EQ(store.bytes, kept);
+    EXPECT_TRUE(next.session.screen().savedGame) << "still offered on the title";
+
+    // The escape ends nothing.
+    run.play(2, walkthrough().size());
+    EXPECT_EQ(run.view.events.back(), Event::Escape);
+    EXPECT_TRUE(store.bytes);
+
+    // The vampire's kill ends the game, and its save.
+    GameState& s = run.session.state();
+    s.x = 1, s.y = 2, s.floor = 0;
+    s.vampire = Vampire::loose;
+    s.medallion.carried = false;
+    run.session.press(Button::LookAround);
+    EXPECT_EQ(run.session.screen().window, Screen::Window::Closed);
+    EXPECT_FALSE(store.bytes);
+}
+
+TEST(SavedGames, AFileThatIsNoSavedGameIsRefusedWholeAndKeptAside) {
+    MemoryStore made;
+    Night run(made);
+    run.session.openGame(3);
+    run.play(0, 12);
+    const std::string good = *made.bytes;
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(readSave(good)));
+
+    std::string cutInHalf = good.substr(0, good.size() / 2);
+    std::string flipped = good;
+    flipped[flipped.find("\ncomposure ") + 12] ^= 1;  // a digit of the composure, the sum left
+    const struct {
+        const char* what;
+        std::string bytes;
+        SaveRefusal why;
+    } cases[] = {
+        {"empty", "", SaveRefusal::Empty},
+        {"huge", good + std::string(kMostSaveBytes, '#'), SaveRefusal::Huge},
+        {"another file", "<html>not a game</html>\n", SaveRefusal::NotASave},
+        {"newer", "mrkodol-save 2\n" + good.substr(good.find('\n') + 1), SaveRefusal::Newer},
+        {"older", "mrkodol-save 0\n" + good.substr(good.find('\n') + 1), SaveRefusal::Older},
+        {"cut short", cutInHalf, SaveRefusal::CutShort},
+        {"cut before its sum", good.substr(0, good.rfind("sum ")), SaveRefusal::CutShort},
+        {"altered", flipped, SaveRefusal::Altered},
+        {"a room off the grid", withLine(good, "x", "9"), SaveRefusal::Unreachable},
+        {"at no room", withLine(withLine(good, "x", "3"), "y", "0"), SaveRefusal::Unreachable},
+        {"exits its room has not", withLine(good, "down", "1"), SaveRefusal::Unreachable},
+        {"composure above its maximum", withLine(good, "composure", "18"), SaveRefusal::Unreachable},
+        {"an item in two states", withLine(good, "dagger", "1") + "dagger 0\n", SaveRefusal::CutShort},
+        {"a line twice", withLine(withLine(good, "monkAtRest", "0"), "extra", "1"), SaveRefusal::Unreachable},
+        {"a state out of range", withLine(good, "vampire", "7"), SaveRefusal::Unreachable},
+        {"a portrait no game shows", withLine(good, "portrait", "/etc/passwd"), SaveRefusal::Unreachable},
+        {"a line picked that is not listed", withLine(good, "picked", "16"), SaveRefusal::Unreachable},
+        {"a random source drawn beyond reason", withLine(good, "random", "1 99999999999"), SaveRefusal::Unreachable},
+    };
+    for (const auto& c : cases) {
+        const auto read = readSave(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<SaveRefusal>(read)) << c.what;
+        EXPECT_EQ(std::get<SaveRefusal>(read), c.why) << c.what;
+
+        // Told in the player's language, kept aside, and a new game offered.
+        MemoryStore store;
+        store.bytes = c.bytes;
+        Night refused(store);
+        EXPECT_FALSE(refused.session.screen().savedGame) << c.what;
+        EXPECT_EQ(store.asideBytes, c.bytes) << c.what;
+        EXPECT_EQ(refused.session.screen().notice.rfind("Sachuvana igra ne mozhe da se prochita: ", 0), 0u)
+            << refused.session.screen().notice;
+        refused.session.continueGame();
+        EXPECT_EQ(refused.session.screen().window, Screen::Window::Title) << c.what;
+    }
+}
+
+TEST(SavedGames, ThePlayerIsToldInHisLanguage) {
+    MemoryStore store;
+    store.bytes = "mrkodol-save 9\n";
+    text::use("en");
+    Night refused(store);
+    const std::string notice = refused.session.screen().notice;
+    text::use(text::kSource);
+    EXPECT_NE(notice.find("newer"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("Sachuvana"), std::string::npos) << notice;
+}
+
+// Where the store keeps nothing, the game plays on and says so once.
+TEST(SavedGames, AStoreThatTakesNothingIsToldOnceAndTheGamePlaysOn) {
+    class FullStore final : public SaveStore {
+    public:
+        int writes = 0;
+        std::optional<std::string> read() override { return std::nullopt; }
+        StoreTrouble write(std::string_view) override {
+            ++writes;
+            return StoreTrouble::Full;
+        }
+        void remove() override {}
+        void keepAside() override {}
+    } full;
+    Night run(full);
+    run.session.openGame(0);
+    run.play(0, 6);
+    ASSERT_EQ(run.view.notices.size(), 1u);
+    EXPECT_NE(run.view.notices.front().find("nema mesta za chuvanje"), std::string::npos) << run.view.notices.front();
+    EXPECT_GE(full.writes, 5);
+    EXPECT_EQ(run.session.screen().title, walkthrough()[5].room);
+}
