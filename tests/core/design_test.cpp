@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 TEST(DesignTable, EveryNameItUsesIsOneControlOfItsWindow) {
     for (const design::Window* window : {&design::gameScreen, &design::titleScreen}) {
@@ -52,8 +54,41 @@ std::map<std::string, std::string> sources() {
     return out;
 }
 
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether `word` stands in `text` as a whole word.
 bool hasWord(const std::string& text, const std::string& word) {
-    return std::regex_search(text, std::regex("\\b" + word + "\\b"));
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const auto end = at + word.size();
+        if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end]))) return true;
+    }
+    return false;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// "candlestick (lit), a room's place: Position; first ... last" names candlestick, Position, first, last.
+std::vector<std::string> namesIn(std::string ours) {
+    for (auto open = ours.find('('); open != std::string::npos; open = ours.find('(')) {
+        const auto close = ours.find(')', open);
+        ours.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+    }
+    for (auto dots = ours.find("..."); dots != std::string::npos; dots = ours.find("...")) ours.replace(dots, 3, ",");
+    std::vector<std::string> names;
+    std::string part;
+    for (std::size_t i = 0; i <= ours.size(); ++i) {
+        if (i == ours.size() || ours[i] == ',' || ours[i] == ';') {
+            if (const auto colon = part.rfind(": "); colon != std::string::npos) part = part.substr(colon + 2);
+            if (!trimmed(part).empty()) names.push_back(trimmed(part));
+            part.clear();
+        } else {
+            part += ours[i];
+        }
+    }
+    return names;
 }
 
 }  // namespace
@@ -62,15 +97,9 @@ bool hasWord(const std::string& text, const std::string& word) {
 // declared where the glossary says, a member in a file that defines its class.
 TEST(Glossary, NamesOnlyWhatTheCodeHas) {
     const auto files = sources();
+    const std::array<const char*, 3> kinds{"class", "struct", "namespace"};  // "enum class X" holds "class X"
     for (const design::Procedure& p : design::procedures) {
-        std::string ours(p.ours);
-        ours = std::regex_replace(ours, std::regex(" ?\\([^)]*\\)"), "");  // "candlestick (lit)": the name
-        // Names go by commas, semicolons and "first ... last"; "a room's place: Position" names Position.
-        const std::regex separator("\\s*(,|;|\\.\\.\\.)\\s*");
-        for (std::sregex_token_iterator it(ours.begin(), ours.end(), separator, -1), end; it != end; ++it) {
-            std::string name = *it;
-            if (const auto colon = name.rfind(": "); colon != std::string::npos) name = name.substr(colon + 2);
-            name = std::regex_replace(name, std::regex("^\\s+|\\s+$"), "");
+        for (std::string name : namesIn(std::string(p.ours))) {
             // "title::StoryScroll::step": step, in a file that defines StoryScroll.
             std::string owner;
             if (const auto split = name.rfind("::"); split != std::string::npos) {
@@ -80,9 +109,9 @@ TEST(Glossary, NamesOnlyWhatTheCodeHas) {
             }
             const bool found = std::any_of(files.begin(), files.end(), [&](const auto& file) {
                 const std::string& text = file.second;
-                const bool ownerHere =
-                    owner.empty() ||
-                    std::regex_search(text, std::regex("(class|struct|namespace|enum class) " + owner + "\\b"));
+                const bool ownerHere = owner.empty() || std::any_of(kinds.begin(), kinds.end(), [&](const char* kind) {
+                                           return hasWord(text, std::string(kind) + " " + owner);
+                                       });
                 return ownerHere && hasWord(text, name);
             });
             EXPECT_TRUE(found) << p.designName << ": " << (owner.empty() ? "" : owner + "::") << name;
