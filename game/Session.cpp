@@ -16,6 +16,10 @@ void Session::load() {
     ScreenKeeper::Telling telling(screen_);
     state_.composure = 5;
     sound_.play("/klavir.wav", SoundMode::Loop);
+}
+
+void Session::lookForSavedGame() {
+    ScreenKeeper::Telling telling(screen_);
     const std::optional<std::string> bytes = store_.read();
     if (!bytes) return;
     auto read = readSave(*bytes);

@@ -41,10 +41,12 @@ public:
     // The game being played, or nullptr.
     Game* game() { return game_.get(); }
 
-    // Form_Load: the composure before any game, and the title music in a
-    // loop; a saved game is looked for, and offered (Screen::savedGame), or
-    // set aside with a word to the player when it cannot be read.
+    // Form_Load: the composure before any game, and the title music in a loop.
     void load();
+    // The saved game, looked for in the store: offered (Screen::savedGame),
+    // or set aside with a word to the player when it cannot be read. A
+    // front end that does not look plays a new game, which replaces it.
+    void lookForSavedGame();
     // "Nastavi": the saved game, on the game screen, where it stood.
     void continueGame();
     // START: its two boxes, one after the other, then a new game on the game

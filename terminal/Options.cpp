@@ -18,17 +18,21 @@ constexpr std::string_view kUsage = text::mark(
     "  --bez-muzike   bez pozadinske muzike; onda se ne pita\n"
     "  --tiho         bez ikakvog zvuka\n"
     "  --seme N       stalno seme slucajnosti (ceo broj): iste komande daju isti zapis\n"
+    "  --nastavi      nastavlja sachuvanu igru; onda se ne pita\n"
     "  --jezik JEZIK  jezik igre (sr, en); inache ga bira okruzhenje (LANGUAGE, LANG)\n"
     "  --help         ova pomoc\n"
     "  --version      verzija programa\n"
     "\n"
     "Kada ulaz nije terminal, igra ne cheka Enter posle poruka, svaki procitan red\n"
-    "ispisuje posle \"> \", a sat igre otkucava jednom posle svake komande umesto na\n"
-    "svakih 1,5 s. Tako\n"
+    "ispisuje posle \"> \", a sat igre otkucava jednom posle svakog pritiska dugmeta\n"
+    "umesto na svakih 1,5 s. Tako\n"
     "\n"
     "  mrkodol-tekst --seme 7 --tiho < igra.txt > zapis.txt\n"
     "\n"
-    "sa istim semenom i istim komandama uvek daje isti zapis.\n");
+    "sa istim semenom i istim komandama uvek daje isti zapis.\n"
+    "\n"
+    "Igra se chuva u $XDG_STATE_HOME/mrkodol/ (inache ~/.local/state/mrkodol/),\n"
+    "isto kao igra u prozorima.\n");
 
 // Typed by someone: shown harmlessly.
 std::string shown(const QString& s) { return visible(s.toStdString()); }
@@ -52,10 +56,11 @@ ParsedOptions parseOptions(const QStringList& arguments) {
     const QCommandLineOption noMusic("bez-muzike");
     const QCommandLineOption silent("tiho");
     const QCommandLineOption seed("seme", {}, "N");
+    const QCommandLineOption continueSaved("nastavi");
     const QCommandLineOption language("jezik", {}, "JEZIK");
     const QCommandLineOption help(QStringList{"help", "h", "pomoc"});
     const QCommandLineOption version("version");
-    parser.addOptions({difficulty, noMusic, silent, seed, language, help, version});
+    parser.addOptions({difficulty, noMusic, silent, seed, continueSaved, language, help, version});
 
     ParsedOptions out;
     const auto mistake = [&](const std::string& what) {
@@ -111,5 +116,6 @@ ParsedOptions parseOptions(const QStringList& arguments) {
     }
     out.options.musicOff = parser.isSet(noMusic);
     out.options.silent = parser.isSet(silent);
+    out.options.continueSaved = parser.isSet(continueSaved);
     return out;
 }

@@ -13,7 +13,8 @@ struct Options {
     std::optional<int> difficulty;      // --tezina N: not asked
     bool musicOff = false;              // --bez-muzike: not asked
     bool silent = false;                // --tiho
-    std::optional<std::uint64_t> seed;  // --seme N
+    std::optional<std::uint64_t> seed;  // --seme N: a new game's random source
+    bool continueSaved = false;         // --nastavi: the saved game, not asked
 };
 
 // Either options to play with, or what to print and the status to leave

@@ -11,12 +11,15 @@ constexpr std::string_view kMadFace = text::mark("Iz portreta te gleda lice luda
 
 }  // namespace
 
-Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random)
+Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random,
+           SaveStore& store)
     : terminal_(terminal),
-      session_(*this, sound, random),
+      options_(options),
+      session_(*this, sound, random, store),
       printer_(terminal),
       title_(terminal, options, settings,
-             {[this](int difficulty) { session_.start(difficulty); }, [this] { session_.leave(); }}) {
+             {[this](int difficulty) { session_.start(difficulty); }, [this] { session_.leave(); },
+              [this] { session_.continueGame(); }, [this] { return session_.screen().savedGame; }}) {
     // The game keeps the cadence; the timer only wakes it when it says.
     wakeUp_.setSingleShot(true);
     QObject::connect(&wakeUp_, &QTimer::timeout, [this] { tick(); });
@@ -28,6 +31,8 @@ Play::~Play() { terminal_.onLine({}); }
 
 void Play::start() {
     session_.load();
+    // A transcript plays a new game unless told to continue: the same whatever is saved.
+    if (terminal_.interactive() || options_.continueSaved) session_.lookForSavedGame();
     title_.first();
 }
 
@@ -38,11 +43,13 @@ void Play::ask(Asked what, std::string_view prompt) {
 
 void Play::changed() {
     const Screen& s = session_.screen();
+    if (!s.notice.empty() && s.notice != noticeShown_) terminal_.print(noticeShown_ = s.notice, Style::Alarm);
     // What the windows show in the portrait gets a line of its own here.
     for (const Event event : s.events) {
         if (event == Event::Scare) terminal_.print(text::tr(kScare), Style::Alarm);
         if (event == Event::MadFace) terminal_.print(text::tr(kMadFace), Style::Text);
     }
+    if (s.notice.empty()) noticeShown_.clear();
     const Screen::Window was = std::exchange(window_, s.window);
     if (s.window == Screen::Window::Closed) return terminal_.quit();
     if (s.window == Screen::Window::Game && was != Screen::Window::Game) gameOpened();

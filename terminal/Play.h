@@ -29,7 +29,8 @@
 // the room is shown if a refresh came, and the next command asked for.
 class Play : private View {
 public:
-    Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random);
+    Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random,
+         SaveStore& store);
     ~Play() override;
 
     // The title screen's story and its first question. The run ends, with
@@ -59,6 +60,7 @@ private:
     void tick();
 
     Terminal& terminal_;
+    const Options& options_;
     Session session_;
     RoomPrinter printer_;
     TitleQuestions title_;
@@ -72,6 +74,7 @@ private:
     Asked aside_ = Asked::Nothing;
     Screen::Window window_ = Screen::Window::Title;
     unsigned boxShown_ = 0;
+    std::string noticeShown_;
     unsigned refreshesShown_ = 0;
     // The word the command line gave for the input box its press opens.
     std::optional<std::string> typed_;

@@ -8,7 +8,7 @@
 
 void TitleQuestions::first() {
     show(true);
-    askDifficulty();
+    askContinue();
 }
 
 void TitleQuestions::again() {
@@ -37,6 +37,14 @@ void TitleQuestions::line(const std::string& text) {
     switch (std::exchange(asked_, Asked::Nothing)) {
         case Asked::Nothing:
             return;
+        case Asked::Continue: {
+            const std::string answer = lower(trimmed(text));
+            const auto is = [&](std::string_view id) { return answer == text::tr(text::kAnswer, id); };
+            if (answer.empty() || is(text::answer("da")) || is(text::answer("d"))) return buttons_.continueSaved();
+            if (is(text::answer("ne")) || is(text::answer("n"))) return askDifficulty();
+            terminal_.print(text::tr("Odgovorite sa da ili ne."));
+            return askContinue();
+        }
         case Asked::Difficulty:
             if (trimmed(text).empty()) return askMusic();  // Enter keeps what the slider holds
             if (const auto value = parseDifficulty(text)) {
@@ -59,7 +67,7 @@ void TitleQuestions::line(const std::string& text) {
         }
         case Asked::StartOrExit: {
             const std::string answer = lower(trimmed(text));
-            if (answer == text::tr(text::kAnswer, text::answer("start"))) return askDifficulty();
+            if (answer == text::tr(text::kAnswer, text::answer("start"))) return askContinue();
             if (answer == text::tr(text::kAnswer, text::answer("izlaz"))) return buttons_.leave();
             terminal_.print(text::tr("Upishite START ili IZLAZ."));
             return askStartOrExit();
@@ -71,6 +79,18 @@ void TitleQuestions::line(const std::string& text) {
 void TitleQuestions::askStartOrExit() {
     terminal_.print(text::tr("START ili IZLAZ?"));
     ask(Asked::StartOrExit);
+}
+
+// "Nastavi", where a saved game waits: asked on a terminal, and answered
+// beforehand by --nastavi; a transcript without it plays a new game, the
+// same whatever is saved.
+void TitleQuestions::askContinue() {
+    if (!buttons_.savedGame()) return askDifficulty();
+    if (options_.continueSaved) return buttons_.continueSaved();
+    if (!terminal_.interactive()) return askDifficulty();
+    terminal_.print(std::string(text::tr("Nastaviti sachuvanu igru? da ili ne [")) +
+                    std::string(text::tr(text::kAnswer, "da")) + "]:");
+    ask(Asked::Continue);
 }
 
 // The slider and the switch, unless the command line set them; Enter keeps

@@ -12,14 +12,17 @@ struct TitleSettings {
     bool musicOff = false;
 };
 
-// The title screen, typed: its story, the difficulty and the music switch
-// asked in turn (unless the command line set them), and after a game START
-// or IZLAZ. Each answer comes as the terminal's next line.
+// The title screen, typed: its story, then whether to continue a saved game
+// (on a terminal, unless --nastavi said so), the difficulty and the music
+// switch asked in turn (unless the command line set them), and after a game
+// START or IZLAZ. Each answer comes as the terminal's next line.
 class TitleQuestions {
 public:
     struct Buttons {
         std::function<void(int difficulty)> start;
         std::function<void()> leave;
+        std::function<void()> continueSaved;  // "Nastavi"
+        std::function<bool()> savedGame;      // whether one waits
     };
     TitleQuestions(Terminal& terminal, const Options& options, TitleSettings& settings, Buttons buttons)
         : terminal_(terminal), options_(options), settings_(settings), buttons_(std::move(buttons)) {}
@@ -34,10 +37,11 @@ public:
     void line(const std::string& text);
 
 private:
-    enum class Asked { Nothing, Difficulty, Music, StartOrExit };
+    enum class Asked { Nothing, Continue, Difficulty, Music, StartOrExit };
 
     void show(bool story);
     void ask(Asked what);
+    void askContinue();
     void askDifficulty();
     void askMusic();
     void askStartOrExit();

@@ -5,6 +5,7 @@
 #include "TranscriptTerminal.h"
 #include "sound/QtSound.h"
 #include "state/Random.h"
+#include "store/SaveFile.h"
 #include "text/Text.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,8 @@ int main(int argc, char* argv[]) {
     else
         random = std::make_unique<ClockSeededRandom>();
 
-    Play play(*terminal, options, settings, *sound, *random);
+    SaveFile saved;
+    Play play(*terminal, options, settings, *sound, *random, saved);
     if (speakers) QObject::connect(speakers, &QtSound::waitedSoundEnded, [&play] { play.soundEnded(); });
     // From inside the loop, so that whatever ends the run ends the loop.
     QTimer::singleShot(0, [&play] { play.start(); });

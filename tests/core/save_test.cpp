@@ -24,6 +24,7 @@ struct Night {
         sound.beforePlay = [this] { view.note(); };
         session.setClock(Clock::EachPress);
         session.load();
+        session.lookForSavedGame();
     }
     // The walkthrough's steps from `from` on; what the screen showed meanwhile.
     Strings play(std::size_t from, std::size_t to) {

@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Every C++ source of the tree laid out as .clang-format says.
 set(files "")
-foreach(folder text state world actions game sound ui terminal web media bench tests)
+foreach(folder text state world actions game sound store ui terminal web media bench tests)
   file(GLOB_RECURSE found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   list(APPEND files ${found})
 endforeach()

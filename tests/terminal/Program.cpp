@@ -31,7 +31,9 @@ void decode(int wstatus, Finished& f) {
 
 }  // namespace
 
-Finished runProgram(const std::vector<std::string>& args, const std::string& input) {
+Finished runProgram(const std::vector<std::string>& args, const std::string& input,
+                    std::optional<std::chrono::milliseconds> killAfter) {
+    const auto killAt = std::chrono::steady_clock::now() + killAfter.value_or(std::chrono::milliseconds(0));
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -57,7 +59,18 @@ Finished runProgram(const std::vector<std::string>& args, const std::string& inp
         pollfd fds[3] = {{out[0], static_cast<short>(outOpen ? POLLIN : 0), 0},
                          {err[0], static_cast<short>(errOpen ? POLLIN : 0), 0},
                          {toChild, POLLOUT, 0}};
-        if (poll(fds, toChild >= 0 ? 3 : 2, -1) < 0 && errno != EINTR) break;
+        int wait = -1;
+        if (killAfter) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                kill(pid, SIGKILL);
+                killAfter.reset();
+            } else {
+                wait = static_cast<int>(left.count());
+            }
+        }
+        if (poll(fds, toChild >= 0 ? 3 : 2, wait) < 0 && errno != EINTR) break;
         char buf[65536];
         for (int i = 0; i < 2; ++i) {
             if (!fds[i].revents) continue;

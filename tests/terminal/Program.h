@@ -4,6 +4,7 @@
 // or on a pseudo-terminal, as a player at a terminal.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ struct Finished {
     std::string out, err;
 };
 
-// Writes the input to its stdin (then closes it) while reading its output.
-Finished runProgram(const std::vector<std::string>& args, const std::string& input);
+// Writes the input to its stdin (then closes it) while reading its output;
+// kills it with SIGKILL after the time given, if it still runs.
+Finished runProgram(const std::vector<std::string>& args, const std::string& input,
+                    std::optional<std::chrono::milliseconds> killAfter = std::nullopt);
 
 // The program on a pseudo-terminal of 120 columns, TERM=xterm, no colours.
 class OnTerminal {

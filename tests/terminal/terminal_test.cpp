@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 #include <QString>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+
+#include <unistd.h>
 
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
@@ -18,6 +23,23 @@ using Lines = std::vector<std::string>;
 namespace {
 
 const std::string kScare = "Neshto te je preplashilo do srzi!";
+
+// Every test runs with a state folder of its own, empty: what one saves
+// no other finds.
+class FreshStateFolder : public ::testing::Environment {
+public:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() / ("mrkodol-tests-" + std::to_string(getpid()));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+        setenv("XDG_STATE_HOME", path_.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(path_); }
+
+private:
+    std::filesystem::path path_;
+};
+::testing::Environment* const kFreshState = ::testing::AddGlobalTestEnvironment(new FreshStateFolder);
 
 std::string read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -446,4 +468,143 @@ TEST(Player, ColoursUnlessNoColorIsSet) {
     ASSERT_TRUE(reachThePier(terminal));
     EXPECT_NE(terminal.output().find("\x1b[1;91mPristaniste\x1b[0m"), std::string::npos);
     EXPECT_NE(terminal.output().find("\x1b[93mNalazim se na pristanistu usred mocvare.\x1b[0m"), std::string::npos);
+}
+
+namespace {
+
+// A state folder of the test's own, in the environment the program inherits.
+class StateFolder {
+public:
+    StateFolder() : path_(std::filesystem::temp_directory_path() / ("mrkodol-state-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+        setenv("XDG_STATE_HOME", path_.c_str(), 1);
+    }
+    ~StateFolder() { std::filesystem::remove_all(path_); }
+    std::filesystem::path saved() const { return path_ / "mrkodol" / "sachuvana-igra"; }
+    // Every file beside the saved game: those kept aside.
+    std::vector<std::string> aside() const {
+        std::vector<std::string> out;
+        if (std::filesystem::exists(saved().parent_path()))
+            for (const auto& entry : std::filesystem::directory_iterator(saved().parent_path()))
+                if (entry.path() != saved()) out.push_back(entry.path().filename().string());
+        return out;
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string linesFrom(const Lines& commands, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i) out += commands[i] + "\n";
+    return out;
+}
+
+// The transcript from the echo of the n-th command on (from 0).
+std::string fromCommand(const std::string& transcript, std::size_t n) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0;; ++seen) {
+        at = transcript.find("\n> ", at);
+        if (at == std::string::npos) return {};
+        ++at;
+        if (seen == n) return transcript.substr(at);
+    }
+}
+
+}  // namespace
+
+// A game broken off after any command and continued with --nastavi gives,
+// from there on, exactly what the unbroken game gives, in either language.
+TEST(Saving, AGameBrokenOffAndContinuedGoesOnAsTheUnbrokenOne) {
+    for (const char* name : {"walkthrough", "walkthrough-en"}) {
+        const Recorded game{name};
+        const Lines commands = split(game.commands());
+        const std::string unbroken = game.transcript();
+        for (const std::size_t cut : {std::size_t{3}, std::size_t{21}, std::size_t{47}}) {
+            SCOPED_TRACE(std::string(name) + ", cut after command " + std::to_string(cut));
+            StateFolder state;
+            const Finished first = runProgram(game.args(), linesFrom(commands, 0, cut));
+            ASSERT_EQ(first.status, 0) << first.err;
+            // Another seed: the saved game's random source goes on where it stood.
+            std::vector<std::string> args = game.args();
+            args.insert(args.end(), {"--nastavi", "--seme", "1"});
+            const Finished second = runProgram(args, linesFrom(commands, cut, commands.size()));
+            ASSERT_EQ(second.status, 0) << second.err;
+            const std::string expected = fromCommand(unbroken, cut), shown = fromCommand(second.out, 0);
+            EXPECT_EQ(shown, expected) << firstDifference(expected, shown);
+        }
+    }
+}
+
+// However a run is cut short, the next start finds either no saved game or
+// a whole one: never one it has to refuse.
+TEST(Saving, AKillAtAnyMomentLeavesAWholeSaveOrNone) {
+    const Recorded game{"walkthrough"};
+    StateFolder state;
+    std::mt19937 draws(12345);
+    int continued = 0;
+    for (int round = 0; round < 12; ++round) {
+        const auto killAfter = std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 120)(draws));
+        runProgram(game.args(), game.commands(), killAfter);
+        std::vector<std::string> args = game.args();
+        args.push_back("--nastavi");
+        const Finished next = runProgram(args, "");
+        EXPECT_EQ(next.status, 0) << next.err;
+        EXPECT_EQ(next.out.find(text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; "
+                                         "mozhesh da pochnesh novu igru.")
+                                    .substr(0, 20)),
+                  std::string::npos)
+            << "killed after " << killAfter.count() << " ms: " << next.out;
+        EXPECT_TRUE(state.aside().empty()) << "killed after " << killAfter.count() << " ms";
+        if (std::filesystem::exists(state.saved())) ++continued;
+        std::filesystem::remove(state.saved());
+    }
+    EXPECT_GT(continued, 0) << "no kill came after the first save";
+}
+
+// A file that is no saved game is told, kept aside and a new game played;
+// a folder that takes no file is told once, and the game plays on.
+TEST(Saving, ABadSaveIsToldAndKeptAsideAndAnUnwritableFolderIsToldOnce) {
+    const Recorded game{"walkthrough"};
+    std::vector<std::string> args = game.args();
+    args.push_back("--nastavi");
+    {
+        StateFolder state;
+        std::filesystem::create_directories(state.saved().parent_path());
+        std::ofstream(state.saved()) << "mrkodol-save 1\ndifficulty 0\n";  // cut short
+        const Finished run = runProgram(args, linesFrom(split(game.commands()), 0, 3));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Sachuvana igra ne mozhe da se prochita: zapis je prekinut."), std::string::npos)
+            << run.out;
+        ASSERT_EQ(state.aside().size(), 1u);
+        EXPECT_EQ(state.aside().front().rfind("sachuvana-igra.nechitljiva-", 0), 0u);
+        EXPECT_NE(run.out.find("Ispred kuce"), std::string::npos) << "a new game is played";
+    }
+    {
+        StateFolder state;
+        std::ofstream(state.path() / "mrkodol") << "a file where the folder would be";
+        const Finished run = runProgram(game.args(), game.commands());
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string told = "Igra ne mozhe da se sachuva: folder za chuvanje ne mozhe da se napravi.";
+        EXPECT_NE(run.out.find(told), std::string::npos) << run.out.substr(0, 2000);
+        EXPECT_EQ(run.out.find(told), run.out.rfind(told)) << "told once";
+        EXPECT_NE(run.out.find("Pobegao si!!!!"), std::string::npos) << "the game plays to its end";
+    }
+}
+
+// On a terminal the title asks whether to continue; "da" goes on where the game stood.
+TEST(Player, TheTitleOffersTheSavedGame) {
+    StateFolder state;
+    runProgram({"--seme", "5", "--tezina", "0", "--tiho"}, "sever\nsever\n");
+    ASSERT_TRUE(std::filesystem::exists(state.saved()));
+    OnTerminal player({"--tiho"});
+    ASSERT_TRUE(player.waitFor("Nastaviti sachuvanu igru? da ili ne [da]:")) << player.output();
+    const std::size_t asked = player.output().size();
+    player.type("\r");
+    EXPECT_TRUE(player.waitFor("Dvoriste", asked)) << player.output().substr(asked);
+    EXPECT_EQ(player.output().find("Tezina igre", asked), std::string::npos) << "a continued game asks nothing more";
+    player.signal(SIGINT);
+    player.finish();
 }
