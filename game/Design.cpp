@@ -144,6 +144,9 @@ const Control& Window::control(Part part) const {
 
 const Window gameScreen{"igra", text::mark("Strava i uzas"), {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};
 const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
+// TRANSLATORS: the title's button that continues the saved game where it stood.
+const Control continueSaved{
+    "Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700};
 const std::span<const Procedure> procedures = kProcedures;
 
 }  // namespace design

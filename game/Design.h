@@ -51,6 +51,7 @@ enum class Part {
     Difficulty,    // the difficulty slider
     MusicSwitch,   // the music switch
     MusicCaption,  // its caption
+    Continue,      // "Nastavi", ours: continues the saved game
 };
 
 struct What {
@@ -97,6 +98,11 @@ struct Window {
 
 extern const Window gameScreen;   // "igra", the game screen "Strava i uzas"
 extern const Window titleScreen;  // "Form1"
+
+// "Nastavi", a control of ours on the title beside the design's: shown only
+// while a saved game waits, below IZLAZ in START's face, taking focus after
+// the design's own controls, so it moves none of them.
+extern const Control continueSaved;
 
 // The rule book's procedures and the handlers of the design's events, by
 // the names the design gives them, with where this code has them.
