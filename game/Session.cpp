@@ -97,6 +97,15 @@ Pressed Session::press(Button button) {
     return pressed;
 }
 
+Pressed Session::breakOff() {
+    ScreenKeeper::Telling telling(screen_);
+    if (!game_) return Pressed::Dropped;
+    const Pressed pressed = game_->press(Button::Quit);
+    if (pressed == Pressed::Taken || pressed == Pressed::Held) breakingOff_ = true;
+    settle();
+    return pressed;
+}
+
 void Session::pick(int line) {
     ScreenKeeper::Telling telling(screen_);
     if (game_) game_->pick(line);
@@ -139,7 +148,10 @@ void Session::settle() {
         screen_.setWindow(Screen::Window::Closed);
     } else if (game_->quit()) {
         // KRAJ: the game screen goes, the GameState stays for the next game.
-        if (underWay_) forgetSavedGame();
+        if (std::exchange(breakingOff_, false))
+            offerWritten();
+        else if (underWay_)
+            forgetSavedGame();
         game_.reset();
         screen_.setWindow(Screen::Window::Title);
     } else if (underWay_) {
@@ -148,6 +160,9 @@ void Session::settle() {
 }
 
 void Session::save() {
+    // A random source that cannot say where it stands (a test's script)
+    // could never continue: such a game is not kept.
+    if (random_.where().empty()) return;
     std::string bytes = writeSave(game_->saved(random_.where()));
     if (bytes == written_) return;
     const StoreTrouble trouble = store_.write(bytes);
@@ -167,6 +182,16 @@ void Session::save() {
     std::string told(text::tr("Igra ne mozhe da se sachuva: %1. Igra ide dalje bez chuvanja."));
     told.replace(told.find("%1"), 2, text::tr(why));
     screen_.setNotice(std::move(told));
+}
+
+// The game last kept, offered on the title as if just read from the store.
+void Session::offerWritten() {
+    if (written_.empty()) return;
+    auto read = readSave(written_);
+    if (auto* game = std::get_if<SavedGame>(&read)) {
+        saved_ = std::move(*game);
+        screen_.setSavedGame(true);
+    }
 }
 
 void Session::forgetSavedGame() {

@@ -60,6 +60,10 @@ public:
 
     // The game screen; nothing while it is not shown.
     Pressed press(Button button);
+    // The game screen closed through its frame: KRAJ on screen, but the
+    // night is broken off, not ended: its saved game stays and is offered
+    // again on the title.
+    Pressed breakOff();
     void pick(int line);
     // Tells the time, in milliseconds from any fixed start; answers how long
     // until the game wants it told again (the ambient timer's next tick).
@@ -77,6 +81,7 @@ private:
     void makeGame();
     void save();
     void forgetSavedGame();
+    void offerWritten();
     // After every call: a game that has ended goes, once its handler has;
     // a tick owed to the presses comes once the front end has seen the rest.
     void settle();
@@ -90,6 +95,7 @@ private:
     std::optional<SavedGame> saved_;  // read at load, until continued or replaced
     std::string written_;             // the bytes last kept
     bool underWay_ = false;           // the game has had a press of its own
+    bool breakingOff_ = false;        // the KRAJ on its way keeps the saved game
     bool toldStoreTrouble_ = false;
     GameState state_;
     Handlers title_;

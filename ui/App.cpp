@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Icon.h"
 #include "sound/QtSound.h"
+#include "store/SaveFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,11 +11,13 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random)
+App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, std::unique_ptr<SaveStore> store)
     : makeSound_(makeSound),
       random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
+      store_(store ? std::move(store) : std::make_unique<SaveFile>()),
       title_(std::make_unique<TitleScreen>()) {
     connect(title_.get(), &TitleScreen::startClicked, this, &App::start);
+    connect(title_.get(), &TitleScreen::continueClicked, this, &App::continueGame);
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::leave);
     connect(title_.get(), &TitleScreen::closeRequested, this, &App::leave);
 
@@ -56,8 +59,9 @@ void App::startSound() {
         connect(sound.get(), &QtSound::waitedSoundEnded, this, ended);
         sound_ = std::move(sound);
     }
-    session_ = std::make_unique<Session>(static_cast<View&>(*this), *sound_, *random_);
+    session_ = std::make_unique<Session>(static_cast<View&>(*this), *sound_, *random_, *store_);
     load();
+    session_->lookForSavedGame();
 }
 
 App::~App() {
@@ -74,6 +78,11 @@ void App::start() {
     session_->start(title_->difficulty());
 }
 
+void App::continueGame() {
+    if (ended_ || !session_) return;
+    session_->continueGame();
+}
+
 void App::leave() {
     if (ended_) return;
     startSound();
@@ -82,9 +91,11 @@ void App::leave() {
 
 void App::changed() {
     const Screen& s = session_->screen();
+    tellNotice(s);
     switch (s.window) {
         case Screen::Window::Title:
             // KRAJ: the title again, the game screen gone; the GameState stays.
+            title_->offerSavedGame(s.savedGame);
             title_->show();
             if (screen_) screen_->unload();
             screen_ = nullptr;
@@ -103,6 +114,19 @@ void App::changed() {
             endProgram();
             return;
     }
+}
+
+// A saved game that could not be read or kept: said once, over whichever
+// window is up, and the game goes on meanwhile.
+void App::tellNotice(const Screen& s) {
+    if (s.notice.empty()) {
+        shownNotice_.clear();
+        return;
+    }
+    if (s.notice == shownNotice_) return;
+    shownNotice_ = s.notice;
+    QWidget* over = s.window == Screen::Window::Game && screen_ ? static_cast<QWidget*>(screen_) : title_.get();
+    messageBox(over, QString::fromStdString(s.notice), [] {});
 }
 
 // IZLAZ or the hero's death: both windows close and the program stops; the

@@ -5,6 +5,7 @@
 #include "TitleScreen.h"
 #include "game/Session.h"
 #include "state/Random.h"
+#include "state/SaveStore.h"
 #include "state/Sound.h"
 #include "state/View.h"
 
@@ -27,16 +28,19 @@ public:
     using SoundFactory = std::function<std::unique_ptr<Sound>(std::function<bool()> musicSwitchedOff,
                                                               std::function<void()> waitedSoundEnded)>;
 
-    // Opens the title screen. Without arguments: the real sound layer and a
-    // random source seeded once from the clock. The sound layer is made, and
-    // load() run, once the title screen's first frame is painted (or
-    // earlier, when START or IZLAZ comes first).
-    explicit App(const SoundFactory& makeSound = {}, std::unique_ptr<RandomSource> random = {});
+    // Opens the title screen. Without arguments: the real sound layer, a
+    // random source seeded once from the clock and the saved game's file
+    // (SaveFile). The sound layer is made, load() run and the saved game
+    // looked for once the title screen's first frame is painted (or earlier,
+    // when START or IZLAZ comes first).
+    explicit App(const SoundFactory& makeSound = {}, std::unique_ptr<RandomSource> random = {},
+                 std::unique_ptr<SaveStore> store = {});
     ~App() override;
 
-    void load();   // Form_Load
-    void start();  // START
-    void leave();  // IZLAZ
+    void load();          // Form_Load
+    void start();         // START
+    void leave();         // IZLAZ
+    void continueGame();  // Nastavi
 
     TitleScreen& title() { return *title_; }
     GameScreen* gameScreen() const { return screen_; }
@@ -49,16 +53,19 @@ protected:
 
 private:
     void changed() override;
+    void tellNotice(const Screen& s);
     void afterFirstFrame();
     void startSound();
     void endProgram();
 
     SoundFactory makeSound_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<SaveStore> store_;
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<Sound> sound_;      // reads title_'s switch: declared after it, destroyed before it
     std::unique_ptr<Session> session_;  // made with the sound
     BoxOpener titleBoxes_;
+    std::string shownNotice_;  // the session's word last shown, until it has none
     QPointer<GameScreen> screen_;
     bool ended_ = false;
 };

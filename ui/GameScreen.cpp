@@ -217,11 +217,12 @@ void GameScreen::resizeEvent(QResizeEvent* event) {
 void GameScreen::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void GameScreen::closeEvent(QCloseEvent* event) {
-    // Closing through the frame is "KRAJ"; the window is destroyed by whoever
-    // owns it, never by Qt. While a handler waits on a box or a sound "KRAJ"
-    // is dropped like any press, so the handler keeps its screen.
+    // Closing through the frame is "KRAJ", with the night kept to continue;
+    // the window is destroyed by whoever owns it, never by Qt. While a
+    // handler waits on a box or a sound "KRAJ" is dropped like any press, so
+    // the handler keeps its screen.
     event->ignore();
-    session_.press(Button::Quit);
+    session_.breakOff();
 }
 
 void GameScreen::unload() {

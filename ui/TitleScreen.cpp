@@ -33,10 +33,8 @@ QRect place(std::string_view name) {
 
 QString caption(std::string_view name) { return translated(kDesign.control(name).caption); }
 
-QFont face(std::string_view name) {
-    const design::Control& c = kDesign.control(name);
-    return designFont(c.face, c.points, c.weight);
-}
+QFont face(const design::Control& c) { return designFont(c.face, c.points, c.weight); }
+QFont face(std::string_view name) { return face(kDesign.control(name)); }
 
 // Every text of this window is plain ASCII, which each of its faces holds
 // whole: Qt need not gather other fonts to fill in missing letters, a search
@@ -60,11 +58,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geom
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setFont(whole(face(name)));
+QPushButton* button(QWidget* parent, const design::Control& c) {
+    auto* b = new QPushButton(translated(c.caption), parent);
+    b->setObjectName(qs(c.name));
+    const design::Box& at = c.box;
+    b->setGeometry(twipRect(at.left, at.top, at.width, at.height));
+    b->setFont(whole(face(c)));
     QPalette p = b->palette();
     p.setColor(QPalette::Button, kDarkRed);
     b->setPalette(p);
@@ -160,8 +159,10 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     musicOff_->setAccessibleName(caption("Check1"));
     fillBlack(musicOff_);
 
-    QPushButton* command2 = button(this, "Command2", caption("Command2"), place("Command2"));
-    QPushButton* command1 = button(this, "Command1", caption("Command1"), place("Command1"));
+    QPushButton* command2 = button(this, kDesign.control("Command2"));
+    QPushButton* command1 = button(this, kDesign.control("Command1"));
+    continue_ = button(this, design::continueSaved);
+    continue_->hide();
 
     QFont small = QApplication::font();
     small.setPointSizeF(kDesign.control("Label5").points);
@@ -188,16 +189,20 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
+    setTabOrder(previous, continue_);
     command1->setFocus();
 
     connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
     connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
+    connect(continue_, &QPushButton::clicked, this, &TitleScreen::continueClicked);
     pressButtonsOnEnter(this);
 }
 
 int TitleScreen::difficulty() const { return difficulty_->value(); }
 
 bool TitleScreen::musicSwitchedOff() const { return musicOff_->isChecked(); }
+
+void TitleScreen::offerSavedGame(bool offered) { continue_->setVisible(offered); }
 
 void TitleScreen::scrollStory() {
     storyScroll_.step();

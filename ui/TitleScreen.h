@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QSlider;
 class QTimer;
 
@@ -26,11 +27,14 @@ public:
     // twips and only the drawing is rounded to pixels.
     int storyTop() const { return storyScroll_.top(); }
     void stopScrolling();
+    // "Nastavi", shown only while a saved game waits.
+    void offerSavedGame(bool offered);
 
 signals:
-    void startClicked();    // Command1
-    void exitClicked();     // Command2
-    void closeRequested();  // through the window frame
+    void startClicked();     // Command1
+    void exitClicked();      // Command2
+    void continueClicked();  // Nastavi
+    void closeRequested();   // through the window frame
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +43,7 @@ private:
     QLabel* story_;
     QSlider* difficulty_;
     QCheckBox* musicOff_;
+    QPushButton* continue_;
     QTimer* scrolling_;
     title::StoryScroll storyScroll_;
 };

@@ -103,6 +103,18 @@ TEST(SavedGames, KeptWhileAGameIsUnderWayAndGoneWhenItEnds) {
     run.session.press(Button::Quit);
     EXPECT_FALSE(store.bytes) << "KRAJ ends the game and its save";
 
+    // Closed through the window's frame: KRAJ on screen, but the night is
+    // broken off, kept and offered again.
+    run.session.openGame(0);
+    run.play(0, 2);
+    const std::optional<std::string> broken = store.bytes;
+    EXPECT_EQ(run.session.breakOff(), Pressed::Taken);
+    EXPECT_EQ(run.session.screen().window, Screen::Window::Title);
+    EXPECT_EQ(store.bytes, broken);
+    EXPECT_TRUE(run.session.screen().savedGame);
+    run.session.continueGame();
+    EXPECT_EQ(run.session.screen().window, Screen::Window::Game);
+
     // A game left before its first press leaves the saved one alone.
     run.session.openGame(0);
     run.play(0, 2);

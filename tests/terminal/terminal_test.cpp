@@ -543,10 +543,18 @@ TEST(Saving, AGameBrokenOffAndContinuedGoesOnAsTheUnbrokenOne) {
 TEST(Saving, AKillAtAnyMomentLeavesAWholeSaveOrNone) {
     const Recorded game{"walkthrough"};
     StateFolder state;
+    // The moments of the kills are drawn over a whole run as long as it takes
+    // here and now: a loaded machine or a sanitized build runs slower.
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(runProgram(game.args(), game.commands()).status, 0);
+    const auto whole =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
+    std::filesystem::remove(state.saved());
     std::mt19937 draws(12345);
     int continued = 0;
     for (int round = 0; round < 12; ++round) {
-        const auto killAfter = std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 120)(draws));
+        const auto killAfter = std::chrono::milliseconds(
+            std::uniform_int_distribution<long long>(1, std::max<long long>(whole, 2))(draws));
         runProgram(game.args(), game.commands(), killAfter);
         std::vector<std::string> args = game.args();
         args.push_back("--nastavi");

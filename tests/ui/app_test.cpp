@@ -39,15 +39,25 @@ struct Run {
     bool titleOnScreenBeforeSound = false;
     std::unique_ptr<ScriptedRandom> owned = std::make_unique<ScriptedRandom>();
     ScriptedRandom& random = *owned;
-    App app{[this](std::function<bool()> off, std::function<void()> ended) {
-                QWindow* window = app.title().windowHandle();
-                titleOnScreenBeforeSound = window && window->isExposed();
-                return std::make_unique<SwitchedSound>(log, std::move(off), std::move(ended));
-            },
-            std::move(owned)};
+    App app{sounds(), std::move(owned), std::make_unique<MemoryStore>()};
+
+    Run() { waitForTheMusic(); }
+    // A seeded random source in place of the scripted one: a game that can be saved.
+    explicit Run(std::uint64_t seed)
+        : app{sounds(), std::make_unique<SeededRandom>(seed), std::make_unique<MemoryStore>()} {
+        waitForTheMusic();
+    }
+
+    App::SoundFactory sounds() {
+        return [this](std::function<bool()> off, std::function<void()> ended) {
+            QWindow* window = app.title().windowHandle();
+            titleOnScreenBeforeSound = window && window->isExposed();
+            return std::make_unique<SwitchedSound>(log, std::move(off), std::move(ended));
+        };
+    }
 
     // The title music starts once the title screen is on screen.
-    Run() {
+    void waitForTheMusic() {
         if (!QTest::qWaitFor([this] { return !log.empty(); }, 5000)) qWarning("the title music never started");
     }
 
@@ -87,6 +97,15 @@ struct Run {
 
     std::vector<std::string> since(size_t from) const { return {log.begin() + from, log.end()}; }
 };
+
+// Tab goes through `names` from `w`, skipping what takes no focus or is hidden, as Tab does.
+void expectTabOrder(QWidget* w, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        QCOMPARE(w->objectName(), QString(name));
+        do w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || !w->isVisible());
+    }
+}
 
 void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -146,11 +165,7 @@ private slots:
         // Focus opens on START and goes round START, IZLAZ, the switch, the slider.
         QWidget* w = r.title("Command1");
         QCOMPARE(QApplication::focusWidget(), w);
-        for (const char* name : {"Command1", "Command2", "Check1", "Slider1", "Command1"}) {
-            QCOMPARE(w->objectName(), QString(name));
-            do w = w->nextInFocusChain();
-            while (w->focusPolicy() == Qt::NoFocus);
-        }
+        expectTabOrder(w, {"Command1", "Command2", "Check1", "Slider1", "Command1"});
 
         // A screen reader finds every control by a name.
         for (QWidget* c : t.findChildren<QWidget*>()) {
@@ -171,12 +186,15 @@ private slots:
     // The scrolling's rule is the game's; the window draws where it says, through a wrap.
     void theStoryIsDrawnWhereItsScrollSays() {
         Run r;
-        TitleScreen& t = r.app.title();
         auto* timer = r.title<QTimer>("Timer1");
         QCOMPARE(timer->interval(), 500);
         QVERIFY(timer->isActive());
 
-        auto* label = r.title("Label1");
+        // Stepped by hand from its first top, on a title of its own: under a
+        // slow start the program's own may have scrolled already.
+        TitleScreen t;
+        t.findChild<QTimer*>("Timer1")->stop();
+        auto* label = t.findChild<QWidget*>("Label1");
         title::StoryScroll expected;
         for (int i = 0; i < 103; ++i) {
             t.scrollStory();
@@ -289,6 +307,34 @@ private slots:
         QVERIFY(!screen);
         QVERIFY(!r.app.ended());
         QCOMPARE(r.app.session()->state().x, 1);  // the record survives the window
+    }
+
+    // Closed through its frame, the game is broken off, not ended: the title
+    // offers it again, after the design's own controls; KRAJ ends it.
+    void theFrameCloseKeepsTheNightForNastaviAndKrajEndsIt() {
+        Run r(7);
+        auto* nastavi = r.title<QPushButton>("Nastavi");
+        QVERIFY(!nastavi->isVisible());
+        r.start();
+        QTest::mouseClick(r.game<QPushButton>("Command1"), Qt::LeftButton);  // north, to the gate
+        QTRY_VERIFY(!r.app.session()->screen().busy);
+        const std::string room = r.app.session()->screen().title;
+        r.app.gameScreen()->close();
+        flushDeletions();
+        QVERIFY(r.app.title().isVisible());
+        QVERIFY(nastavi->isVisible());
+        QCOMPARE(nastavi->text(), QString("Nastavi"));
+        QCOMPARE(nastavi->geometry(), QRect(672, 688, 137, 49));  // below IZLAZ, START's size
+        QCOMPARE(nastavi->font().family(), r.title("Command1")->font().family());
+        expectTabOrder(r.title("Command1"), {"Command1", "Command2", "Check1", "Slider1", "Nastavi", "Command1"});
+
+        QTest::mouseClick(nastavi, Qt::LeftButton);
+        QTRY_VERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
+        QCOMPARE(r.game<QLabel>("Label1")->text().toStdString(), room);
+        QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);
+        flushDeletions();
+        QVERIFY(r.app.title().isVisible());
+        QVERIFY(!nastavi->isVisible());
     }
 
     void izlazAndTheTitleFrameCloseEndTheProgramAfterSilence() {
