@@ -149,8 +149,10 @@ std::string writeSave(const SavedGame& g) {
     out += "portrait " + g.portrait + "\n";
     out += "picked " + std::to_string(g.picked) + "\n";
     for (const Field& f : fields()) out += std::string(f.key) + " " + std::to_string(f.get(g.state)) + "\n";
-    return out + "sum " + hex(fnv1a(out)) + "\n";
+    return summed(out);
 }
+
+std::string summed(std::string_view lines) { return std::string(lines) + "sum " + hex(fnv1a(lines)) + "\n"; }
 
 std::variant<SavedGame, SaveRefusal> readSave(std::string_view bytes) {
     if (bytes.empty()) return SaveRefusal::Empty;

@@ -23,6 +23,9 @@ inline constexpr int kSaveVersion = 1;
 inline constexpr std::size_t kMostSaveBytes = 16 * 1024;
 
 std::string writeSave(const SavedGame& saved);
+// The lines of a save, each ended by a newline, with the last line that sums
+// them up: what makes a file that any hand altered whole again.
+std::string summed(std::string_view lines);
 
 // Why a file is no saved game; each reason is told to the player.
 enum class SaveRefusal {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <variant>
 
 namespace {
@@ -44,14 +46,6 @@ struct Night {
     Session session;
 };
 
-std::string fnvHex(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    char out[17];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
-    return out;
-}
-
 // The bytes with one line's value changed and the sum written anew, as a
 // hand that knew the format would.
 std::string withLine(std::string bytes, const std::string& key, const std::string& value) {
@@ -62,8 +56,7 @@ std::string withLine(std::string bytes, const std::string& key, const std::strin
     } else {
         bytes.insert(bytes.find("\nsum "), "\n" + key + " " + value);
     }
-    const std::size_t sum = bytes.rfind("sum ");
-    return bytes.substr(0, sum) + "sum " + fnvHex(bytes.substr(0, sum)) + "\n";
+    return summed(bytes.substr(0, bytes.rfind("sum ")));
 }
 
 }  // namespace
@@ -225,4 +218,16 @@ TEST(SavedGames, AStoreThatTakesNothingIsToldOnceAndTheGamePlaysOn) {
     EXPECT_NE(run.view.notices.front().find("nema mesta za chuvanje"), std::string::npos) << run.view.notices.front();
     EXPECT_GE(full.writes, 5);
     EXPECT_EQ(run.session.screen().title, walkthrough()[5].room);
+}
+
+// The loader's fuzzer starts from these: they must stay saves it reads.
+TEST(SavedGames, TheFuzzersSeedsAreRealSaves) {
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MRKODOL_SOURCE_DIR "/tests/fuzz/saves")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_TRUE(std::holds_alternative<SavedGame>(readSave(bytes))) << entry.path();
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 3);
 }
