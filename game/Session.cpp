@@ -6,6 +6,17 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A told text with its reason in place of %1.
+std::string toldWith(std::string_view told, std::string_view why) {
+    std::string out(told);
+    out.replace(out.find("%1"), 2, why);
+    return out;
+}
+
+}  // namespace
+
 Session::Session(View& view, Sound& sound, RandomSource& random, SaveStore& store)
     : screen_(view), sound_(sound), random_(random), store_(store), title_(screen_, {}) {}
 
@@ -31,11 +42,30 @@ void Session::lookForSavedGame() {
     }
     // Refused whole: kept aside for the player, never deleted, and a new game offered.
     store_.keepAside();
-    std::string told(
-        text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; mozhesh da "
-                 "pochnesh novu igru."));
-    told.replace(told.find("%1"), 2, toldReason(std::get<SaveRefusal>(read)));
-    screen_.setNotice(std::move(told));
+    screen_.setNotice(toldWith(text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; "
+                                        "mozhesh da pochnesh novu igru."),
+                               toldReason(std::get<SaveRefusal>(read))));
+}
+
+bool Session::bringIn(std::string_view bytes) {
+    ScreenKeeper::Telling telling(screen_);
+    if (screen().window != Screen::Window::Title || title_.busy()) return false;
+    auto read = readSave(bytes);
+    if (const auto* why = std::get_if<SaveRefusal>(&read)) {
+        // TRANSLATORS: a file the player chose to bring in is no saved game; %1 says why, as for a kept one.
+        const std::string_view told = text::tr("Fajl ne mozhe da se uveze: %1. Nishta nije promenjeno.");
+        screen_.setNotice(toldWith(told, toldReason(*why)));
+        return false;
+    }
+    // Offered even where the store takes nothing: it can still be played, unsaved.
+    saved_ = std::move(std::get<SavedGame>(read));
+    screen_.setSavedGame(true);
+    const StoreTrouble trouble = store_.write(bytes);
+    if (trouble == StoreTrouble::None)
+        written_ = bytes;
+    else
+        tellStoreTrouble(trouble);
+    return true;
 }
 
 void Session::continueGame() {
@@ -46,6 +76,15 @@ void Session::continueGame() {
     underWay_ = true;
     game_->resume(*saved_);
     settle();
+}
+
+void Session::saveNow() {
+    ScreenKeeper::Telling telling(screen_);
+    saveAtRest();
+}
+
+void Session::saveAtRest() {
+    if (game_ && underWay_ && !game_->handlers().busy() && !game_->ended()) save();
 }
 
 void Session::start(int difficulty) {
@@ -100,6 +139,7 @@ Pressed Session::press(Button button) {
 Pressed Session::breakOff() {
     ScreenKeeper::Telling telling(screen_);
     if (!game_) return Pressed::Dropped;
+    saveAtRest();  // a line picked since the last press goes with it
     const Pressed pressed = game_->press(Button::Quit);
     if (pressed == Pressed::Taken || pressed == Pressed::Held) breakingOff_ = true;
     settle();
@@ -172,6 +212,10 @@ void Session::save() {
         screen_.setSavedGame(false);
         return;
     }
+    tellStoreTrouble(trouble);
+}
+
+void Session::tellStoreTrouble(StoreTrouble trouble) {
     // Said once; the game plays on unsaved.
     if (std::exchange(toldStoreTrouble_, true)) return;
     const std::string_view why =
@@ -179,9 +223,8 @@ void Session::save() {
         : trouble == StoreTrouble::NotWritable ? text::mark("u folder za chuvanje ne mozhe da se pishe")
         : trouble == StoreTrouble::Full        ? text::mark("nema mesta za chuvanje")
                                                : text::mark("pisanje nije uspelo");
-    std::string told(text::tr("Igra ne mozhe da se sachuva: %1. Igra ide dalje bez chuvanja."));
-    told.replace(told.find("%1"), 2, text::tr(why));
-    screen_.setNotice(std::move(told));
+    screen_.setNotice(
+        toldWith(text::tr("Igra ne mozhe da se sachuva: %1. Igra ide dalje bez chuvanja."), text::tr(why)));
 }
 
 // The game last kept, offered on the title as if just read from the store.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // One run of the program, the whole of what a front end talks to: the title
 // screen's START and IZLAZ, the game played on the game screen, and the one
@@ -49,6 +50,14 @@ public:
     void lookForSavedGame();
     // "Nastavi": the saved game, on the game screen, where it stood.
     void continueGame();
+    // A saved game the player brings in on the title (the browser's import),
+    // read as a stored one is: kept and offered if it is a game (true), else
+    // refused whole with a word to the player, and nothing kept changes.
+    bool bringIn(std::string_view bytes);
+    // The front end is closing, or hidden where it may never come back (a
+    // browser's tab): the game at rest is written now if anything of it is
+    // not yet (a backpack line picked since the last press).
+    void saveNow();
     // START: its two boxes, one after the other, then a new game on the game
     // screen, with the composure and the bar's maximum, 20 down to 10, from
     // the difficulty. IZLAZ: the title music falls silent, the program ends.
@@ -80,8 +89,10 @@ private:
     Task<> startBoxes(int difficulty);
     void makeGame();
     void save();
+    void tellStoreTrouble(StoreTrouble trouble);
     void forgetSavedGame();
     void offerWritten();
+    void saveAtRest();
     // After every call: a game that has ended goes, once its handler has;
     // a tick owed to the presses comes once the front end has seen the rest.
     void settle();

@@ -30,6 +30,9 @@ inline constexpr Text kTexts[] = {
     {"portrait", text::mark("Portret")},
     {"composure", text::mark("Prisebnost")},
     {"backpack", text::mark("Ranac")},
+    // TRANSLATORS: the title's buttons that download the saved game as a file, and take one in from a file.
+    {"export", text::mark("Izvezi igru")},
+    {"import", text::mark("Uvezi igru")},
 };
 
 }  // namespace page

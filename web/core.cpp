@@ -1,9 +1,10 @@
 // The core as the browser sees it: the Session, which runs the title and the
-// game, and a front end (a JavaScript object) that is told when the screen
-// description changed, plays the sounds and reads the music switch. The page
-// draws from screen() and forwards what the player does by plain calls. The
-// windows' design table reaches the page as design.json (design.cpp), whose
-// controls say what they are by the same names as screen() (Names.h).
+// game, a front end (a JavaScript object) that is told when the screen
+// description changed, plays the sounds and reads the music switch, and the
+// page's store of the saved game (saves.js). The page draws from screen()
+// and forwards what the player does by plain calls. The windows' design
+// table reaches the page as design.json (design.cpp), whose controls say
+// what they are by the same names as screen() (Names.h).
 
 #include "Names.h"
 #include "PageTexts.h"
@@ -11,6 +12,7 @@
 #include "game/Session.h"
 #include "game/Title.h"
 #include "state/Random.h"
+#include "state/SaveStore.h"
 #include "text/Text.h"
 
 #include <emscripten/bind.h>
@@ -63,13 +65,41 @@ val strings(const auto& texts) {
     return out;
 }
 
+// The saved game where the page keeps it (saves.js): read() the bytes or
+// null, write(bytes) "" or what kept them out ("full", "other").
+class PageStore final : public SaveStore {
+public:
+    explicit PageStore(val store) : store_(std::move(store)) {}
+
+    std::optional<std::string> read() override {
+        const val bytes = store_.call<val>("read");
+        if (!bytes.isString()) return std::nullopt;
+        return bytes.as<std::string>();
+    }
+    StoreTrouble write(std::string_view bytes) override {
+        const std::string trouble = store_.call<std::string>("write", std::string(bytes));
+        return trouble.empty() ? StoreTrouble::None : trouble == "full" ? StoreTrouble::Full : StoreTrouble::Other;
+    }
+    void remove() override { store_.call<void>("remove"); }
+    void keepAside() override { store_.call<void>("keepAside"); }
+
+private:
+    val store_;
+};
+
 }  // namespace
 
 class Core final : private View, private Sound {
 public:
-    Core(val front, const std::string& seed) : front_(std::move(front)), random_(randomFrom(seed)) {}
+    Core(val front, val store, const std::string& seed)
+        : front_(std::move(front)), store_(std::move(store)), random_(randomFrom(seed)) {}
 
     void load() { session_.load(); }
+    void lookForSavedGame() { session_.lookForSavedGame(); }
+    void continueGame() { session_.continueGame(); }
+    // A file the player chose, its bytes as they are.
+    bool bringIn(const std::string& bytes) { return session_.bringIn(bytes); }
+    void saveNow() { session_.saveNow(); }
     void start(int difficulty) { session_.start(difficulty); }
     void leave() { session_.leave(); }
     // A press of the game screen's control by its design name; one that presses nothing is dropped.
@@ -94,6 +124,8 @@ public:
         const Screen& s = session_.screen();
         val out = val::object();
         out.set("window", std::string(names::of(s.window)));
+        out.set("savedGame", s.savedGame);
+        out.set("notice", s.notice);
         val box = val::object();
         box.set("kind", std::string(names::of(s.box.kind)));
         box.set("text", s.box.text);
@@ -133,8 +165,9 @@ private:
     bool musicSwitchedOff() const override { return front_.call<bool>("musicSwitchedOff"); }
 
     val front_;
+    PageStore store_;
     std::unique_ptr<RandomSource> random_;
-    Session session_{*this, *this, *random_};
+    Session session_{*this, *this, *random_, store_};
     title::StoryScroll story_;
 };
 
@@ -144,8 +177,12 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
     emscripten::function("tr", &tr);
     emscripten::enum_<Clock>("Clock").value("Real", Clock::Real).value("EachPress", Clock::EachPress);
     emscripten::class_<Core>("Core")
-        .constructor<val, std::string>()
+        .constructor<val, val, std::string>()
         .function("load", &Core::load)
+        .function("lookForSavedGame", &Core::lookForSavedGame)
+        .function("continueGame", &Core::continueGame)
+        .function("bringIn", &Core::bringIn)
+        .function("saveNow", &Core::saveNow)
         .function("start", &Core::start)
         .function("leave", &Core::leave)
         .function("press", &Core::press)

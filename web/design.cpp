@@ -9,6 +9,7 @@
 #include "text/Text.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,17 +51,24 @@ std::string what(const design::What& w) {
     return out;
 }
 
-std::string window(const design::Window& w) {
+std::string control(const design::Control& c) {
+    return "{\"name\":" + quoted(c.name) + "," + what(c.what) + ",\"caption\":" + quoted(c.caption) +
+           ",\"box\":" + box(c.box) + ",\"face\":" + quoted(faceName(c.face)) +
+           ",\"points\":" + std::to_string(c.points) + ",\"weight\":" + std::to_string(c.weight) +
+           ",\"frame\":" + quoted(c.frame) + "}";
+}
+
+// `added`: the controls of ours beside the design's, which take focus after its own.
+std::string window(const design::Window& w, std::span<const design::Control> added = {}) {
     std::string controls;
-    for (const design::Control& c : w.controls) {
-        if (!controls.empty()) controls += ",\n    ";
-        controls += "{\"name\":" + quoted(c.name) + "," + what(c.what) + ",\"caption\":" + quoted(c.caption) +
-                    ",\"box\":" + box(c.box) + ",\"face\":" + quoted(faceName(c.face)) +
-                    ",\"points\":" + std::to_string(c.points) + ",\"weight\":" + std::to_string(c.weight) +
-                    ",\"frame\":" + quoted(c.frame) + "}";
-    }
     std::string tabs;
-    for (std::string_view name : w.tabOrder) tabs += (tabs.empty() ? "" : ",") + quoted(name);
+    const auto list = [](std::string& to, const std::string& item, const char* between) {
+        to += (to.empty() ? "" : between) + item;
+    };
+    for (const design::Control& c : w.controls) list(controls, control(c), ",\n    ");
+    for (const design::Control& c : added) list(controls, control(c), ",\n    ");
+    for (std::string_view name : w.tabOrder) list(tabs, quoted(name), ",");
+    for (const design::Control& c : added) list(tabs, quoted(c.name), ",");
     return "{\"name\":" + quoted(w.name) + ",\"caption\":" + quoted(w.caption) + ",\"client\":" + box(w.client) +
            ",\n   \"controls\":[\n    " + controls + "],\n   \"tabOrder\":[" + tabs + "]}";
 }
@@ -76,6 +84,7 @@ int main() {
     std::printf(
         "{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
         "\"easiest\":%d,\"hardest\":%d},\n \"texts\":{%s},\n \"languages\":[%s]}\n",
-        window(design::gameScreen).c_str(), window(design::titleScreen).c_str(), quoted(title::kStory).c_str(),
-        quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, texts.c_str(), languages.c_str());
+        window(design::gameScreen).c_str(), window(design::titleScreen, {&design::continueSaved, 1}).c_str(),
+        quoted(title::kStory).c_str(), quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest,
+        texts.c_str(), languages.c_str());
 }

@@ -31,6 +31,8 @@ function markup(control) {
     case 'MusicSwitch': return ['input', { class: 'over', type: 'checkbox', id: control.name }, null];
     case 'Start':
     case 'Exit': return ['button', { class: 'over', type: 'button' }, caption];
+    // Shown only while a saved game waits (title.js).
+    case 'Continue': return ['button', { class: 'over', type: 'button', hidden: true }, caption];
     case 'Estate': {
       const img = {};
       showPicture(img, '/dizajn/Form1.jpg');

@@ -231,3 +231,51 @@ TEST(SavedGames, TheFuzzersSeedsAreRealSaves) {
     }
     EXPECT_GE(seeds, 3);
 }
+
+// The browser's import: read as a stored game is, and a file that is none
+// changes nothing kept.
+TEST(SavedGames, AGameBroughtInIsReadAsAStoredOneAndARefusedOneChangesNothing) {
+    MemoryStore made;
+    Night first(made);
+    first.session.openGame(0);
+    first.play(0, 9);
+    const std::string game = *made.bytes;
+    first.play(9, 12);
+    const std::string other = *made.bytes;
+
+    MemoryStore store;
+    store.bytes = other;
+    Night run(store);
+    for (const std::string& bad : {game.substr(0, game.size() / 2), std::string("<html></html>\n")}) {
+        EXPECT_FALSE(run.session.bringIn(bad));
+        EXPECT_EQ(run.session.screen().notice.rfind("Fajl ne mozhe da se uveze: ", 0), 0u)
+            << run.session.screen().notice;
+        EXPECT_EQ(store.bytes, other);
+        EXPECT_FALSE(store.asideBytes) << "a refused file is the player's, not set aside";
+        EXPECT_TRUE(run.session.screen().savedGame);
+    }
+    EXPECT_TRUE(run.session.bringIn(game));
+    EXPECT_EQ(store.bytes, game);
+    run.session.continueGame();
+    EXPECT_EQ(run.session.screen().title, walkthrough()[8].room);
+    EXPECT_FALSE(run.session.bringIn(other)) << "only on the title";
+    EXPECT_EQ(run.session.screen().title, walkthrough()[8].room);
+}
+
+// A pick is no press: it is kept when the front end goes.
+TEST(SavedGames, APickSinceTheLastPressIsKeptWhenTheFrontEndGoes) {
+    MemoryStore store;
+    {
+        Night run(store);
+        run.session.openGame(0);
+        run.play(0, 9);
+        ASSERT_GE(run.session.screen().backpack.size(), 2u);
+        run.session.pick(1);
+        ASSERT_TRUE(store.bytes);
+        EXPECT_EQ(std::get<SavedGame>(readSave(*store.bytes)).picked, -1);
+        run.session.saveNow();
+    }
+    Night next(store);
+    next.session.continueGame();
+    EXPECT_EQ(next.session.screen().selected, 1);
+}

@@ -2,8 +2,10 @@
 // message with OK (an alertdialog), a prompt with its text field, OK and
 // "Odustani" (a dialog). A box is shown once, by its number, and the
 // player's answer goes back with that number: closed, or the word typed,
-// empty on cancel. Once the boxes are read, the focus goes back where it
-// was before the first.
+// empty on cancel. The core's notices (a saved game that could not be read
+// or kept) are shown as its messages are, answered to nobody, one at a
+// time; the game's box that comes meanwhile waits until they are read.
+// Once the boxes are read, the focus goes back where it was before the first.
 const $ = (id) => document.getElementById(id);
 
 export class Boxes {
@@ -12,6 +14,9 @@ export class Boxes {
     this.answer = answer;
     this.shown = 0;
     this.returnFocus = null;
+    this.notices = [];
+    this.telling = false;  // a notice is shown
+    this.waiting = null;   // the game's box that came meanwhile
     $('box-form').addEventListener('submit', (event) => { event.preventDefault(); this.close(true); });
     $('box-cancel').addEventListener('click', () => this.close(false));
     dialog.addEventListener('cancel', (event) => { event.preventDefault(); this.close(false); });
@@ -22,13 +27,36 @@ export class Boxes {
   }
 
   // The box the screen describes: shown if it is new, put away if there is none.
-  show({ kind, text, id }) {
+  show(box) {
+    if (this.telling) {
+      this.waiting = box;
+      return;
+    }
+    const { kind, text, id } = box;
     if (kind === 'none') {
       if (this.dialog.open) this.dialog.close();
+      this.tellNext();
       return;
     }
     if (id === this.shown) return;
     this.shown = id;
+    this.display(kind, text);
+  }
+
+  // A notice of the core's, once the game's box open now is read.
+  tell(text) {
+    this.notices.push(text);
+    if (!this.dialog.open) this.tellNext();
+  }
+
+  tellNext() {
+    if (this.notices.length === 0) return false;
+    this.telling = true;
+    this.display('message', this.notices.shift());
+    return true;
+  }
+
+  display(kind, text) {
     const box = this.dialog;
     if (!box.open && !box.contains(document.activeElement)) this.returnFocus = document.activeElement;
     box.className = kind;
@@ -43,6 +71,16 @@ export class Boxes {
 
   close(ok) {
     if (!this.dialog.open) return;
+    if (this.telling) {
+      this.telling = false;
+      this.dialog.close();
+      if (this.tellNext()) return;
+      const waiting = this.waiting;
+      this.waiting = null;
+      if (waiting && waiting.kind !== 'none') this.show(waiting);
+      else this.giveFocusBack();
+      return;
+    }
     const word = ok && this.dialog.className === 'input' ? $('box-input').value : '';
     this.dialog.close();
     this.answer(this.shown, word);

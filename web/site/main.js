@@ -1,14 +1,16 @@
 // Mrkodol in the browser: the core (WebAssembly) runs the title and the
 // game; this page draws its screen description whenever it changed (the
-// window, the box over it, the game screen), plays its sounds and forwards
-// what the player does. Each part of the page has a module of its own;
-// this one wires them.
+// window, the box over it, the game screen), plays its sounds, keeps the
+// saved game in the browser's storage and forwards what the player does.
+// Each part of the page has a module of its own; this one wires them.
 import createCore from './core.js';
 import { fetchAhead } from './ahead.js';
 import { Announcer } from './announcer.js';
 import { Boxes } from './boxes.js';
 import { GameScreen } from './game-screen.js';
 import { LanguageSwitch } from './language-switch.js';
+import { SavedFile } from './saved-file.js';
+import { saves } from './saves.js';
 import { Sounds } from './sound.js';
 import { Stage } from './stage.js';
 import { useCatalogue } from './texts.js';
@@ -34,6 +36,7 @@ let title = null;
 let game = null;
 let boxes = null;
 let announcer = null;
+let savedFile = null;
 let shownWindow = 'Title';
 let landing = null;  // where the focus goes once the window just shown is at rest
 let tickTimer = 0;
@@ -48,8 +51,9 @@ const front = {
 };
 
 // The screen drawn as the core describes it now: the window, the game
-// screen, the box over it; and, once the game is at rest, its news told and
-// the focus where it goes.
+// screen or the title's saved game, the box over it; once the game is at
+// rest, its news told and the focus where it goes; and the core's notice,
+// over all, which is new whenever there is one.
 function changed() {
   const s = core.screen();
   if (s.window !== shownWindow) {
@@ -61,9 +65,15 @@ function changed() {
   if (s.window === 'Game') {
     game.draw(s);
     fetchAhead(s.ahead);
+  } else {
+    offerSavedGame(s.savedGame);
   }
   boxes.show(s.box);
-  if (s.busy) return;
+  if (!s.busy) atRest(s);
+  if (s.notice) boxes.tell(s.notice);
+}
+
+function atRest(s) {
   if (s.news) announcer.say(s.news);
   if (boxes.open) return;
   boxes.giveFocusBack();
@@ -72,10 +82,17 @@ function changed() {
   landing = null;
 }
 
+function offerSavedGame(savedGame) {
+  savedFile.show(true, savedGame);
+  // "Nastavi"'s caption is fitted once it is shown.
+  if (title.offer(savedGame)) stage.fitCaptions();
+}
+
 function showWindow(section, window, controls) {
   stage.show(section, window, controls);
-  // The language is chosen on the title, between games.
+  // The language is chosen, and the saved game carried, on the title, between games.
   $('language').hidden = section !== $('title');
+  savedFile.show(section === $('title'), core.screen().savedGame);
 }
 
 // START's boxes are read: the game screen, and the ambient timer woken as the game says.
@@ -113,7 +130,7 @@ async function main() {
   const [module, table] = await Promise.all([createCore(), fetch('design.json').then((r) => r.json())]);
   design = table;
   useCatalogue(module, design);
-  core = new module.Core(front, seed);
+  core = new module.Core(front, saves, seed);
   // With a fixed seed the ambient timer ticks once after each press, as in
   // a transcript, so the same presses give the same game.
   if (seed) core.setClock(module.Clock.EachPress);
@@ -122,6 +139,8 @@ async function main() {
   game = new GameScreen($('game'), design.gameScreen, core);
   boxes = new Boxes($('box'), (box, typed) => core.answer(box, typed));
   announcer = new Announcer($('announcer'));
+  // A game brought in is offered as "Nastavi", where the focus goes.
+  savedFile = new SavedFile($('saved-file'), core, () => title.resume.focus());
   new LanguageSwitch($('language'), language, module, {
     relabel: () => title.relabel(),
     changed: () => stage.fitCaptions(),
@@ -130,6 +149,12 @@ async function main() {
   $('fullscreen').hidden = false;
   title.start.focus();
   core.load();
+  core.lookForSavedGame();
+  // A tab in the background may be discarded and a closed one is gone: what
+  // of the game at rest is not yet kept (a line picked) is written now.
+  const keep = () => { if (!closed) core.saveNow(); };
+  addEventListener('pagehide', keep);
+  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keep(); });
 
   // Browsers allow sound from the first gesture on: the title music starts then.
   for (const kind of ['pointerdown', 'keydown'])

@@ -1,6 +1,7 @@
 // The title as the build laid it out in the page, its controls found by what
 // they are: START and IZLAZ, the difficulty and the music switch as the
-// query presets them, and the story rising through its frame.
+// query presets them, the story rising through its frame, and "Nastavi"
+// while a saved game waits.
 import { controlOf } from './layout.js';
 import { pageText, say } from './texts.js';
 
@@ -17,6 +18,8 @@ export class Title {
     if (presets.musicOff !== null) this.music.checked = presets.musicOff;
     this.start.addEventListener('click', () => core.start(Number(difficulty.value)));
     this.element('Exit').addEventListener('click', () => core.leave());
+    this.resume = this.element('Continue');
+    this.resume.addEventListener('click', () => core.continueGame());
 
     // The story scrolls up through its frame, and round again, as the game says.
     const story = this.element('Story');
@@ -28,6 +31,13 @@ export class Title {
 
   element(part) {
     return this.controls.get(controlOf(this.window, part).name);
+  }
+
+  // "Nastavi" shown while the core offers a saved game; true if that changed.
+  offer(savedGame) {
+    if (this.resume.hidden !== savedGame) return false;
+    this.resume.hidden = !savedGame;
+    return true;
   }
 
   musicSwitchedOff() {
