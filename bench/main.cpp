@@ -16,6 +16,8 @@ namespace {
 constexpr double kTarget = 1.5;
 // Against the floor that, like the title screen, shows text and a picture.
 constexpr double kStartTarget = 1.25;
+// Saving at each rest, against saving nothing.
+constexpr double kSavingTarget = 1.1;
 
 bool given(int argc, char** argv, const char* flag) {
     for (int i = 1; i < argc; ++i)
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
         }
         std::printf("  peak memory: title %.1f MB, minimal window %.1f MB: %.2fx %s\n", peakTitle, peakMinimal, memory,
                     memory <= kTarget ? "(met)" : "(MISSED)");
+    }
+    if (m.count("move/saved") && m.count("move/unsaved")) {
+        const double ratio = m.at("move/saved") / m.at("move/unsaved");
+        std::printf("  a move on the game screen: saved %.1f us, unsaved %.1f us: %.2fx %s (target: at most %.1fx)\n",
+                    m.at("move/saved") / 2e3, m.at("move/unsaved") / 2e3, ratio,
+                    ratio <= kSavingTarget ? "(met)" : "(MISSED)", kSavingTarget);
     }
     if (m.count("walkthroughThroughTheCore"))
         std::printf("  one action through the core: %.2f us (walkthrough of %d actions)\n",
