@@ -18,6 +18,11 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, st
       title_(std::make_unique<TitleScreen>()) {
     connect(title_.get(), &TitleScreen::startClicked, this, &App::start);
     connect(title_.get(), &TitleScreen::continueClicked, this, &App::continueGame);
+    // A desktop session that logs out ends the program from outside: a line
+    // picked since the last press is kept too.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (session_) session_->saveNow();
+    });
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::leave);
     connect(title_.get(), &TitleScreen::closeRequested, this, &App::leave);
 
