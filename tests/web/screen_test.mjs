@@ -1,5 +1,6 @@
-// Both windows fill the browser's as far as their shape allows, centred
-// between black bars, at any size.
+// Both windows fill a desktop browser's as far as their shape allows,
+// centred between black bars, at any size, every control at its designed
+// place in them.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
@@ -29,4 +30,40 @@ test('the title and the game screen keep their shape, centred, at any window siz
     assertFitted(await page.locator('#game').boundingBox(), design.gameScreen.client, viewport, `game ${viewport.width}x${viewport.height}`);
     await page.context().close();
   }
+});
+
+// Each control's box on screen against the design's, scaled as its window is: [name, where, designed].
+async function placesOf(page, selector, window) {
+  const shown = await page.locator(selector).evaluate((section) => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; };
+    return { window: box(section), controls: [...section.querySelectorAll('[data-control]:not([hidden])')].map((e) => [e.dataset.control, box(e)]) };
+  });
+  const scale = shown.window.width / (window.client.width / 15);
+  const byName = new Map(window.controls.map((control) => [control.name, control]));
+  return shown.controls.map(([name, where]) => {
+    const { box, frame, part } = byName.get(name);
+    const outer = frame ? byName.get(frame).box : { left: 0, top: 0 };
+    const at = (twips) => (twips / 15) * scale;
+    // The story rises through its frame: its top is the game's, not the design's.
+    const y = part === 'Story' ? where.y : shown.window.y + at(outer.top + box.top);
+    return [name, where, { x: shown.window.x + at(outer.left + box.left), y, width: at(box.width), height: at(box.height) }];
+  });
+}
+
+test('in a desktop browser every control stands where the design puts it', async () => {
+  const viewport = { width: 1280, height: 1024 };
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0', { viewport });
+  const misplaced = (places) => places.filter(([, where, designed]) =>
+    ['x', 'y', 'width', 'height'].some((side) => Math.abs(where[side] - designed[side]) > 0.75))
+    .map(([name, where, designed]) => `${name}: ${JSON.stringify(where)} for ${JSON.stringify(designed)}`);
+  // Every control that shows something: all but the timers and the monsters not in the room.
+  const shows = (window, hidden = []) => window.controls.filter((c) => !c.part.endsWith('Timer') && !hidden.includes(c.part)).length;
+  const title = await placesOf(page, '#title', design.titleScreen);
+  assert.equal(title.length, shows(design.titleScreen), 'the title\'s controls');
+  assert.deepEqual(misplaced(title), [], 'the title');
+  await start(page);
+  const game = await placesOf(page, '#game', design.gameScreen);
+  assert.equal(game.length, shows(design.gameScreen, ['Monster']), 'the game screen\'s controls');
+  assert.deepEqual(misplaced(game), [], 'the game screen');
+  await page.context().close();
 });
