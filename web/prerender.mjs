@@ -48,6 +48,10 @@ let css = `/* The title screen's places, written by the build from the design ta
 `;
 const html = new Map();
 const byName = new Map(window.controls.map((c) => [c.name, c]));
+// How far, in twips, each control that takes focus reaches over the right of a text's box.
+const reachedUnder = ({ box: b, frame }) => window.tabOrder.map((name) => byName.get(name).box)
+  .filter((o) => !frame && o.left > b.left && o.left < b.left + b.width && o.top < b.top + b.height && b.top < o.top + o.height)
+  .map((o) => b.left + b.width - o.left);
 for (const control of window.controls) {
   const made = markup(control);
   if (!made) continue;
@@ -64,6 +68,10 @@ for (const control of window.controls) {
   if (control.weight !== 400) rules.push(`font-weight: ${control.weight};`);
   if (tag === 'img') rules.push(`--aspect: ${b.width} / ${b.height};`);
   if (control.part === 'GameName') rules.push(...Object.entries(overPicture(b, estate)).map(([k, v]) => `${k}: ${v};`));
+  // A text whose box reaches under a control beside it (the invitation under
+  // START) keeps its words out from under it and its focus ring (style.css).
+  const under = tag === 'div' || tag === 'label' ? Math.max(0, ...reachedUnder(control)) : 0;
+  if (under) rules.push(`--under: calc(${+((100 * under) / width).toFixed(4)}cqw + var(--ring));`);
   css += `#title [data-control="${control.name}"] { ${rules.join(' ')} }\n`;
 }
 // Framed controls inside their frame; those that take focus last, in the tab order.

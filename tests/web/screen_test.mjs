@@ -1,10 +1,11 @@
 // Both windows fill a desktop browser's as far as their shape allows,
 // centred between black bars, at any size, every control at its designed
-// place in them.
+// place in them, and no word covered or cut in any language.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { launch, open, serve, siteDir, siteName, start } from './harness.mjs';
+import { languages, launch, open, serve, siteDir, siteName, start } from './harness.mjs';
+import { faults, resize } from './reading.mjs';
 
 let server;
 let browser;
@@ -66,4 +67,24 @@ test('in a desktop browser every control stands where the design puts it', async
   assert.equal(game.length, shows(design.gameScreen, ['Monster']), 'the game screen\'s controls');
   assert.deepEqual(misplaced(game), [], 'the game screen');
   await page.context().close();
+});
+
+test('in a desktop browser, in every language, at any size, no word of the title or the game screen is covered or cut (the invitation clear of START)', async () => {
+  const sizes = [{ width: 1280, height: 1024 }, { width: 1600, height: 700 }, { width: 500, height: 900 }];
+  // Any size and any target: the design's own; only what covers or cuts counts.
+  const edges = { top: 0, bottom: 0, left: 0, right: 0 };
+  const coveredOrCut = async (page, where) => {
+    for (const viewport of sizes) {
+      await resize(page, viewport);
+      const found = await page.evaluate(faults, { smallest: 0, description: 0, target: 0, edges });
+      assert.deepEqual(found, [], `${where} at ${viewport.width} x ${viewport.height}`);
+    }
+  };
+  for (const language of languages) {
+    const { page } = await open(browser, server.origin, `?seme=255&muzika=0&jezik=${language}`, { viewport: sizes[0] });
+    await coveredOrCut(page, `${language}: the title`);
+    await start(page);
+    await coveredOrCut(page, `${language}: the game screen`);
+    await page.context().close();
+  }
 });
