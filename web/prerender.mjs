@@ -66,8 +66,9 @@ for (const control of window.controls) {
                  `--w: ${percent(b.width, outer.width)};`, `--h: ${percent(b.height, outer.height)};`];
   if (control.points) rules.push(`--size: ${+((100 * control.points * 20) / width).toFixed(4)}cqw;`);
   if (control.weight !== 400) rules.push(`font-weight: ${control.weight};`);
-  if (tag === 'img') rules.push(`--aspect: ${b.width} / ${b.height};`);
-  if (control.part === 'GameName') rules.push(...Object.entries(overPicture(b, estate)).map(([k, v]) => `${k}: ${v};`));
+  // The estate's shape, and the game's name over it in shares of it, for a small screen's layout.
+  const over = control.part === 'GameName' ? Object.entries(overPicture(b, estate)).map(([k, v]) => `${k}: ${v};`) : [];
+  if (tag === 'img' || over.length) rules.push(`--aspect: ${b.width} / ${b.height};`, ...over);
   // A text whose box reaches under a control beside it (the invitation under
   // START) keeps its words out from under it and its focus ring (style.css).
   const under = tag === 'div' || tag === 'label' ? Math.max(0, ...reachedUnder(control)) : 0;

@@ -21,14 +21,14 @@ export function place(element, box) {
 export const percent = (part, whole) => `${+((100 * part) / whole).toFixed(4)}%`;
 
 // A control drawn over a picture (a monster over the room, the game's name
-// over the estate), placed in shares of that picture's box as well
-// (--over-x, --over-y, --over-w, --over-h), for a layout that moves the picture.
+// over the estate), placed in shares of that picture's width as well, for a
+// layout that moves the picture: --over-x from its left, --over-y from its
+// top (a margin's share, which is of the width), --over-w its width.
 export function overPicture(box, picture) {
   return {
     '--over-x': percent(box.left - picture.left, picture.width),
-    '--over-y': percent(box.top - picture.top, picture.height),
+    '--over-y': percent(box.top - picture.top, picture.width),
     '--over-w': percent(box.width, picture.width),
-    '--over-h': percent(box.height, picture.height),
   };
 }
 

@@ -24,6 +24,19 @@ export class Stage {
       this.fitCaptions();
     });
     document.fonts.addEventListener('loadingdone', () => this.fitCaptions());
+    // The part of the page the player sees, above an on-screen keyboard:
+    // where a box stands on a small screen (style.css).
+    const visible = globalThis.visualViewport;
+    if (visible) {
+      const follow = () => {
+        root.style.setProperty('--visible-top', `${visible.offsetTop}px`);
+        root.style.setProperty('--visible-height', `${visible.height}px`);
+        root.style.setProperty('--visible-bottom', `${Math.max(0, innerHeight - visible.offsetTop - visible.height)}px`);
+      };
+      visible.addEventListener('resize', follow);
+      visible.addEventListener('scroll', follow);
+      follow();
+    }
   }
 
   // `window`: the design whose client area the section fills; `controls`:
