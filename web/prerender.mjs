@@ -4,7 +4,7 @@
 // title paints before any script has run.
 //   node prerender.mjs design.json index.html SITE_DIR
 import { readFileSync, writeFileSync } from 'node:fs';
-import { controlOf, showPicture } from './site/layout.js';
+import { controlOf, overPicture, percent, showPicture } from './site/layout.js';
 
 const [designFile, templateFile, site] = process.argv.slice(2);
 const design = JSON.parse(readFileSync(designFile, 'utf8'));
@@ -43,28 +43,38 @@ function markup(control) {
 }
 
 const { width, height } = window.client;
-const percent = (part, whole) => `${+(100 * part / whole).toFixed(4)}%`;
+const estate = controlOf(window, 'Estate').box;
+// Each control's place and face size as style.css lays them out (--x, --y, --w, --h, --size: layout.js).
 let css = `/* The title screen's places, written by the build from the design table. */
-#title { position: fixed; inset: 0; margin: auto; width: min(100vw, calc(100vh * ${width} / ${height}));
-  height: min(100vh, calc(100vw * ${height} / ${width})); container-type: size; }
+#title { --shape: ${width} / ${height}; }
 `;
 const html = new Map();
 const byName = new Map(window.controls.map((c) => [c.name, c]));
+// How far, in twips, each control that takes focus reaches over the right of a text's box.
+const reachedUnder = ({ box: b, frame }) => window.tabOrder.map((name) => byName.get(name).box)
+  .filter((o) => !frame && o.left > b.left && o.left < b.left + b.width && o.top < b.top + b.height && b.top < o.top + o.height)
+  .map((o) => b.left + b.width - o.left);
 for (const control of window.controls) {
   const made = markup(control);
   if (!made) continue;
   const [tag, pairs, text] = made;
   const classes = ['control', control.name, pairs.class, control.face && `face-${control.face}`].filter(Boolean).join(' ');
-  const open = `<${tag}${attributes({ ...pairs, class: classes, 'data-control': control.name })}>`;
+  const open = `<${tag}${attributes({ ...pairs, class: classes, 'data-control': control.name, 'data-part': control.part })}>`;
   html.set(control.name, { open, text, tag, frame: control.frame, children: [] });
   // Within its frame, if it has one; a face's size in shares of the window's width.
   const outer = control.frame ? byName.get(control.frame).box : { width, height };
   const b = control.box;
-  const rules = [`left: ${percent(b.left, outer.width)};`, `top: ${percent(b.top, outer.height)};`,
-                 `width: ${percent(b.width, outer.width)};`, `height: ${percent(b.height, outer.height)};`];
-  // --fit: the share a caption too long for its control shrinks to (stage.js).
-  if (control.points) rules.push(`font-size: calc(${+((100 * control.points * 20) / width).toFixed(4)}cqw * var(--fit, 1));`);
+  const rules = [`--x: ${percent(b.left, outer.width)};`, `--y: ${percent(b.top, outer.height)};`,
+                 `--w: ${percent(b.width, outer.width)};`, `--h: ${percent(b.height, outer.height)};`];
+  if (control.points) rules.push(`--size: ${+((100 * control.points * 20) / width).toFixed(4)}cqw;`);
   if (control.weight !== 400) rules.push(`font-weight: ${control.weight};`);
+  // The estate's shape, and the game's name over it in shares of it, for a small screen's layout.
+  const over = control.part === 'GameName' ? Object.entries(overPicture(b, estate)).map(([k, v]) => `${k}: ${v};`) : [];
+  if (tag === 'img' || over.length) rules.push(`--aspect: ${b.width} / ${b.height};`, ...over);
+  // A text whose box reaches under a control beside it (the invitation under
+  // START) keeps its words out from under it and its focus ring (style.css).
+  const under = tag === 'div' || tag === 'label' ? Math.max(0, ...reachedUnder(control)) : 0;
+  if (under) rules.push(`--under: calc(${+((100 * under) / width).toFixed(4)}cqw + var(--ring));`);
   css += `#title [data-control="${control.name}"] { ${rules.join(' ')} }\n`;
 }
 // Framed controls inside their frame; those that take focus last, in the tab order.

@@ -5,12 +5,13 @@
 // - the title's first contentful paint against a fair floor, one static page
 //   showing the same photograph and one line in the same web font, served
 //   the same way;
-// - the bytes fetched before the title's first paint, and those sent until
-//   the title is up;
+// - the bytes fetched before the title's first paint, in a desktop's window
+//   and on a phone held upright, and those sent until the title is up;
 // - the WebAssembly's and the scripts' sizes, and their gzip and brotli twins;
 // - a move's click to the new room's picture painted, with the neighbours
 //   prefetched (moves that open no box);
-// - the bytes a whole walkthrough fetches, at device pixel ratio 1 and 2;
+// - the bytes a whole walkthrough fetches, at device pixel ratio 1 and 2 in a
+//   desktop's window, and by taps on a phone held upright at ratio 3;
 // - the bytes the server sends for a first visit until the service worker
 //   keeps the whole game, for a second visit, and for the first visit after
 //   an update that changed only the core.
@@ -38,11 +39,14 @@ function floorSite() {
   return dir;
 }
 
+// A phone held upright, as the browser tests emulate it.
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
 // Cold: a new context for each load. Answers the first contentful paint,
 // the bytes fetched by then, and those the server sent until the page is
 // up (`up`) and the network quiet.
-async function firstPaint(browser, server, ready, up) {
-  const context = await browser.newContext({ serviceWorkers: 'block' });
+async function firstPaint(browser, server, ready, up, options = {}) {
+  const context = await browser.newContext({ serviceWorkers: 'block', ...options });
   const page = await context.newPage();
   const before = server.sent();
   await page.goto(`${server.origin}/`);
@@ -64,9 +68,9 @@ async function firstPaint(browser, server, ready, up) {
   return { ...result, sent: server.sent() - before };
 }
 
-// The walkthrough by clicks: the bytes the server sent, and each box-free move's click to its picture painted.
-async function walkthrough(browser, server, deviceScaleFactor) {
-  const context = await browser.newContext({ serviceWorkers: 'block', deviceScaleFactor, viewport: { width: 1000, height: 800 } });
+// The walkthrough by clicks, or by taps (`press`): the bytes the server sent, and each box-free move's click to its picture painted.
+async function walkthrough(browser, server, options, press = 'click') {
+  const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1000, height: 800 }, ...options });
   const before = server.sent();
   let pending = 0;
   context.on('request', () => { ++pending; });
@@ -83,12 +87,12 @@ async function walkthrough(browser, server, deviceScaleFactor) {
   await page.addInitScript(() => { window.__messages = []; });
   await page.goto(`${server.origin}/?seme=255&tezina=0&muzika=0`);
   await page.getByRole('button', { name: 'START' }).waitFor();
-  await start(page);
+  await start(page, press);
   const moves = [];
   const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', gore: 'Popni se', dole: 'Sidji dole' };
   for (const { command, messages } of readTranscript('walkthrough')) {
     if (!(command in buttons) || messages.length > 0) {
-      await playCommand(page, command);
+      await playCommand(page, command, 'sr', press);
       continue;
     }
     await quiet();
@@ -102,7 +106,7 @@ async function walkthrough(browser, server, deviceScaleFactor) {
         img.decode().catch(() => {}).then(() => requestAnimationFrame(() => requestAnimationFrame((t) => resolve(t - clicked))));
       }).observe(img, { attributes: true, attributeFilter: ['src'] });
     }));
-    await playCommand(page, command);
+    await playCommand(page, command, 'sr', press);
     moves.push(await painted);
   }
   await page.waitForLoadState('networkidle');
@@ -162,12 +166,20 @@ const browser = await launch();
 try {
   const title = [];
   const fair = [];
+  const upright = [];
+  const shown = () => document.querySelector('#title:not([hidden])');
+  const up = () => document.querySelector('#fullscreen:not([hidden])');
   for (let i = 0; i < rounds; ++i) {
-    const order = Math.random() < 0.5 ? ['title', 'floor'] : ['floor', 'title'];
+    const order = ['title', 'floor', 'phone'];
+    for (let j = order.length - 1; j > 0; --j) {
+      const k = Math.floor(Math.random() * (j + 1));
+      [order[j], order[k]] = [order[k], order[j]];
+    }
     for (const which of order) {
       if (which === 'title') {
-        title.push(await firstPaint(browser, server, () => document.querySelector('#title:not([hidden])'),
-          () => document.querySelector('#fullscreen:not([hidden])')));
+        title.push(await firstPaint(browser, server, shown, up));
+      } else if (which === 'phone') {
+        upright.push(await firstPaint(browser, server, shown, up, phone));
       } else {
         const loaded = () => document.readyState === 'complete';
         fair.push(await firstPaint(browser, floor, loaded, loaded));
@@ -177,7 +189,8 @@ try {
   const t = median(title.map((r) => r.ms));
   const f = median(fair.map((r) => r.ms));
   console.log(`title first contentful paint: ${t.toFixed(0)} ms against the floor's ${f.toFixed(0)} ms: ${(t / f).toFixed(2)}x`);
-  console.log(`bytes before the title's first paint: ${kB(median(title.map((r) => r.bytes)))} (the floor: ${kB(median(fair.map((r) => r.bytes)))})`);
+  console.log(`bytes before the title's first paint: ${kB(median(title.map((r) => r.bytes)))} (the floor: ${kB(median(fair.map((r) => r.bytes)))}); ` +
+    `on a phone held upright: ${kB(median(upright.map((r) => r.bytes)))}`);
   console.log(`bytes sent until the title is up, its core ready: ${kB(median(title.map((r) => r.sent)))} (the floor, loaded: ${kB(median(fair.map((r) => r.sent)))})`);
 
   // The page's scripts, every module of them, all but the service worker.
@@ -188,9 +201,11 @@ try {
     console.log(`${file}: ${kB(raw)}, gzip ${kB(gzip)}, brotli ${kB(brotli)}`);
   }
 
-  for (const ratio of [1, 2]) {
-    const { bytes, moves } = await walkthrough(browser, server, ratio);
-    console.log(`walkthrough at device pixel ratio ${ratio}: ${MB(bytes)} sent; ` +
+  const ways = [['at device pixel ratio 1', { deviceScaleFactor: 1 }], ['at device pixel ratio 2', { deviceScaleFactor: 2 }],
+                ['on a phone held upright at ratio 3, by taps', phone, 'tap']];
+  for (const [where, options, press] of ways) {
+    const { bytes, moves } = await walkthrough(browser, server, options, press);
+    console.log(`walkthrough ${where}: ${MB(bytes)} sent; ` +
       `${moves.length} moves, click to picture painted median ${median(moves).toFixed(0)} ms, p95 ${percentile(moves, 95).toFixed(0)} ms`);
   }
 

@@ -165,10 +165,10 @@ export async function settled(page) {
   return handle.jsonValue();
 }
 
-// START through its two boxes, to the first room.
-export async function start(page) {
-  await page.getByRole('button', { name: 'START' }).click();
-  for (let i = 0; i < 2; ++i) await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+// START through its two boxes, to the first room, by clicks or by taps (`press`: 'tap').
+export async function start(page, press = 'click') {
+  await page.getByRole('button', { name: 'START' })[press]();
+  for (let i = 0; i < 2; ++i) await page.getByRole('alertdialog').getByRole('button', { name: 'OK' })[press]();
   await page.locator('#game[aria-busy="false"]').waitFor();
   await page.evaluate(() => window.__messages.splice(0));
 }

@@ -25,15 +25,16 @@ const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', go
 const buttonsIn = (language) => Object.fromEntries(Object.entries(buttons)
   .map(([verb, caption]) => [tr(language, verb, 'command'), tr(language, caption)]));
 
-// Does a command by clicks, as a player would: the backpack's line picked
-// before "Upotrebi", the word typed into the box that asks for it, every
-// message box read and closed. Answers the messages shown on the way, and
-// whether the game went on ("idle") or closed ("closed").
-export async function playCommand(page, command, language = 'sr') {
+// Does a command by clicks, as a player would, or by taps (`press`: 'tap'):
+// the backpack's line picked before "Upotrebi", the word typed into the box
+// that asks for it and sent by Enter (a touch keyboard's Go), every message
+// box read and closed. Answers whether the game went on ("idle") or closed
+// ("closed").
+export async function playCommand(page, command, language = 'sr', press = 'click') {
   const [verb, word] = command.split(' ');
   if (verb === tr(language, 'upotrebi', 'command'))
-    await page.getByRole('listbox', { name: tr(language, 'Ranac') }).getByRole('option', { name: word, exact: true }).click();
-  await page.getByRole('button', { name: buttonsIn(language)[verb], exact: true }).click();
+    await page.getByRole('listbox', { name: tr(language, 'Ranac') }).getByRole('option', { name: word, exact: true })[press]();
+  await page.getByRole('button', { name: buttonsIn(language)[verb], exact: true })[press]();
   for (;;) {
     const now = await settled(page);
     if (now !== 'box') return now;
@@ -42,7 +43,7 @@ export async function playCommand(page, command, language = 'sr') {
       await input.getByRole('textbox').fill(word ?? '');
       await input.getByRole('textbox').press('Enter');
     } else {
-      await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).click();
+      await page.getByRole('alertdialog').getByRole('button', { name: 'OK' })[press]();
     }
   }
 }

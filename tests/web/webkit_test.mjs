@@ -1,14 +1,16 @@
 // The whole game in WebKit, Safari's engine (Debian's WebKitGTK MiniBrowser
 // under WebKitWebDriver on an Xvfb display, driven by selenium-webdriver): the walkthrough's
-// messages by clicks, as in Chromium, and no error on the way.
+// messages by clicks, as in Chromium, and no error on the way; and at a
+// phone's size, the layout for small screens, readable and thumb-sized.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync, readdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { createServer } from 'node:net';
 import { after, before, test } from 'node:test';
 import { recordMessages, serve, told } from './harness.mjs';
-import { playWalkthroughBy, startBy } from './transcript.mjs';
+import { faults } from './reading.mjs';
+import { playCommandBy, playWalkthroughBy, startBy } from './transcript.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
 const { Builder, By, Key } = require('selenium-webdriver');
@@ -88,4 +90,33 @@ test('walkthrough in WebKit: the transcript\'s messages, by clicks', async () =>
   await startBy(by);
   await playWalkthroughBy(by);
   assert.deepEqual(await run(() => window.__problems), []);
+});
+
+test('at a phone\'s size in WebKit: the layout for small screens, every word readable and every target thumb-sized, through the start and a few moves', async () => {
+  // WebKitGTK has no touch to emulate: a window a phone's width takes the same layout.
+  await driver.manage().window().setRect({ width: 390, height: 844 });
+  await driver.get(`${server.origin}/?seme=255&tezina=0&muzika=0&jezik=sr`);
+  await by.waitFor(() => (document.querySelector('#fullscreen:not([hidden])') ? true : null));
+  await run(recordMessages, told);
+  const width = await run(() => innerWidth);
+  assert.ok(width <= 480, `the page is ${width} px wide`);
+  assert.equal(await run(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim()), 'small');
+  // MRKODOL_SCREENSHOTS=DIR keeps what each looked like.
+  const shots = process.env.MRKODOL_SCREENSHOTS;
+  if (shots) mkdirSync(shots, { recursive: true });
+  const readable = async (where) => {
+    await run(() => document.fonts.ready.then(() => null));
+    const found = await run(faults, { smallest: 14, description: 16, target: 44, edges: { top: 0, bottom: 0, left: 0, right: 0 } });
+    assert.deepEqual(found, [], where);
+    if (shots) writeFileSync(`${shots}/webkit-${where.replace(/\W+/g, '-')}.png`, await driver.takeScreenshot(), 'base64');
+  };
+  await readable('the title');
+  await startBy(by);
+  // The room's picture across the page.
+  assert.equal(await run(() => Math.round(document.querySelector('#game img.Image1').getBoundingClientRect().width)), width);
+  for (const [command, room] of [['sever', 'Ispred kuce'], ['sever', 'Dvoriste'], ['jug', 'Ispred kuce']]) {
+    assert.equal(await playCommandBy(by, command), 'idle', command);
+    assert.equal(await run(() => document.querySelector('#game .Label1').textContent), room, command);
+    await readable(room);
+  }
 });

@@ -1,7 +1,7 @@
 // The game screen, built from the design table by what each control is, and
 // drawn from the core's screen description.
 import { Backpack } from './backpack.js';
-import { buildWindow, showPicture } from './layout.js';
+import { buildWindow, controlOf, overPicture, showPicture } from './layout.js';
 import { pageText, say } from './texts.js';
 
 const element = (tag, className) => Object.assign(document.createElement(tag), { className });
@@ -87,6 +87,8 @@ export class GameScreen {
         const img = element('img', 'monster');
         img.alt = say(control.caption);
         img.hidden = true;
+        for (const [property, value] of Object.entries(overPicture(control.box, controlOf(this.window, 'RoomPicture').box)))
+          img.style.setProperty(property, value);
         showPicture(img, `/dizajn/${name}.gif`);
         this.monsters.push({ img, monster: control.monster });
         return img;

@@ -1,5 +1,8 @@
 // The windows laid out from the core's design table: every control at its
 // designed place and face, in twips, on a stage scaled to the browser.
+// A control carries its place and face size as custom properties (--x, --y,
+// --w, --h, --size), which the stylesheet lays it out by in a desktop
+// browser and leaves aside on a small screen (style.css).
 import { siteFile } from './files.js';
 
 export const kTwipsPerPixel = 15;
@@ -7,10 +10,26 @@ export const kTwipsPerPixel = 15;
 const px = (twips) => `${twips / kTwipsPerPixel}px`;
 
 export function place(element, box) {
-  element.style.left = px(box.left);
-  element.style.top = px(box.top);
-  element.style.width = px(box.width);
-  element.style.height = px(box.height);
+  element.style.setProperty('--x', px(box.left));
+  element.style.setProperty('--y', px(box.top));
+  element.style.setProperty('--w', px(box.width));
+  element.style.setProperty('--h', px(box.height));
+  element.style.setProperty('--aspect', `${box.width} / ${box.height}`);
+}
+
+// A share of a whole as CSS writes it: 12.5%.
+export const percent = (part, whole) => `${+((100 * part) / whole).toFixed(4)}%`;
+
+// A control drawn over a picture (a monster over the room, the game's name
+// over the estate), placed in shares of that picture's width as well, for a
+// layout that moves the picture: --over-x from its left, --over-y from its
+// top (a margin's share, which is of the width), --over-w its width.
+export function overPicture(box, picture) {
+  return {
+    '--over-x': percent(box.left - picture.left, picture.width),
+    '--over-y': percent(box.top - picture.top, picture.width),
+    '--over-w': percent(box.width, picture.width),
+  };
 }
 
 // A picture by the core's path ("/resursi/most.jpg"), with its twice-as-sharp twin.
@@ -36,9 +55,12 @@ export function buildWindow(section, window, make) {
     if (!element) continue;
     element.classList.add('control', control.name);
     element.dataset.control = control.name;
+    // What it is and what it presses: a small screen lays the controls out by these.
+    element.dataset.part = control.part;
+    if (control.button) element.dataset.button = control.button;
     place(element, control.box);
     if (control.face) element.classList.add(`face-${control.face}`);
-    if (control.points) element.style.fontSize = `${control.points}pt`;
+    if (control.points) element.style.setProperty('--size', `${control.points}pt`);
     if (control.weight !== 400) element.style.fontWeight = String(control.weight);
     made.set(control.name, element);
   }
@@ -54,8 +76,13 @@ export function buildWindow(section, window, make) {
   return made;
 }
 
-// Scales the stage to the browser's window, its shape kept, black around it.
+// Scales the stage to the browser's window, its shape kept, black around it;
+// or, on a small screen, leaves it at the page's width (`client` null).
 export function fit(stage, client) {
+  if (!client) {
+    for (const property of ['width', 'height', 'transform', '--hairline']) stage.style.removeProperty(property);
+    return;
+  }
   const width = client.width / kTwipsPerPixel;
   const height = client.height / kTwipsPerPixel;
   const scale = Math.min(innerWidth / width, innerHeight / height);

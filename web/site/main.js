@@ -156,8 +156,9 @@ async function main() {
   addEventListener('pagehide', keep);
   document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keep(); });
 
-  // Browsers allow sound from the first gesture on: the title music starts then.
-  for (const kind of ['pointerdown', 'keydown'])
+  // Browsers allow sound from the first gesture on, woken inside the
+  // gesture's own handler (a touch's is its end): the title music starts then.
+  for (const kind of ['touchend', 'mousedown', 'keydown'])
     addEventListener(kind, () => sounds.unlock(), { capture: true });
   $('fullscreen').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});

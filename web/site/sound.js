@@ -20,7 +20,9 @@ export class Sounds {
     this.silenced = false;
   }
 
-  // The first gesture: sound is allowed from now on.
+  // A gesture, in its own handler: sound is allowed from now on. iOS wakes
+  // Web Audio only inside a touch's end (or a key's or a mouse button's
+  // press), and older ones only for a sound started there: a moment of silence.
   unlock() {
     if (this.silenced) return;
     if (!this.context) {
@@ -31,6 +33,12 @@ export class Sounds {
       } catch {
         return;
       }
+    }
+    if (this.context.state !== 'running') {
+      const silence = this.context.createBufferSource();
+      silence.buffer = this.context.createBuffer(1, 1, this.context.sampleRate);
+      silence.connect(this.context.destination);
+      silence.start();
     }
     const resumed = this.context.state === 'running' ? Promise.resolve() : this.context.resume();
     resumed.then(() => {

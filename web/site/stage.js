@@ -1,10 +1,16 @@
-// The window shown, at its size: the title scales itself (title.css); the
-// stage holds the game screen and the closing screen at their designed size,
-// scaled to the browser's window with their shape kept. A caption that would
+// The window shown, at its size. In a desktop browser the title scales
+// itself (style.css) and the stage holds the game screen and the closing
+// screen at their designed size, scaled to the browser's window with their
+// shape kept; on a small screen (style.css's --layout) both are laid out for
+// it and the stage is left at the page's width. A caption that would
 // overflow its control shrinks its face a quarter point at a time, as the
 // desktop's buttons do, rather than being cut: measured in the window shown,
-// with the faces it has loaded, and again as the window scales.
+// with the faces it has loaded, and again as the window changes size.
 import { fit } from './layout.js';
+
+const root = document.documentElement;
+
+export const smallScreen = () => getComputedStyle(root).getPropertyValue('--layout').trim() === 'small';
 
 export class Stage {
   // `title`: the title's section; `sections`: every window's.
@@ -14,10 +20,23 @@ export class Stage {
     this.sections = sections;
     this.shown = null;  // { section, window, controls }
     addEventListener('resize', () => {
-      if (this.shown) fit(stage, this.shown.window.client);
+      this.layOut();
       this.fitCaptions();
     });
     document.fonts.addEventListener('loadingdone', () => this.fitCaptions());
+    // The part of the page the player sees, above an on-screen keyboard:
+    // where a box stands on a small screen (style.css).
+    const visible = globalThis.visualViewport;
+    if (visible) {
+      const follow = () => {
+        root.style.setProperty('--visible-top', `${visible.offsetTop}px`);
+        root.style.setProperty('--visible-height', `${visible.height}px`);
+        root.style.setProperty('--visible-bottom', `${Math.max(0, innerHeight - visible.offsetTop - visible.height)}px`);
+      };
+      visible.addEventListener('resize', follow);
+      visible.addEventListener('scroll', follow);
+      follow();
+    }
   }
 
   // `window`: the design whose client area the section fills; `controls`:
@@ -26,26 +45,30 @@ export class Stage {
     for (const other of this.sections) other.hidden = other !== section;
     this.stage.hidden = section === this.title;
     this.shown = { section, window, controls };
-    fit(this.stage, window.client);
+    this.layOut();
     this.fitCaptions();
+  }
+
+  layOut() {
+    if (this.shown) fit(this.stage, smallScreen() ? null : this.shown.window.client);
   }
 
   fitCaptions() {
     if (!this.shown?.controls) return;
-    const { section, window, controls } = this.shown;
-    // The title's faces are shares of its width (title.css), the stage's points.
-    const size = section === this.title
-      ? (element, points, control) => element.style.setProperty('--fit', String(points / control.points))
-      : (element, points) => { element.style.fontSize = `${points}pt`; };
+    const { window, controls } = this.shown;
     for (const control of window.controls) {
       const element = controls.get(control.name);
       // The title's story and invitation are its texts too; the game's labels tell the room.
       const fixed = control.caption || control.part === 'Story' || control.part === 'Invitation';
       if (!element || !control.points || !fixed) continue;
+      // --fit: the share of its face size the control's text is drawn at (style.css).
       let points = control.points;
-      size(element, points, control);
-      while (points > 2 && (element.scrollWidth > element.clientWidth || element.scrollHeight > element.clientHeight))
-        size(element, (points -= 0.25), control);
+      const size = () => element.style.setProperty('--fit', String(points / control.points));
+      size();
+      while (points > 2 && (element.scrollWidth > element.clientWidth || element.scrollHeight > element.clientHeight)) {
+        points -= 0.25;
+        size();
+      }
     }
   }
 }
