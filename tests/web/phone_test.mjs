@@ -62,6 +62,13 @@ test('every screen in every language at every size: words of 14 px and more (the
     for (const { command } of commands) assert.equal(await playCommand(page, command, language, 'tap'), 'idle', command);
     assert.ok(await page.getByRole('option').count() >= 2, 'lines in the backpack');
     await checkEverySize(page, cdp, `${language} game`);
+    // Broken off and back: the title offers the saved game and its file.
+    await page.reload();
+    const nastavi = page.getByRole('button', { name: say('Nastavi') });
+    await nastavi.waitFor();
+    await checkEverySize(page, cdp, `${language} title with a saved game`);
+    await nastavi.tap();
+    assert.equal(await settled(page), 'idle');
     await page.getByRole('button', { name: say('Ispitaj') }).tap();
     await page.getByRole('dialog').waitFor();
     await checkEverySize(page, cdp, `${language} input box`);
