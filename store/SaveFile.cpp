@@ -8,7 +8,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 SaveFile::SaveFile(QString path) : path_(std::move(path)) {}
+
+SaveFile::~SaveFile() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (writer_.joinable()) writer_.join();
+}
 
 QString SaveFile::defaultPath() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
@@ -18,6 +29,7 @@ QString SaveFile::defaultPath() {
 }
 
 std::optional<std::string> SaveFile::read() {
+    flush();
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // One byte more than a save can be is enough to know it is none.
@@ -26,8 +38,37 @@ std::optional<std::string> SaveFile::read() {
 }
 
 StoreTrouble SaveFile::write(std::string_view bytes) {
-    const QFileInfo where(path_);
-    if (!QDir().mkpath(where.absolutePath())) return StoreTrouble::NoFolder;
+    // Made at once, so that a folder that cannot be is told with the first save.
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return StoreTrouble::NoFolder;
+    std::lock_guard lock(mutex_);
+    if (!writer_.joinable()) writer_ = std::thread([this] { writeOut(); });
+    pending_ = std::string(bytes);
+    wake_.notify_one();
+    return std::exchange(trouble_, StoreTrouble::None);
+}
+
+void SaveFile::writeOut() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ || stopping_; });
+        if (!pending_) return;  // the end, with everything written
+        const std::string bytes = std::move(*std::exchange(pending_, std::nullopt));
+        writing_ = true;
+        lock.unlock();
+        const StoreTrouble trouble = writeNow(bytes);
+        lock.lock();
+        writing_ = false;
+        if (trouble != StoreTrouble::None) trouble_ = trouble;
+        idle_.notify_all();
+    }
+}
+
+void SaveFile::flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+StoreTrouble SaveFile::writeNow(const std::string& bytes) {
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return file.error() == QFileDevice::ResourceError ? StoreTrouble::Full : StoreTrouble::NotWritable;
@@ -37,9 +78,13 @@ StoreTrouble SaveFile::write(std::string_view bytes) {
                                                                                                  : StoreTrouble::Other;
 }
 
-void SaveFile::remove() { QFile::remove(path_); }
+void SaveFile::remove() {
+    flush();
+    QFile::remove(path_);
+}
 
 void SaveFile::keepAside() {
+    flush();
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QString aside = path_ + ".nechitljiva-" + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n) aside = path_ + ".nechitljiva-" + stamp + "-" + QString::number(n);

@@ -4,15 +4,28 @@
 
 #include <QString>
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
 // The saved game of the windows and the terminal alike, one file in the
 // user's state folder ($XDG_STATE_HOME/mrkodol/, by default
 // ~/.local/state/mrkodol/): a game begun in one continues in the other.
 // A write goes to a new file, flushed, then renamed over the old one, so a
 // crash, a kill or a power cut leaves one or the other whole, and two
-// programs writing at once leave the last one's.
+// programs writing at once leave the last one's. The disk's part (the flush
+// to the platter, the rename) is done on a thread of its own, so that a move
+// does not wait on it: only the newest bytes handed over are written, and
+// trouble it meets is told with the next write. Reading, removing or setting
+// aside waits for it first, and so does the store's end.
 class SaveFile final : public SaveStore {
 public:
     explicit SaveFile(QString path = defaultPath());
+    ~SaveFile() override;
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
 
     // The saved game's file, from the environment as it is now.
     static QString defaultPath();
@@ -23,7 +36,19 @@ public:
     void remove() override;
     // Renamed beside it, "sachuvana-igra.nechitljiva-20261213-221500".
     void keepAside() override;
+    // Returns once every write handed over is on the disk, or has failed.
+    void flush();
 
 private:
+    StoreTrouble writeNow(const std::string& bytes);
+    void writeOut();
+
     QString path_;
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::optional<std::string> pending_;  // the newest bytes not yet taken up
+    bool writing_ = false;
+    bool stopping_ = false;
+    StoreTrouble trouble_ = StoreTrouble::None;  // met since the last write, told with the next
+    std::thread writer_;                         // started by the first write
 };

@@ -3,6 +3,7 @@
 // The program's runs are this test's own children (the same executable,
 // playing as a player would), killed as a crash or a power cut kills.
 #include "game/Design.h"
+#include "store/SaveFile.h"
 #include "support/Boxes.h"
 #include "ui/App.h"
 #include "ui/Texts.h"
@@ -42,9 +43,10 @@ bool atRest(App& app) {
            app.gameScreen()->isVisible();
 }
 
-// START, then a few moves by their buttons, each once the game rests; then
-// it tells where it stands and plays on, the ambient timer live, until killed.
-int play(App& app, int moves) {
+// START, then a few moves by their buttons, each once the game rests; then,
+// its save on the disk, it tells where it stands and plays on, the ambient
+// timer live, until killed.
+int play(App& app, SaveFile& file, int moves) {
     BoxAnswerer boxes;
     if (!QTest::qWaitFor([&] { return app.session() != nullptr; }, 5000)) return 2;
     QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -59,6 +61,7 @@ int play(App& app, int moves) {
             }
     }
     if (!QTest::qWaitFor([&] { return atRest(app); }, 20000)) return 3;
+    file.flush();
     tell(app);
     return QApplication::exec();
 }
@@ -188,8 +191,10 @@ int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc > 1 && (std::strcmp(argv[1], kPlay) == 0 || std::strcmp(argv[1], kContinue) == 0)) {
-        App app;
-        return std::strcmp(argv[1], kPlay) == 0 ? play(app, 4) : continueSaved(app);
+        auto file = std::make_unique<SaveFile>();
+        SaveFile& kept = *file;
+        App app({}, {}, std::move(file));
+        return std::strcmp(argv[1], kPlay) == 0 ? play(app, kept, 4) : continueSaved(app);
     }
     SavingTest test;
     return QTest::qExec(&test, argc, argv);
