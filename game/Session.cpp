@@ -35,9 +35,8 @@ void Session::lookForSavedGame() {
     if (!bytes) return;
     auto read = readSave(*bytes);
     if (auto* game = std::get_if<SavedGame>(&read)) {
-        saved_ = std::move(*game);
+        offer(std::move(*game));
         written_ = *bytes;
-        screen_.setSavedGame(true);
         return;
     }
     // Refused whole: kept aside for the player, never deleted, and a new game offered.
@@ -58,8 +57,7 @@ bool Session::bringIn(std::string_view bytes) {
         return false;
     }
     // Offered even where the store takes nothing: it can still be played, unsaved.
-    saved_ = std::move(std::get<SavedGame>(read));
-    screen_.setSavedGame(true);
+    offer(std::move(std::get<SavedGame>(read)));
     const StoreTrouble trouble = store_.write(bytes);
     if (trouble == StoreTrouble::None)
         written_ = bytes;
@@ -202,8 +200,9 @@ void Session::settle() {
 void Session::save() {
     // A random source that cannot say where it stands (a test's script)
     // could never continue: such a game is not kept.
-    if (random_.where().empty()) return;
-    std::string bytes = writeSave(game_->saved(random_.where()));
+    const std::string where = random_.where();
+    if (where.empty()) return;
+    std::string bytes = writeSave(game_->saved(where));
     if (bytes == written_) return;
     const StoreTrouble trouble = store_.write(bytes);
     if (trouble == StoreTrouble::None) {
@@ -231,10 +230,12 @@ void Session::tellStoreTrouble(StoreTrouble trouble) {
 void Session::offerWritten() {
     if (written_.empty()) return;
     auto read = readSave(written_);
-    if (auto* game = std::get_if<SavedGame>(&read)) {
-        saved_ = std::move(*game);
-        screen_.setSavedGame(true);
-    }
+    if (auto* game = std::get_if<SavedGame>(&read)) offer(std::move(*game));
+}
+
+void Session::offer(SavedGame game) {
+    saved_ = std::move(game);
+    screen_.setSavedGame(true);
 }
 
 void Session::forgetSavedGame() {

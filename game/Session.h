@@ -92,6 +92,8 @@ private:
     void tellStoreTrouble(StoreTrouble trouble);
     void forgetSavedGame();
     void offerWritten();
+    // Offered on the title ("Nastavi") until continued or replaced.
+    void offer(SavedGame game);
     void saveAtRest();
     // After every call: a game that has ended goes, once its handler has;
     // a tick owed to the presses comes once the front end has seen the rest.
