@@ -41,7 +41,12 @@ StoreTrouble SaveFile::write(std::string_view bytes) {
     // Made at once, so that a folder that cannot be is told with the first save.
     if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return StoreTrouble::NoFolder;
     std::lock_guard lock(mutex_);
-    if (!writer_.joinable()) writer_ = std::thread([this] { writeOut(); });
+    // The first is written at once: a game's file is on the disk from its
+    // first rest, and trouble with it is told there.
+    if (!writer_.joinable()) {
+        writer_ = std::thread([this] { writeOut(); });
+        return writeNow(std::string(bytes));
+    }
     pending_ = std::string(bytes);
     wake_.notify_one();
     return std::exchange(trouble_, StoreTrouble::None);

@@ -18,7 +18,8 @@
 // programs writing at once leave the last one's. The disk's part (the flush
 // to the platter, the rename) is done on a thread of its own, so that a move
 // does not wait on it: only the newest bytes handed over are written, and
-// trouble it meets is told with the next write. Reading, removing or setting
+// trouble it meets is told with the next write; the first write is done at
+// once. Reading, removing or setting
 // aside waits for it first, and so does the store's end.
 class SaveFile final : public SaveStore {
 public:
