@@ -482,12 +482,14 @@ public:
     }
     ~StateFolder() { std::filesystem::remove_all(path_); }
     std::filesystem::path saved() const { return path_ / "mrkodol" / "sachuvana-igra"; }
-    // Every file beside the saved game: those kept aside.
+    // The saves kept aside beside the saved game (not a write's new file
+    // that a kill left unfinished).
     std::vector<std::string> aside() const {
         std::vector<std::string> out;
         if (std::filesystem::exists(saved().parent_path()))
             for (const auto& entry : std::filesystem::directory_iterator(saved().parent_path()))
-                if (entry.path() != saved()) out.push_back(entry.path().filename().string());
+                if (entry.path().filename().string().find(".nechitljiva-") != std::string::npos)
+                    out.push_back(entry.path().filename().string());
         return out;
     }
     const std::filesystem::path& path() const { return path_; }
@@ -545,16 +547,24 @@ TEST(Saving, AKillAtAnyMomentLeavesAWholeSaveOrNone) {
     StateFolder state;
     // The moments of the kills are drawn over a whole run as long as it takes
     // here and now: a loaded machine or a sanitized build runs slower.
-    const auto began = std::chrono::steady_clock::now();
-    ASSERT_EQ(runProgram(game.args(), game.commands()).status, 0);
-    const auto whole =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
+    // The longest of three, so one quick run does not put every kill before the first save.
+    long long whole = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto began = std::chrono::steady_clock::now();
+        ASSERT_EQ(runProgram(game.args(), game.commands()).status, 0);
+        whole = std::max<long long>(
+            whole,
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
+    }
     std::filesystem::remove(state.saved());
     std::mt19937 draws(12345);
     int continued = 0;
     for (int round = 0; round < 12; ++round) {
+        // Half the kills anywhere in the run, half in its last 40 %, after the
+        // start-up, where the saves are written.
+        const long long from = round < 6 ? 1 : whole * 6 / 10;
         const auto killAfter = std::chrono::milliseconds(
-            std::uniform_int_distribution<long long>(1, std::max<long long>(whole, 2))(draws));
+            std::uniform_int_distribution<long long>(from, std::max<long long>(whole, from + 1))(draws));
         runProgram(game.args(), game.commands(), killAfter);
         std::vector<std::string> args = game.args();
         args.push_back("--nastavi");
