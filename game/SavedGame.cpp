@@ -1,5 +1,6 @@
 #include "SavedGame.h"
 
+#include "Reach.h"
 #include "state/Random.h"
 #include "text/Text.h"
 #include "world/Backpack.h"
@@ -47,6 +48,9 @@ Field state(std::string_view key, long lowest, long highest) {
 
 // Composure has no floor in play; lower than a lifetime of scares is no game's.
 constexpr long kLowestComposure = -1'000'000;
+// A scare takes a tick, and a tick draws the portrait's frame, the scare's
+// sound and its roll: no more scares than a third of the draws.
+constexpr long kDrawsAScare = 3;
 
 // In the order they are written.
 const std::vector<Field>& fields() {
@@ -125,19 +129,30 @@ bool aPortrait(std::string_view path) {
     return false;
 }
 
-// What a game at rest always holds: the hero in a room, its exits open as
-// that room's version draws them, the bar within its range, a line picked
-// only among those listed.
+// The draws a random source's place says it has made, or nothing.
+std::optional<long> drawsMade(std::string_view where) {
+    const std::size_t blank = where.find(' ');
+    if (blank == std::string_view::npos || !SeededRandom(0).standAt(where)) return std::nullopt;
+    return whole(where.substr(blank + 1));
+}
+
+// What a game at rest always holds: the hero in a room he can walk to, its
+// exits open as that room's version draws them, every deed and thing
+// carried with what it takes, the bar within its range and no lower than
+// the scares the draws allow, a line picked only among those listed.
 bool reachable(const SavedGame& g) {
     const GameState& s = g.state;
     const Room* room = rooms::at({s.x, s.y, s.floor});
     const RoomRule* drawn = room ? rooms::drawn(*room, s) : nullptr;
-    if (!drawn || static_cast<const Exits&>(s) != drawn->exits) return false;
-    if (g.composureMaximum < 10 || g.composureMaximum > 20 || s.composure > g.composureMaximum) return false;
+    if (!drawn || static_cast<const Exits&>(s) != drawn->exits || !reach::unaccounted(s).empty()) return false;
+    const std::optional<long> draws = drawsMade(g.random);
+    if (!draws || g.composureMaximum < 10 || g.composureMaximum > 20 || s.composure > g.composureMaximum ||
+        s.composure < g.composureMaximum - *draws / kDrawsAScare)
+        return false;
     const auto lines = backpack(s);
     const auto listed = std::count_if(lines.begin(), lines.end(), [](const BackpackLine& l) { return l.carried; });
     if (g.picked < -1 || g.picked >= listed) return false;
-    return aPortrait(g.portrait) && !g.random.empty() && SeededRandom(0).standAt(g.random);
+    return aPortrait(g.portrait);
 }
 
 }  // namespace

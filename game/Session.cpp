@@ -6,19 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// A told text with its reason in place of %1.
-std::string toldWith(std::string_view told, std::string_view why) {
-    std::string out(told);
-    out.replace(out.find("%1"), 2, why);
-    return out;
-}
-
-}  // namespace
-
 Session::Session(View& view, Sound& sound, RandomSource& random, SaveStore& store)
-    : screen_(view), sound_(sound), random_(random), store_(store), title_(screen_, {}) {}
+    : screen_(view), sound_(sound), random_(random), saves_(store, random, screen_), title_(screen_, {}) {}
 
 // The game's handlers go before the screen they wait on.
 Session::~Session() { game_.reset(); }
@@ -31,58 +20,46 @@ void Session::load() {
 
 void Session::lookForSavedGame() {
     ScreenKeeper::Telling telling(screen_);
-    const std::optional<std::string> bytes = store_.read();
-    if (!bytes) return;
-    auto read = readSave(*bytes);
-    if (auto* game = std::get_if<SavedGame>(&read)) {
-        offer(std::move(*game));
-        written_ = *bytes;
-        return;
-    }
-    // Refused whole: kept aside for the player, never deleted, and a new game offered.
-    store_.keepAside();
-    screen_.setNotice(toldWith(text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; "
-                                        "mozhesh da pochnesh novu igru."),
-                               toldReason(std::get<SaveRefusal>(read))));
+    saves_.lookFor();
 }
 
 bool Session::bringIn(std::string_view bytes) {
     ScreenKeeper::Telling telling(screen_);
     if (screen().window != Screen::Window::Title || title_.busy()) return false;
-    auto read = readSave(bytes);
-    if (const auto* why = std::get_if<SaveRefusal>(&read)) {
-        // TRANSLATORS: a file the player chose to bring in is no saved game; %1 says why, as for a kept one.
-        const std::string_view told = text::tr("Fajl ne mozhe da se uveze: %1. Nishta nije promenjeno.");
-        screen_.setNotice(toldWith(told, toldReason(*why)));
-        return false;
-    }
-    // Offered even where the store takes nothing: it can still be played, unsaved.
-    offer(std::move(std::get<SavedGame>(read)));
-    const StoreTrouble trouble = store_.write(bytes);
-    if (trouble == StoreTrouble::None)
-        written_ = bytes;
-    else
-        tellStoreTrouble(trouble);
-    return true;
+    return saves_.bringIn(bytes);
 }
 
 void Session::continueGame() {
     ScreenKeeper::Telling telling(screen_);
-    if (screen().window != Screen::Window::Title || title_.busy() || !saved_) return;
-    if (!random_.standAt(saved_->random)) return;
+    const SavedGame* saved = saves_.offered();
+    if (screen().window != Screen::Window::Title || title_.busy() || !saved) return;
+    if (!random_.standAt(saved->random)) return;
     makeGame();
     underWay_ = true;
-    game_->resume(*saved_);
+    game_->resume(*saved);
     settle();
 }
 
 void Session::saveNow() {
     ScreenKeeper::Telling telling(screen_);
-    saveAtRest();
+    keepAtRest(SaveKeeper::Rest::Going);
 }
 
-void Session::saveAtRest() {
-    if (game_ && underWay_ && !game_->handlers().busy() && !game_->ended()) save();
+void Session::end() {
+    ScreenKeeper::Telling telling(screen_);
+    keepAtRest(SaveKeeper::Rest::Going);
+    saves_.finish();
+}
+
+void Session::keepAtRest(SaveKeeper::Rest rest) {
+    if (game_ && underWay_ && !game_->handlers().busy() && !game_->ended()) saves_.keep(*game_, rest);
+}
+
+// The program's own ends, IZLAZ and the hero's death: nothing more is
+// written, and what the store met on the way is told before the end.
+void Session::close() {
+    saves_.finish();
+    screen_.setWindow(Screen::Window::Closed);
 }
 
 void Session::start(int difficulty) {
@@ -99,7 +76,7 @@ void Session::leave() {
     ScreenKeeper::Telling telling(screen_);
     if (screen().window != Screen::Window::Title || title_.busy()) return;
     sound_.play("/nista.wav", SoundMode::Once);
-    screen_.setWindow(Screen::Window::Closed);
+    close();
 }
 
 void Session::openGame(int difficulty) {
@@ -137,7 +114,7 @@ Pressed Session::press(Button button) {
 Pressed Session::breakOff() {
     ScreenKeeper::Telling telling(screen_);
     if (!game_) return Pressed::Dropped;
-    saveAtRest();  // a line picked since the last press goes with it
+    keepAtRest(SaveKeeper::Rest::Going);  // the draws since the last rest go with it
     const Pressed pressed = game_->press(Button::Quit);
     if (pressed == Pressed::Taken || pressed == Pressed::Held) breakingOff_ = true;
     settle();
@@ -146,7 +123,9 @@ Pressed Session::breakOff() {
 
 void Session::pick(int line) {
     ScreenKeeper::Telling telling(screen_);
-    if (game_) game_->pick(line);
+    if (!game_) return;
+    game_->pick(line);
+    settle();
 }
 
 int Session::timeIs(long long nowMs) {
@@ -179,70 +158,23 @@ void Session::soundEnded() {
 
 void Session::settle() {
     if (!game_ || game_->handlers().busy()) return;
-    if (game_->takeOwedTick()) screen_.afterTelling([this] { owedTick(); });
+    const bool tickOwed = game_->takeOwedTick();
+    if (tickOwed) screen_.afterTelling([this] { owedTick(); });
     if (game_->ended()) {
         // The vampire's kill: the program ends with the hero, and his night.
-        forgetSavedGame();
-        screen_.setWindow(Screen::Window::Closed);
+        saves_.forget();
+        close();
     } else if (game_->quit()) {
         // KRAJ: the game screen goes, the GameState stays for the next game.
         if (std::exchange(breakingOff_, false))
-            offerWritten();
+            saves_.offerWritten();
         else if (underWay_)
-            forgetSavedGame();
+            saves_.forget();
         game_.reset();
         screen_.setWindow(Screen::Window::Title);
-    } else if (underWay_) {
-        save();
+    } else if (underWay_ && !tickOwed) {
+        keepAtRest(SaveKeeper::Rest::Played);
     }
-}
-
-void Session::save() {
-    // A random source that cannot say where it stands (a test's script)
-    // could never continue: such a game is not kept.
-    const std::string where = random_.where();
-    if (where.empty()) return;
-    std::string bytes = writeSave(game_->saved(where));
-    if (bytes == written_) return;
-    const StoreTrouble trouble = store_.write(bytes);
-    if (trouble == StoreTrouble::None) {
-        written_ = std::move(bytes);
-        saved_.reset();
-        screen_.setSavedGame(false);
-        return;
-    }
-    tellStoreTrouble(trouble);
-}
-
-void Session::tellStoreTrouble(StoreTrouble trouble) {
-    // Said once; the game plays on unsaved.
-    if (std::exchange(toldStoreTrouble_, true)) return;
-    const std::string_view why =
-        trouble == StoreTrouble::NoFolder      ? text::mark("folder za chuvanje ne mozhe da se napravi")
-        : trouble == StoreTrouble::NotWritable ? text::mark("u folder za chuvanje ne mozhe da se pishe")
-        : trouble == StoreTrouble::Full        ? text::mark("nema mesta za chuvanje")
-                                               : text::mark("pisanje nije uspelo");
-    screen_.setNotice(
-        toldWith(text::tr("Igra ne mozhe da se sachuva: %1. Igra ide dalje bez chuvanja."), text::tr(why)));
-}
-
-// The game last kept, offered on the title as if just read from the store.
-void Session::offerWritten() {
-    if (written_.empty()) return;
-    auto read = readSave(written_);
-    if (auto* game = std::get_if<SavedGame>(&read)) offer(std::move(*game));
-}
-
-void Session::offer(SavedGame game) {
-    saved_ = std::move(game);
-    screen_.setSavedGame(true);
-}
-
-void Session::forgetSavedGame() {
-    store_.remove();
-    saved_.reset();
-    written_.clear();
-    screen_.setSavedGame(false);
 }
 
 void Session::owedTick() {

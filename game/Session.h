@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Handlers.h"
+#include "SaveKeeper.h"
 #include "ScreenKeeper.h"
 #include "state/GameState.h"
 #include "state/Random.h"
@@ -23,11 +24,11 @@
 // the time and plays the sounds; the session does the rest, the title's
 // boxes, the game's waits and the way back to the title included.
 //
-// It saves the game it plays: at every rest of a game under way (a press's
-// handler ended, no box open, no sound waited on) into the store the front
-// end gives, and removes it once the game ends (KRAJ, or the hero's death;
-// the escape ends nothing). A new game replaces the saved one once a press
-// of its own has been carried out.
+// It saves the game it plays into the store the front end gives (SaveKeeper:
+// at the rests of a game under way that a player would miss), and removes it
+// once the game ends (KRAJ, or the hero's death; the escape ends nothing). A
+// new game replaces the saved one once a press of its own has been carried
+// out.
 class Session {
 public:
     Session(View& view, Sound& sound, RandomSource& random, SaveStore& store);
@@ -54,10 +55,15 @@ public:
     // read as a stored one is: kept and offered if it is a game (true), else
     // refused whole with a word to the player, and nothing kept changes.
     bool bringIn(std::string_view bytes);
-    // The front end is closing, or hidden where it may never come back (a
-    // browser's tab): the game at rest is written now if anything of it is
-    // not yet (a backpack line picked since the last press).
+    // The front end is hidden where it may never come back (a browser's
+    // tab): the game at rest is written now if anything of it is not yet
+    // (where the ambient timer's draws stand since the last write).
     void saveNow();
+    // The program ends from outside (the terminal's Ctrl-D, the desktop
+    // logging out): as saveNow, then every write is waited for, and a
+    // failure is told (Screen::notice) for the front end to show as it goes.
+    // IZLAZ and the hero's death do the same themselves.
+    void end();
     // START: its two boxes, one after the other, then a new game on the game
     // screen, with the composure and the bar's maximum, 20 down to 10, from
     // the difficulty. IZLAZ: the title music falls silent, the program ends.
@@ -88,28 +94,21 @@ public:
 private:
     Task<> startBoxes(int difficulty);
     void makeGame();
-    void save();
-    void tellStoreTrouble(StoreTrouble trouble);
-    void forgetSavedGame();
-    void offerWritten();
-    // Offered on the title ("Nastavi") until continued or replaced.
-    void offer(SavedGame game);
-    void saveAtRest();
+    void keepAtRest(SaveKeeper::Rest rest);
     // After every call: a game that has ended goes, once its handler has;
-    // a tick owed to the presses comes once the front end has seen the rest.
+    // a tick owed to the presses comes once the front end has seen the rest,
+    // and the rest is kept with that tick's draws.
     void settle();
     void owedTick();
+    void close();
 
     inline static NoStore noStore_;
     ScreenKeeper screen_;
     Sound& sound_;
     RandomSource& random_;
-    SaveStore& store_;
-    std::optional<SavedGame> saved_;  // read at load, until continued or replaced
-    std::string written_;             // the bytes last kept
-    bool underWay_ = false;           // the game has had a press of its own
-    bool breakingOff_ = false;        // the KRAJ on its way keeps the saved game
-    bool toldStoreTrouble_ = false;
+    SaveKeeper saves_;
+    bool underWay_ = false;     // the game has had a press of its own
+    bool breakingOff_ = false;  // the KRAJ on its way keeps the saved game
     GameState state_;
     Handlers title_;
     std::unique_ptr<Game> game_;

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <utility>
 
-// Why a saved game could not be kept.
+// Why a saved game could not be kept, by its cause.
 enum class StoreTrouble {
     None,
-    NoFolder,     // its folder cannot be made (a file in its place, a read-only home)
-    NotWritable,  // the folder takes no file
-    Full,         // the disk, or the browser's storage, is full
+    NoFolder,      // a file stands where its folder would be
+    NoPermission,  // the folder, or the storage, is not the player's to write
+    Full,          // the disk, or the browser's storage, is full
     Other,
 };
 
@@ -27,6 +27,10 @@ public:
     // The bytes kept could not be read as a game: set them aside beside the
     // saved game's place, for the player to look at or send in, never deleted.
     virtual void keepAside() = 0;
+    // Returns once every write handed over has been carried out, with the
+    // trouble met since a write last answered: a store that writes later
+    // than asked tells here what its last writes met.
+    virtual StoreTrouble finish() { return StoreTrouble::None; }
 };
 
 // Keeps nothing and has nothing: a run that saves no game.

@@ -6,11 +6,63 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
-SaveFile::SaveFile(QString path) : path_(std::move(path)) {}
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Our own half-written files: "sachuvana-igra.pishe-" and six of mkstemp's
+// letters; the versions before wrote through QSaveFile, "sachuvana-igra."
+// and six letters.
+constexpr std::string_view kWriting = ".pishe-";
+constexpr std::size_t kRandomLetters = 6;
+
+bool lettersOnly(std::string_view text) {
+    if (text.size() != kRandomLetters) return false;
+    for (const char c : text)
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) return false;
+    return true;
+}
+
+bool halfWritten(std::string_view name, std::string_view saveName) {
+    if (name.size() <= saveName.size() + 1 || name.substr(0, saveName.size()) != saveName) return false;
+    const std::string_view rest = name.substr(saveName.size());
+    if (rest.substr(0, kWriting.size()) == kWriting) return lettersOnly(rest.substr(kWriting.size()));
+    return rest.front() == '.' && lettersOnly(rest.substr(1));
+}
+
+StoreTrouble troubleOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return StoreTrouble::Full;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return StoreTrouble::NoPermission;
+        case ENOTDIR:
+        case EEXIST:
+            return StoreTrouble::NoFolder;
+        default:
+            return StoreTrouble::Other;
+    }
+}
+
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+SaveFile::SaveFile(QString path) : path_(std::move(path)) { clearLeftovers(); }
 
 SaveFile::~SaveFile() {
     {
@@ -28,8 +80,20 @@ QString SaveFile::defaultPath() {
     return state + "/mrkodol/sachuvana-igra";
 }
 
+// Only ours, and only those no program can still be writing.
+void SaveFile::clearLeftovers() const {
+    const fs::path save(local(path_));
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : fs::directory_iterator(save.parent_path(), error)) {
+        if (!halfWritten(entry.path().filename().native(), save.filename().native())) continue;
+        const auto written = entry.last_write_time(error);
+        if (!error && entry.is_regular_file(error) && now - written > kStaleAfter) fs::remove(entry.path(), error);
+    }
+}
+
 std::optional<std::string> SaveFile::read() {
-    flush();
+    waitForWriter();
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // One byte more than a save can be is enough to know it is none.
@@ -39,7 +103,7 @@ std::optional<std::string> SaveFile::read() {
 
 StoreTrouble SaveFile::write(std::string_view bytes) {
     // Made at once, so that a folder that cannot be is told with the first save.
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return StoreTrouble::NoFolder;
+    if (const StoreTrouble trouble = makeFolders(); trouble != StoreTrouble::None) return trouble;
     std::lock_guard lock(mutex_);
     // The first is written at once: a game's file is on the disk from its
     // first rest, and trouble with it is told there.
@@ -50,6 +114,29 @@ StoreTrouble SaveFile::write(std::string_view bytes) {
     pending_ = std::string(bytes);
     wake_.notify_one();
     return std::exchange(trouble_, StoreTrouble::None);
+}
+
+// The state folder is the player's alone (XDG asks 0700 of it): every folder
+// made here is, and so is the game's own, should an older version have made
+// it open to all.
+StoreTrouble SaveFile::makeFolders() const {
+    const fs::path folder = fs::path(local(path_)).parent_path();
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        struct stat there {};
+        if (::stat(at.c_str(), &there) == 0) {
+            if (!S_ISDIR(there.st_mode)) return StoreTrouble::NoFolder;
+            break;
+        }
+        if (errno != ENOENT) return troubleOf(errno);
+        missing.push_back(at);
+    }
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at)
+        if (::mkdir(at->c_str(), 0700) != 0 && errno != EEXIST) return troubleOf(errno);
+    struct stat own {};
+    if (::stat(folder.c_str(), &own) == 0 && own.st_uid == ::geteuid() && (own.st_mode & 077) != 0)
+        ::chmod(folder.c_str(), 0700);
+    return StoreTrouble::None;
 }
 
 void SaveFile::writeOut() {
@@ -68,28 +155,53 @@ void SaveFile::writeOut() {
     }
 }
 
-void SaveFile::flush() {
+void SaveFile::waitForWriter() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !pending_ && !writing_; });
 }
 
-StoreTrouble SaveFile::writeNow(const std::string& bytes) {
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.error() == QFileDevice::ResourceError ? StoreTrouble::Full : StoreTrouble::NotWritable;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (file.commit()) return StoreTrouble::None;
-    return file.error() == QFileDevice::ResourceError || file.error() == QFileDevice::WriteError ? StoreTrouble::Full
-                                                                                                 : StoreTrouble::Other;
+StoreTrouble SaveFile::finish() {
+    waitForWriter();
+    std::lock_guard lock(mutex_);
+    return std::exchange(trouble_, StoreTrouble::None);
+}
+
+// A new file beside the old one (mkstemp makes it 0600), flushed, renamed
+// over it, and the folder flushed so the rename outlives a power cut.
+StoreTrouble SaveFile::writeNow(const std::string& bytes) const {
+    const std::string target = local(path_);
+    std::string temporary = target + std::string(kWriting) + std::string(kRandomLetters, 'X');
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return troubleOf(errno);
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && !error;) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote > 0)
+            done += static_cast<std::size_t>(wrote);
+        else if (wrote < 0 && errno != EINTR)
+            error = errno;
+    }
+    if (!error && ::fdatasync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error) {
+        ::unlink(temporary.c_str());
+        return troubleOf(error);
+    }
+    if (const int folder = ::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return StoreTrouble::None;
 }
 
 void SaveFile::remove() {
-    flush();
+    waitForWriter();
     QFile::remove(path_);
 }
 
 void SaveFile::keepAside() {
-    flush();
+    waitForWriter();
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QString aside = path_ + ".nechitljiva-" + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n) aside = path_ + ".nechitljiva-" + stamp + "-" + QString::number(n);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -13,14 +14,15 @@
 // The saved game of the windows and the terminal alike, one file in the
 // user's state folder ($XDG_STATE_HOME/mrkodol/, by default
 // ~/.local/state/mrkodol/): a game begun in one continues in the other.
-// A write goes to a new file, flushed, then renamed over the old one, so a
-// crash, a kill or a power cut leaves one or the other whole, and two
-// programs writing at once leave the last one's. The disk's part (the flush
-// to the platter, the rename) is done on a thread of its own, so that a move
-// does not wait on it: only the newest bytes handed over are written, and
-// trouble it meets is told with the next write; the first write is done at
-// once. Reading, removing or setting
-// aside waits for it first, and so does the store's end.
+// A write goes to a new file of the player's alone (0600, in folders made
+// 0700), flushed, then renamed over the old one, so a crash, a kill or a
+// power cut leaves one or the other whole, and two programs writing at once
+// leave the last one's; what a kill left half written is cleared away at the
+// next start. The disk's part (the flush to the platter, the rename) is done
+// on a thread of its own, so that a move does not wait on it: only the
+// newest bytes handed over are written, and trouble it meets is told with
+// the next write, or at the end (finish). The first write is done at once.
+// Reading, removing or setting aside waits for it first.
 class SaveFile final : public SaveStore {
 public:
     explicit SaveFile(QString path = defaultPath());
@@ -37,12 +39,18 @@ public:
     void remove() override;
     // Renamed beside it, "sachuvana-igra.nechitljiva-20261213-221500".
     void keepAside() override;
-    // Returns once every write handed over is on the disk, or has failed.
-    void flush();
+    StoreTrouble finish() override;
+
+    // A half-written file older than this is no other program's write in
+    // progress (a write takes milliseconds): a kill left it.
+    static constexpr std::chrono::minutes kStaleAfter{5};
 
 private:
-    StoreTrouble writeNow(const std::string& bytes);
+    void clearLeftovers() const;
+    StoreTrouble makeFolders() const;
+    StoreTrouble writeNow(const std::string& bytes) const;
     void writeOut();
+    void waitForWriter();
 
     QString path_;
     std::mutex mutex_;
@@ -50,6 +58,6 @@ private:
     std::optional<std::string> pending_;  // the newest bytes not yet taken up
     bool writing_ = false;
     bool stopping_ = false;
-    StoreTrouble trouble_ = StoreTrouble::None;  // met since the last write, told with the next
+    StoreTrouble trouble_ = StoreTrouble::None;  // met since a write last answered
     std::thread writer_;                         // started by the first write
 };

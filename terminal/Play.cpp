@@ -43,7 +43,8 @@ void Play::ask(Asked what, std::string_view prompt) {
 
 void Play::changed() {
     const Screen& s = session_.screen();
-    if (!s.notice.empty() && s.notice != noticeShown_) terminal_.print(noticeShown_ = s.notice, Style::Alarm);
+    if (!s.notice.empty() && s.notice != noticeShown_) terminal_.printLast(noticeShown_ = s.notice, Style::Alarm);
+    if (terminal_.quitting()) return;
     // What the windows show in the portrait gets a line of its own here.
     for (const Event event : s.events) {
         if (event == Event::Scare) terminal_.print(text::tr(kScare), Style::Alarm);

@@ -39,6 +39,9 @@ public:
     void start();
     // The sound the game waited on has ended.
     void soundEnded() { session_.soundEnded(); }
+    // The run is over, however it ended: the game is kept as it stands,
+    // and a failure to keep it is the last thing said.
+    void end() { session_.end(); }
 
 private:
     // What the line being read is for, besides the title's questions.

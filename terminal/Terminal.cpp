@@ -46,7 +46,10 @@ std::size_t width() {
 }  // namespace
 
 void Terminal::print(std::string_view text, Style style) {
-    if (quitting_) return;
+    if (!quitting_) printLast(text, style);
+}
+
+void Terminal::printLast(std::string_view text, Style style) {
     const std::string_view on = colours() ? colour(style) : std::string_view();
     const std::size_t columns = width();
     std::string out;

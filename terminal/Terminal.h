@@ -20,8 +20,10 @@ public:
     virtual ~Terminal() = default;
 
     // One paragraph and its newline; an empty text prints an empty line.
-    // Nothing is printed once the terminal quits.
+    // Nothing is printed once the terminal quits,
     void print(std::string_view text, Style style = Style::Plain);
+    // but the run's last word, which comes as the program ends.
+    void printLast(std::string_view text, Style style);
 
     // Where every line read goes, without its line end.
     void onLine(std::function<void(std::string)> handler) { lineRead_ = std::move(handler); }

@@ -74,6 +74,7 @@ int main(int argc, char* argv[]) {
     // From inside the loop, so that whatever ends the run ends the loop.
     QTimer::singleShot(0, [&play] { play.start(); });
     const int status = QCoreApplication::exec();
+    play.end();
     std::fflush(stdout);
     return status;
 }

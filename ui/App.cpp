@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, std::unique_ptr<SaveStore> store)
     : makeSound_(makeSound),
       random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
@@ -18,10 +20,15 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, st
       title_(std::make_unique<TitleScreen>()) {
     connect(title_.get(), &TitleScreen::startClicked, this, &App::start);
     connect(title_.get(), &TitleScreen::continueClicked, this, &App::continueGame);
-    // A desktop session that logs out ends the program from outside: a line
-    // picked since the last press is kept too.
+    // A desktop session that logs out ends the program from outside: the
+    // game is kept as it stands, and a failure to keep it goes where the
+    // desktop keeps a program's words, no window being left to say it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (session_) session_->saveNow();
+        if (!session_) return;
+        ended_ = true;
+        session_->end();
+        if (const std::string& notice = session_->screen().notice; !notice.empty())
+            std::fprintf(stderr, "%s\n", notice.c_str());
     });
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::leave);
     connect(title_.get(), &TitleScreen::closeRequested, this, &App::leave);
@@ -95,7 +102,9 @@ void App::leave() {
 }
 
 void App::changed() {
+    if (ended_) return;
     const Screen& s = session_->screen();
+    if (s.window == Screen::Window::Closed) return endProgram(s.notice);
     tellNotice(s);
     switch (s.window) {
         case Screen::Window::Title:
@@ -116,8 +125,7 @@ void App::changed() {
             screen_->draw();
             return;
         case Screen::Window::Closed:
-            endProgram();
-            return;
+            break;
     }
 }
 
@@ -135,12 +143,17 @@ void App::tellNotice(const Screen& s) {
 }
 
 // IZLAZ or the hero's death: both windows close and the program stops; the
-// core itself runs nothing more.
-void App::endProgram() {
-    if (ended_) return;
+// core itself runs nothing more. A save that failed on the way out is the
+// last word, read before the windows go.
+void App::endProgram(const std::string& notice) {
     ended_ = true;
     title_->stopScrolling();
-    title_->hide();
-    if (screen_) screen_->hide();
-    QCoreApplication::exit(0);
+    const auto close = [this] {
+        title_->hide();
+        if (screen_) screen_->hide();
+        QCoreApplication::exit(0);
+    };
+    if (notice.empty()) return close();
+    QWidget* over = screen_ ? static_cast<QWidget*>(screen_) : title_.get();
+    messageBox(over, QString::fromStdString(notice), close);
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // One run of the program in windows: the session, the sound, the random
 // source, the title screen and, while a game is played, the game screen.
@@ -56,7 +57,7 @@ private:
     void tellNotice(const Screen& s);
     void afterFirstFrame();
     void startSound();
-    void endProgram();
+    void endProgram(const std::string& notice);
 
     SoundFactory makeSound_;
     std::unique_ptr<RandomSource> random_;

@@ -66,7 +66,7 @@ val strings(const auto& texts) {
 }
 
 // The saved game where the page keeps it (saves.js): read() the bytes or
-// null, write(bytes) "" or what kept them out ("full", "other").
+// null, write(bytes) "" or what kept them out ("full", "denied", "other").
 class PageStore final : public SaveStore {
 public:
     explicit PageStore(val store) : store_(std::move(store)) {}
@@ -78,7 +78,10 @@ public:
     }
     StoreTrouble write(std::string_view bytes) override {
         const std::string trouble = store_.call<std::string>("write", std::string(bytes));
-        return trouble.empty() ? StoreTrouble::None : trouble == "full" ? StoreTrouble::Full : StoreTrouble::Other;
+        return trouble.empty()       ? StoreTrouble::None
+               : trouble == "full"   ? StoreTrouble::Full
+               : trouble == "denied" ? StoreTrouble::NoPermission
+                                     : StoreTrouble::Other;
     }
     void remove() override { store_.call<void>("remove"); }
     void keepAside() override { store_.call<void>("keepAside"); }

@@ -187,6 +187,50 @@ TEST(SavedGames, AFileThatIsNoSavedGameIsRefusedWholeAndKeptAside) {
     }
 }
 
+// Each field within its range, the sum made anew, but no play leads there:
+// refused whole. And some that a play does reach, read.
+TEST(SavedGames, AStateNoPlayReachesIsRefused) {
+    MemoryStore made;
+    Night run(made);
+    run.session.openGame(0);
+    run.play(0, 12);  // in the bedroom: the dagger and the ring taken, nothing else done
+    const std::string good = *made.bytes;
+    const SavedGame at = std::get<SavedGame>(readSave(good));
+    ASSERT_FALSE(at.state.axe.carried || at.state.scroll.carried || at.state.shovel.carried);
+    const long draws = std::stol(at.random.substr(at.random.find(' ') + 1));
+    const std::string lowest = std::to_string(at.composureMaximum - draws / 3);
+    const std::string belowIt = std::to_string(at.composureMaximum - draws / 3 - 1);
+
+    const std::string inTheCellar =
+        withLine(withLine(withLine(withLine(good, "x", "2"), "floor", "0"), "east", "0"), "up", "1");
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool reached;
+    } cases[] = {
+        {"the cellar wall broken with no axe ever carried", withLine(good, "wallBroken", "1"), false},
+        {"the ghost gone", withLine(good, "ghost", "0"), false},
+        {"the rope carried with the monk still hanging", withLine(good, "rope", "1"), false},
+        {"the crypt's slab moved with no scroll", withLine(good, "slabMoved", "1"), false},
+        {"the treasure carried with no shovel", withLine(good, "treasure", "1"), false},
+        {"the axe carried with the ghost still barring the way", withLine(good, "axe", "1"), false},
+        {"the scroll carried with the wizard alive", withLine(good, "scroll", "1"), false},
+        {"the monk at rest without the bible", withLine(good, "monkAtRest", "1"), false},
+        {"the hero in the cellar with no rope to go down by", inTheCellar, false},
+        {"composure at -900000", withLine(good, "composure", "-900000"), false},
+        {"composure below what the draws allow", withLine(good, "composure", belowIt), false},
+        {"composure as low as the draws allow", withLine(good, "composure", lowest), true},
+        {"the monk at rest, the bible found", withLine(withLine(good, "monkAtRest", "1"), "bible", "1"), true},
+    };
+    for (const auto& c : cases) {
+        const auto read = readSave(c.bytes);
+        EXPECT_EQ(std::holds_alternative<SavedGame>(read), c.reached) << c.what;
+        if (!c.reached && std::holds_alternative<SaveRefusal>(read)) {
+            EXPECT_EQ(std::get<SaveRefusal>(read), SaveRefusal::Unreachable) << c.what;
+        }
+    }
+}
+
 TEST(SavedGames, ThePlayerIsToldInHisLanguage) {
     MemoryStore store;
     store.bytes = "mrkodol-save 9\n";
@@ -198,26 +242,95 @@ TEST(SavedGames, ThePlayerIsToldInHisLanguage) {
     EXPECT_EQ(notice.find("Sachuvana"), std::string::npos) << notice;
 }
 
-// Where the store keeps nothing, the game plays on and says so once.
-TEST(SavedGames, AStoreThatTakesNothingIsToldOnceAndTheGamePlaysOn) {
-    class FullStore final : public SaveStore {
-    public:
-        int writes = 0;
-        std::optional<std::string> read() override { return std::nullopt; }
-        StoreTrouble write(std::string_view) override {
-            ++writes;
-            return StoreTrouble::Full;
+// A store that fails at once, or only later, as a writer of its own would.
+class FailingStore final : public SaveStore {
+public:
+    StoreTrouble atOnce = StoreTrouble::None, atTheEnd = StoreTrouble::None;
+    int writes = 0;
+    std::optional<std::string> read() override { return std::nullopt; }
+    StoreTrouble write(std::string_view) override {
+        ++writes;
+        return atOnce;
+    }
+    void remove() override {}
+    void keepAside() override {}
+    StoreTrouble finish() override { return std::exchange(atTheEnd, StoreTrouble::None); }
+};
+
+// Where the store keeps nothing, the game plays on and says so once, by the cause.
+TEST(SavedGames, AStoreThatTakesNothingIsToldOnceByItsCauseAndTheGamePlaysOn) {
+    const std::pair<StoreTrouble, std::string> causes[] = {
+        {StoreTrouble::Full, "nema mesta za chuvanje"},
+        {StoreTrouble::NoPermission, "nema dozvole za chuvanje"},
+        {StoreTrouble::NoFolder, "folder za chuvanje ne mozhe da se napravi"},
+        {StoreTrouble::Other, "pisanje nije uspelo"},
+    };
+    for (const auto& [trouble, cause] : causes) {
+        FailingStore failing;
+        failing.atOnce = trouble;
+        Night run(failing);
+        run.session.openGame(0);
+        run.play(0, 6);
+        ASSERT_EQ(run.view.notices.size(), 1u) << cause;
+        EXPECT_EQ(run.view.notices.front(), "Igra ne mozhe da se sachuva: " + cause + ". Igra ide dalje bez chuvanja.");
+        EXPECT_GE(failing.writes, 5);
+        EXPECT_EQ(run.session.screen().title, walkthrough()[5].room);
+    }
+}
+
+// The writes a store carries out later fail unseen until it is asked at the
+// end: the program's end waits for them and tells the player, whichever way
+// it ends.
+TEST(SavedGames, AWriteThatFailsLaterIsToldAtTheEnd) {
+    const std::string told =
+        "Igra nije sachuvana do kraja: nema mesta za chuvanje. Sledeci put se nastavlja ono shto je poslednje "
+        "sachuvano.";
+    for (const bool fromOutside : {true, false}) {
+        FailingStore failing;
+        failing.atTheEnd = StoreTrouble::Full;
+        Night run(failing);
+        run.session.openGame(0);
+        run.play(0, 4);
+        EXPECT_TRUE(run.view.notices.empty());
+        if (fromOutside) {
+            run.session.end();  // the terminal's Ctrl-D, the desktop logging out
+        } else {
+            run.session.breakOff();
+            run.session.leave();  // IZLAZ
+            EXPECT_EQ(run.session.screen().window, Screen::Window::Closed);
         }
-        void remove() override {}
-        void keepAside() override {}
-    } full;
-    Night run(full);
+        EXPECT_EQ(run.view.notices, std::vector<std::string>{told}) << (fromOutside ? "from outside" : "IZLAZ");
+    }
+}
+
+// A game left open writes nothing until the player acts: an idle tick moves
+// only the portrait and the draws, which the next write carries; a scare that
+// costs composure is written.
+TEST(SavedGames, AGameLeftIdleWritesOnlyWhatAPlayerWouldMiss) {
+    FailingStore counting;
+    Night run(counting, 7);
+    run.session.setClock(Clock::Real);
     run.session.openGame(0);
-    run.play(0, 6);
-    ASSERT_EQ(run.view.notices.size(), 1u);
-    EXPECT_NE(run.view.notices.front().find("nema mesta za chuvanje"), std::string::npos) << run.view.notices.front();
-    EXPECT_GE(full.writes, 5);
-    EXPECT_EQ(run.session.screen().title, walkthrough()[5].room);
+    run.session.timeIs(0);
+    run.play(0, 3);  // at the courtyard, the game under way
+    const int writesBefore = counting.writes;
+    const int composureBefore = run.session.state().composure;
+    for (long long ms = 0; ms <= 60'000; ms += 250) run.session.timeIs(ms);
+    const int scares = composureBefore - run.session.state().composure;
+    ASSERT_GE(scares, 1) << "a minute of this seed's ticks holds a scare";
+    EXPECT_EQ(counting.writes - writesBefore, scares);
+
+    MemoryStore store;
+    Night idle(store, 7);
+    idle.session.setClock(Clock::Real);
+    idle.session.openGame(0);
+    idle.session.timeIs(0);
+    idle.play(0, 3);
+    const std::string atRest = *store.bytes;
+    for (long long ms = 0; ms <= 60'000; ms += 250) idle.session.timeIs(ms);
+    idle.session.saveNow();  // as the front end goes: where the draws stand now is kept
+    EXPECT_NE(*store.bytes, atRest);
+    EXPECT_EQ(std::get<SavedGame>(readSave(*store.bytes)).random, idle.random.where());
 }
 
 // The loader's fuzzer starts from these: they must stay saves it reads.
@@ -262,8 +375,8 @@ TEST(SavedGames, AGameBroughtInIsReadAsAStoredOneAndARefusedOneChangesNothing) {
     EXPECT_EQ(run.session.screen().title, walkthrough()[8].room);
 }
 
-// A pick is no press: it is kept when the front end goes.
-TEST(SavedGames, APickSinceTheLastPressIsKeptWhenTheFrontEndGoes) {
+// A pick is a rest the player would miss: kept at once.
+TEST(SavedGames, APickIsKeptAtOnce) {
     MemoryStore store;
     {
         Night run(store);
@@ -272,8 +385,7 @@ TEST(SavedGames, APickSinceTheLastPressIsKeptWhenTheFrontEndGoes) {
         ASSERT_GE(run.session.screen().backpack.size(), 2u);
         run.session.pick(1);
         ASSERT_TRUE(store.bytes);
-        EXPECT_EQ(std::get<SavedGame>(readSave(*store.bytes)).picked, -1);
-        run.session.saveNow();
+        EXPECT_EQ(std::get<SavedGame>(readSave(*store.bytes)).picked, 1);
     }
     Night next(store);
     next.session.continueGame();

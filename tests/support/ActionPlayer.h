@@ -25,6 +25,8 @@
 #include "Invariants.h"
 #include "Recording.h"
 #include "Walkthrough.h"
+#include "game/Reach.h"
+#include "game/SavedGame.h"
 #include "game/Session.h"
 #include "world/Backpack.h"
 
@@ -34,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace fuzzing {
@@ -195,7 +198,15 @@ private:
     }
 
     void check() {
-        const std::vector<std::string> broken = brokenInvariants(*run_.session.game(), run_.view);
+        const Game& game = *run_.session.game();
+        std::vector<std::string> broken = brokenInvariants(game, run_.view);
+        // Every rest some play reaches is a game a save keeps and reads back.
+        if (!game.handlers().busy() && !game.ended()) {
+            const SavedGame saved = game.saved("0 " + std::to_string(random_.draws));
+            if (!std::holds_alternative<SavedGame>(readSave(writeSave(saved))))
+                broken.push_back("the game at rest reads back as no saved game (" +
+                                 std::string(reach::unaccounted(saved.state)) + ")");
+        }
         if (!broken.empty()) failure_ = "after action " + std::to_string(actions_) + ": " + broken.front();
     }
 

@@ -176,7 +176,9 @@ private:
 class ScriptedRandom : public RandomSource {
 public:
     std::deque<double> values;
+    long draws = 0;  // made so far, scripted or not
     double next() override {
+        ++draws;
         if (values.empty()) return 0.0;
         const double v = values.front();
         values.pop_front();

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 TEST(SaveFile, KeepsTheLastBytesInTheOrderAsked) {
     QTemporaryDir dir;
@@ -44,4 +46,70 @@ TEST(SaveFile, AFolderThatCannotBeMadeIsToldAtTheFirstWrite) {
     SaveFile file(dir.path() + "/mrkodol/sachuvana-igra");
     EXPECT_EQ(file.write("save\n"), StoreTrouble::NoFolder);
     EXPECT_FALSE(file.read());
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms modeOf(const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; }
+
+void touch(const fs::path& path, std::chrono::minutes age) {
+    std::ofstream(path) << "half a save";
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+}  // namespace
+
+// The saved game and its folders are the player's alone, and what a kill
+// left half written is cleared at the next start: only our own, only old.
+TEST(SaveFile, IsThePlayersAloneAndClearsOnlyItsOwnOldLeftovers) {
+    QTemporaryDir dir;
+    const fs::path state = fs::path(dir.path().toStdString()) / "state", folder = state / "mrkodol";
+    const fs::path save = folder / "sachuvana-igra";
+    SaveFile(QString::fromStdString(save.string())).write("save\n");
+    EXPECT_EQ(modeOf(save), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modeOf(folder), fs::perms::owner_all);
+    EXPECT_EQ(modeOf(state), fs::perms::owner_all);
+
+    // A folder an older version left open to all is closed again.
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const std::chrono::minutes old = SaveFile::kStaleAfter * 2, fresh{0};
+    const struct {
+        const char* name;
+        std::chrono::minutes age;
+        bool cleared;
+    } files[] = {
+        {"sachuvana-igra.pishe-Ab12Cd", old, true},
+        {"sachuvana-igra.Xy9zQw", old, true},  // through QSaveFile, as versions before wrote
+        {"sachuvana-igra.pishe-Fresh1", fresh, false},
+        {"sachuvana-igra.nechitljiva-20261213-221500", old, false},
+        {"sachuvana-igra.pishe-Ab12Cd7", old, false},
+        {"druga-igra.pishe-Ab12Cd", old, false},
+        {"sachuvana-igra.dnevnik", old, false},
+    };
+    for (const auto& f : files) touch(folder / f.name, f.age);
+    SaveFile next(QString::fromStdString(save.string()));
+    for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.cleared) << f.name;
+    EXPECT_EQ(next.read(), "save\n");
+    next.write("again\n");
+    EXPECT_EQ(modeOf(folder), fs::perms::owner_all);
+}
+
+// What the writer's thread meets is told at the end, by its cause, and
+// leaves no half-written file behind.
+TEST(SaveFile, TroubleOnTheWriterIsToldAtTheEnd) {
+    QTemporaryDir dir;
+    const fs::path save = fs::path(dir.path().toStdString()) / "mrkodol" / "sachuvana-igra";
+    SaveFile file(QString::fromStdString(save.string()));
+    ASSERT_EQ(file.write("first\n"), StoreTrouble::None);  // at once
+    fs::remove(save);
+    fs::create_directories(save / "in the way");  // nothing can be renamed over it
+    EXPECT_EQ(file.write("second\n"), StoreTrouble::None);
+    EXPECT_EQ(file.finish(), StoreTrouble::Other);
+    EXPECT_EQ(file.finish(), StoreTrouble::None) << "told once";
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(save.parent_path())) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{save});
 }

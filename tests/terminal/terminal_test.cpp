@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 #include <QString>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -504,6 +507,20 @@ std::string linesFrom(const Lines& commands, std::size_t from, std::size_t to) {
     return out;
 }
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The draws a saved game's random source had made.
+long drawsIn(const std::string& save) {
+    const std::size_t at = save.find("\nrandom ");
+    const std::size_t blank = save.find(' ', at + 8), end = save.find('\n', at + 1);
+    return std::stol(save.substr(blank + 1, end - blank - 1));
+}
+
+constexpr std::string_view kScareLine = "Neshto te je preplashilo do srzi!";
+
 // The transcript from the echo of the n-th command on (from 0).
 std::string fromCommand(const std::string& transcript, std::size_t n) {
     std::size_t at = 0;
@@ -580,6 +597,58 @@ TEST(Saving, AKillAtAnyMomentLeavesAWholeSaveOrNone) {
         std::filesystem::remove(state.saved());
     }
     EXPECT_GT(continued, 0) << "no kill came after the first save";
+}
+
+// Left alone, the game writes nothing: the ambient timer ticks on, and only
+// a scare, or the end, keeps where its draws stand.
+TEST(Saving, AGameLeftAloneWritesNothingUntilItEnds) {
+    StateFolder state;
+    OnTerminal player({"--seme", "3", "--tezina", "0", "--bez-muzike", "--tiho"});
+    ASSERT_TRUE(player.waitFor("[Enter]")) << player.output();  // START's first box
+    std::size_t read = player.output().size();
+    player.type("\r");
+    ASSERT_TRUE(player.waitFor("[Enter]", read)) << player.output();  // and its second
+    read = player.output().size();
+    player.type("\r");
+    ASSERT_TRUE(player.waitFor("Pristaniste", read)) << player.output();
+    player.type("sever\r");
+    ASSERT_TRUE(player.waitFor("Ispred kuce")) << player.output();
+    const auto written = std::filesystem::last_write_time(state.saved());
+    const std::string atTheMove = fileText(state.saved());
+    const std::size_t shown = player.output().size();
+    player.waitFor("(three ticks of the ambient timer)", shown, std::chrono::milliseconds(4700));
+    if (player.output().find(text::tr(kScareLine), shown) == std::string::npos) {
+        EXPECT_EQ(std::filesystem::last_write_time(state.saved()), written) << "written while idle";
+    }
+    player.type("\x04");  // Ctrl-D
+    EXPECT_EQ(player.finish().status, 0);
+    EXPECT_GT(drawsIn(fileText(state.saved())), drawsIn(atTheMove) + 6) << "the ticks' draws kept at the end";
+}
+
+// A disk that fills up after the first save: the game plays on, says at its
+// end that the night was not kept to the end, and the next start continues
+// what was kept.
+TEST(Saving, AFullDiskIsToldAtTheEnd) {
+    StateFolder state;
+    if (mount("tmpfs", state.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a disk to fill up takes root: " << std::strerror(errno);
+    struct Unmount {
+        const std::filesystem::path& at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{state.path()};
+    std::ofstream(state.path() / "filler") << std::string(60 * 1024, '#');  // a page left, for the first save
+
+    const Recorded game{"walkthrough"};
+    const Finished run = runProgram(game.args(), linesFrom(split(game.commands()), 0, 8));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Igra nije sachuvana do kraja: nema mesta za chuvanje."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Izvadio sam chep"), std::string::npos) << "the game plays on";
+
+    std::filesystem::remove(state.path() / "filler");
+    std::vector<std::string> args = game.args();
+    args.push_back("--nastavi");
+    const Finished next = runProgram(args, "");
+    EXPECT_NE(next.out.find(walkthrough()[0].room), std::string::npos) << next.out;
 }
 
 // A file that is no saved game is told, kept aside and a new game played;

@@ -61,7 +61,7 @@ int play(App& app, SaveFile& file, int moves) {
             }
     }
     if (!QTest::qWaitFor([&] { return atRest(app); }, 20000)) return 3;
-    file.flush();
+    file.finish();
     tell(app);
     return QApplication::exec();
 }

@@ -189,7 +189,7 @@ const refusing = [
   ['full', () => { Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }; },
    'nema mesta za chuvanje'],
   ['blocked', () => { Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked', 'SecurityError'); } }); },
-   'pisanje nije uspelo'],
+   'nema dozvole za chuvanje'],
 ];
 
 for (const [what, storage, why] of refusing) {

@@ -17,12 +17,14 @@ export const saves = {
     try { return localStorage.getItem(key); } catch { return null; }
   },
 
-  // "" once kept; else why not, as the core reads it: "full" or "other".
+  // "" once kept; else why not, as the core reads it: "full", "denied" (storage
+  // blocked for the site) or "other".
   write(bytes) {
     try {
       localStorage.setItem(key, bytes);
     } catch (error) {
-      return error?.name === 'QuotaExceededError' ? 'full' : 'other';
+      if (error?.name === 'QuotaExceededError') return 'full';
+      return error?.name === 'SecurityError' ? 'denied' : 'other';
     }
     if (!askedToPersist) {
       askedToPersist = true;
