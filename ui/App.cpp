@@ -23,11 +23,13 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, st
     // A desktop session that logs out ends the program from outside: the
     // game is kept as it stands, and a failure to keep it goes where the
     // desktop keeps a program's words, no window being left to say it.
+    // IZLAZ and the hero's death have said their last word already.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (!session_) return;
+        if (!session_ || ended_) return;
         ended_ = true;
+        const std::string before = session_->screen().notice;
         session_->end();
-        if (const std::string& notice = session_->screen().notice; !notice.empty())
+        if (const std::string& notice = session_->screen().notice; !notice.empty() && notice != before)
             std::fprintf(stderr, "%s\n", notice.c_str());
     });
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::leave);

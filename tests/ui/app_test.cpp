@@ -43,8 +43,8 @@ struct Run {
 
     Run() { waitForTheMusic(); }
     // A seeded random source in place of the scripted one: a game that can be saved.
-    explicit Run(std::uint64_t seed)
-        : app{sounds(), std::make_unique<SeededRandom>(seed), std::make_unique<MemoryStore>()} {
+    explicit Run(std::uint64_t seed, std::unique_ptr<SaveStore> store = std::make_unique<MemoryStore>())
+        : app{sounds(), std::make_unique<SeededRandom>(seed), std::move(store)} {
         waitForTheMusic();
     }
 
@@ -352,6 +352,34 @@ private slots:
             QVERIFY(r.app.title().isHidden());
             QVERIFY(!r.title<QTimer>("Timer1")->isActive());
         }
+    }
+
+    // A save the store could not carry out on its own thread is the last word:
+    // said in a box, and the program ends once it is read.
+    void aSaveThatFailedIsToldBeforeTheEnd() {
+        class LateFailure final : public SaveStore {
+        public:
+            std::optional<std::string> read() override { return std::nullopt; }
+            StoreTrouble write(std::string_view) override { return StoreTrouble::None; }
+            void remove() override {}
+            void keepAside() override {}
+            StoreTrouble finish() override { return std::exchange(trouble_, StoreTrouble::None); }
+
+        private:
+            StoreTrouble trouble_ = StoreTrouble::Full;
+        };
+        Run r(7, std::make_unique<LateFailure>());
+        r.start();
+        QTest::mouseClick(r.game<QPushButton>("Command1"), Qt::LeftButton);  // north, to the gate
+        QTRY_VERIFY(!r.app.session()->screen().busy);
+        r.app.gameScreen()->close();
+        flushDeletions();
+        BoxAnswerer boxes;
+        const int rc = r.runUntilEnd([&] { QTest::mouseClick(r.title<QPushButton>("Command2"), Qt::LeftButton); });
+        QCOMPARE(rc, 0);
+        QVERIFY(r.app.ended());
+        QCOMPARE(boxes.messages, QStringList{"Igra nije sachuvana do kraja: nema mesta za chuvanje. Sledeci put se "
+                                             "nastavlja ono shto je poslednje sachuvano."});
     }
 
     void vampiresKillClosesBothWindowsAndEndsTheProgram() {
