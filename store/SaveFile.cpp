@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -60,6 +61,27 @@ StoreTrouble troubleOf(int error) {
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// A test stops the program dead at a step of a write, as a kill or a power
+// cut could: MRKODOL_SAVE_FAULT=mid-write:3 kills it halfway through the
+// bytes of the first write carried out of those handed over from the third
+// on (after-flush, before-rename likewise), to show that the next start
+// finds a whole save or none. Counted as handed over, the same presses die
+// at the same place however the disk's thread takes them up.
+enum class Step { MidWrite, AfterFlush, BeforeRename };
+
+void dieIfAsked(Step step, int handed) {
+    static const std::pair<Step, int> fault = [] {
+        const QString asked = qEnvironmentVariable("MRKODOL_SAVE_FAULT");
+        const QString at = asked.section(':', 0, 0);
+        const int nth = asked.section(':', 1).toInt();
+        const Step where = at == "mid-write"     ? Step::MidWrite
+                           : at == "after-flush" ? Step::AfterFlush
+                                                 : Step::BeforeRename;
+        return std::pair{where, at.isEmpty() ? 0 : nth};
+    }();
+    if (fault.second > 0 && handed >= fault.second && fault.first == step) ::raise(SIGKILL);
+}
+
 }  // namespace
 
 SaveFile::SaveFile(QString path) : path_(std::move(path)) { clearLeftovers(); }
@@ -109,9 +131,9 @@ StoreTrouble SaveFile::write(std::string_view bytes) {
     // first rest, and trouble with it is told there.
     if (!writer_.joinable()) {
         writer_ = std::thread([this] { writeOut(); });
-        return writeNow(std::string(bytes));
+        return writeNow({std::string(bytes), ++handed_});
     }
-    pending_ = std::string(bytes);
+    pending_ = Handed{std::string(bytes), ++handed_};
     wake_.notify_one();
     return std::exchange(trouble_, StoreTrouble::None);
 }
@@ -144,7 +166,7 @@ void SaveFile::writeOut() {
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
         if (!pending_) return;  // the end, with everything written
-        const std::string bytes = std::move(*std::exchange(pending_, std::nullopt));
+        const Handed bytes = std::move(*std::exchange(pending_, std::nullopt));
         writing_ = true;
         lock.unlock();
         const StoreTrouble trouble = writeNow(bytes);
@@ -168,21 +190,29 @@ StoreTrouble SaveFile::finish() {
 
 // A new file beside the old one (mkstemp makes it 0600), flushed, renamed
 // over it, and the folder flushed so the rename outlives a power cut.
-StoreTrouble SaveFile::writeNow(const std::string& bytes) const {
+StoreTrouble SaveFile::writeNow(const Handed& handed) {
+    const std::string& bytes = handed.bytes;
     const std::string target = local(path_);
     std::string temporary = target + std::string(kWriting) + std::string(kRandomLetters, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return troubleOf(errno);
     int error = 0;
-    for (std::size_t done = 0; done < bytes.size() && !error;) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote > 0)
-            done += static_cast<std::size_t>(wrote);
-        else if (wrote < 0 && errno != EINTR)
-            error = errno;
-    }
+    const auto put = [&](std::size_t from, std::size_t to) {
+        for (std::size_t done = from; done < to && !error;) {
+            const ssize_t wrote = ::write(fd, bytes.data() + done, to - done);
+            if (wrote > 0)
+                done += static_cast<std::size_t>(wrote);
+            else if (wrote < 0 && errno != EINTR)
+                error = errno;
+        }
+    };
+    put(0, bytes.size() / 2);
+    dieIfAsked(Step::MidWrite, handed.number);
+    put(bytes.size() / 2, bytes.size());
     if (!error && ::fdatasync(fd) != 0) error = errno;
+    dieIfAsked(Step::AfterFlush, handed.number);
     if (::close(fd) != 0 && !error) error = errno;
+    dieIfAsked(Step::BeforeRename, handed.number);
     if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error) {
         ::unlink(temporary.c_str());

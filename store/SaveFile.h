@@ -48,16 +48,22 @@ public:
 private:
     void clearLeftovers() const;
     StoreTrouble makeFolders() const;
-    StoreTrouble writeNow(const std::string& bytes) const;
+    // Bytes handed over to be written, counted from 1.
+    struct Handed {
+        std::string bytes;
+        int number;
+    };
+    StoreTrouble writeNow(const Handed& handed);
     void writeOut();
     void waitForWriter();
 
     QString path_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::optional<std::string> pending_;  // the newest bytes not yet taken up
+    std::optional<Handed> pending_;  // the newest bytes not yet taken up
     bool writing_ = false;
     bool stopping_ = false;
     StoreTrouble trouble_ = StoreTrouble::None;  // met since a write last answered
     std::thread writer_;                         // started by the first write
+    int handed_ = 0;
 };

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include <sys/mount.h>
@@ -557,46 +556,31 @@ TEST(Saving, AGameBrokenOffAndContinuedGoesOnAsTheUnbrokenOne) {
     }
 }
 
-// However a run is cut short, the next start finds either no saved game or
-// a whole one: never one it has to refuse.
-TEST(Saving, AKillAtAnyMomentLeavesAWholeSaveOrNone) {
+// However a run is cut short, at whichever step of whichever write, the next
+// start finds the last whole save (none before the first is written): never
+// one it has to refuse.
+TEST(Saving, AKillAtAnyStepOfAWriteLeavesAWholeSaveOrNone) {
     const Recorded game{"walkthrough"};
-    StateFolder state;
-    // The moments of the kills are drawn over a whole run as long as it takes
-    // here and now: a loaded machine or a sanitized build runs slower.
-    // The longest of three, so one quick run does not put every kill before the first save.
-    long long whole = 0;
-    for (int i = 0; i < 3; ++i) {
-        const auto began = std::chrono::steady_clock::now();
-        ASSERT_EQ(runProgram(game.args(), game.commands()).status, 0);
-        whole = std::max<long long>(
-            whole,
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
-    }
-    std::filesystem::remove(state.saved());
-    std::mt19937 draws(12345);
-    int continued = 0;
-    for (int round = 0; round < 12; ++round) {
-        // Half the kills anywhere in the run, half in its last 40 %, after the
-        // start-up, where the saves are written.
-        const long long from = round < 6 ? 1 : whole * 6 / 10;
-        const auto killAfter = std::chrono::milliseconds(
-            std::uniform_int_distribution<long long>(from, std::max<long long>(whole, from + 1))(draws));
-        runProgram(game.args(), game.commands(), killAfter);
-        std::vector<std::string> args = game.args();
-        args.push_back("--nastavi");
-        const Finished next = runProgram(args, "");
-        EXPECT_EQ(next.status, 0) << next.err;
-        EXPECT_EQ(next.out.find(text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; "
-                                         "mozhesh da pochnesh novu igru.")
-                                    .substr(0, 20)),
-                  std::string::npos)
-            << "killed after " << killAfter.count() << " ms: " << next.out;
-        EXPECT_TRUE(state.aside().empty()) << "killed after " << killAfter.count() << " ms";
-        if (std::filesystem::exists(state.saved())) ++continued;
-        std::filesystem::remove(state.saved());
-    }
-    EXPECT_GT(continued, 0) << "no kill came after the first save";
+    std::vector<std::string> next = game.args();
+    next.push_back("--nastavi");
+    for (const char* step : {"mid-write", "after-flush", "before-rename"})
+        for (const int write : {1, 2, 6}) {
+            const std::string fault = std::string(step) + ":" + std::to_string(write);
+            SCOPED_TRACE(fault);
+            StateFolder state;
+            setenv("MRKODOL_SAVE_FAULT", fault.c_str(), 1);
+            const Finished killed = runProgram(game.args(), game.commands());
+            unsetenv("MRKODOL_SAVE_FAULT");
+            ASSERT_EQ(killed.signal, SIGKILL) << killed.out.substr(killed.out.size() - 500);
+            EXPECT_EQ(std::filesystem::exists(state.saved()), write > 1);
+
+            const Finished continued = runProgram(next, "");
+            EXPECT_EQ(continued.status, 0) << continued.err;
+            EXPECT_EQ(continued.out.find("Sachuvana igra ne mozhe da se prochita"), std::string::npos) << continued.out;
+            EXPECT_TRUE(state.aside().empty());
+            EXPECT_EQ(continued.out.find("Pristaniste") != std::string::npos, write == 1)
+                << "a new game only when none was kept";
+        }
 }
 
 // Left alone, the game writes nothing: the ambient timer ticks on, and only
