@@ -1,12 +1,13 @@
 // The site as a host serves it with web/nginx.conf: every file readable by
 // the server's unprivileged worker, kept for ever under its hashed name
 // while the page, the service worker and the manifest are asked again,
-// sent precompressed as the browser asks, with the safety headers; and a
-// new version deployed in the middle of a game, which plays on to its end.
+// sent precompressed as the browser asks, with the safety headers, no
+// error kept and no dotfile sent; and a new version deployed in the middle
+// of a game, which plays on to its end.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { chmodSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { get } from 'node:http';
+import { chmodSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { after, before, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
@@ -19,13 +20,29 @@ before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { server?.stop(); await browser?.close(); });
 
 // One answer as it came over the wire, its body not decoded.
-const fetchRaw = (origin, path, headers = {}) => new Promise((resolve, reject) => {
-  get(`${origin}/${path}`, { headers }, (response) => {
+const fetchRaw = (origin, path, headers = {}, method = 'GET') => new Promise((resolve, reject) => {
+  request(`${origin}/${path}`, { method, headers }, (response) => {
     const chunks = [];
     response.on('data', (chunk) => chunks.push(chunk));
     response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
-  }).on('error', reject);
+  }).on('error', reject).end();
 });
+
+// A host of the test's own, serving its folder (a copy of the site unless
+// `fill` lays it out) while `run(host, dir, root)` runs.
+async function withHost(run, fill = (root) => cpSync(siteDir, root, { recursive: true })) {
+  const dir = mkdtempSync(`${tmpdir()}/mrkodol-host-`);
+  const root = `${dir}/root`;
+  fill(root);
+  chmodSync(dir, 0o755);
+  const host = await serve(root);
+  try {
+    await run(host, dir, root);
+  } finally {
+    host.stop();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
 
 const fixedNames = ['index.html', 'sw.js', 'manifest.webmanifest'];
 const compressible = /\.(html|css|js|json|wasm|svg|webmanifest|ttf|otf)$/;
@@ -116,6 +133,46 @@ test('each file goes out as its type, with the safety headers; a missing file or
   await context.close();
 });
 
+test('an error is kept by no one, a hashed file the server may not read too; no dotfile goes out, but under /.well-known/', async () => {
+  const style = siteName('style.css');
+  const core = siteName('core.wasm');
+  await withHost(async (host) => {
+    const year = 'public, max-age=31536000, immutable';
+    // [the file, its status, its Cache-Control, how it is asked]
+    const answers = [
+      [style, 200, year],
+      // Sent whole: a range past its end would be an error.
+      [style, 200, year, { headers: { Range: 'bytes=9999999-' } }],
+      [core, 403, 'no-cache'],
+      [style, 405, 'no-cache', { method: 'POST' }],
+      ['.env', 404, 'no-cache'],
+      ['.git/config', 404, 'no-cache'],
+      ['.git/', 404, 'no-cache'],
+      ['resursi/.skriveno.jpg', 404, 'no-cache'],
+      ['.well-known/.htpasswd', 404, 'no-cache'],
+      ['.well-known/acme-challenge/znak', 200, 'no-cache'],
+    ];
+    for (const [path, status, cache, { headers = {}, method = 'GET' } = {}] of answers) {
+      const answer = await fetchRaw(host.origin, path, headers, method);
+      assert.deepEqual([answer.status, answer.headers['cache-control']], [status, cache], `${method} ${path}`);
+      assert.ok(!answer.body.toString().includes('tajna'), path);
+      assert.equal(answer.headers['x-content-type-options'], 'nosniff', path);
+    }
+  }, (root) => {
+    const put = (file, bytes, mode = 0o644) => {
+      mkdirSync(`${root}/${file}`.replace(/\/[^/]*$/, ''), { recursive: true });
+      writeFileSync(`${root}/${file}`, bytes);
+      chmodSync(`${root}/${file}`, mode);
+    };
+    put(style, readFileSync(`${siteDir}/${style}`));
+    put(core, readFileSync(`${siteDir}/${core}`), 0o000);
+    // What a host may leave in the folder.
+    for (const file of ['.env', '.git/config', 'resursi/.skriveno.jpg', '.well-known/.htpasswd']) put(file, 'tajna\n');
+    put('.well-known/acme-challenge/znak', 'znak\n');
+    for (const folder of ['', '.git', 'resursi', '.well-known', '.well-known/acme-challenge']) chmodSync(`${root}/${folder}`, 0o755);
+  });
+});
+
 test('a compressible file goes out as brotli where asked, else gzip, else as it is, the same bytes once decoded', async () => {
   const files = served();
   const squeezable = files.filter((f) => compressible.test(f));
@@ -140,26 +197,52 @@ test('a compressible file goes out as brotli where asked, else gzip, else as it 
   assert.deepEqual(filesOf(siteDir).filter((f) => /\.(br|gz)$/.test(f) && !compressible.test(f.slice(0, -3))), []);
 });
 
+// A published site copied over the host's folder as README's update does:
+// the hashed files first and the three fixed names last. Answers its files.
+function deploy(site, root) {
+  const files = filesOf(site);
+  const fixed = (f) => fixedNames.includes(f.replace(/\.(br|gz)$/, ''));
+  for (const f of [...files.filter((f) => !fixed(f)), ...files.filter(fixed)]) cpSync(`${site}/${f}`, `${root}/${f}`);
+  return files;
+}
+
+// Waits until the service worker controls the page, and keeps
+// window.__updated: the next worker's taking it over.
+const controlled = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  window.__updated = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+});
+
+// The walkthrough's commands from the `first`, message for message.
+async function playOn(page, commands, first) {
+  for (const [n, { command, messages }] of commands.entries()) {
+    assert.equal(await playCommand(page, command), 'idle');
+    assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${first + n + 1}: ${command}`);
+  }
+}
+
+// Reloads the page and plays a move of a new game: its room's picture is
+// one of `files`.
+async function reloadAndMove(page, files) {
+  await page.reload();
+  await page.getByRole('button', { name: 'START' }).waitFor();
+  await start(page);
+  await page.getByRole('button', { name: 'Sever' }).click();
+  await page.locator('#game[aria-busy="false"]').waitFor();
+  const picture = page.locator('#game img.Image1');
+  await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await picture.elementHandle());
+  assert.ok(files.has(await picture.getAttribute('src')), 'the new version\'s picture');
+}
+
 test('a new version deployed in the middle of a game: the game plays on to its end, the next load is the new version, offline too', async () => {
-  const dir = mkdtempSync(`${tmpdir()}/mrkodol-update-`);
-  const root = `${dir}/root`;
-  cpSync(siteDir, root, { recursive: true });
-  chmodSync(dir, 0o755);
-  const host = await serve(root);
-  try {
+  await withHost(async (host, dir, root) => {
     const { context, page, problems } = await open(browser, host.origin, '?seme=255&tezina=0&muzika=0');
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-      window.__updated = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-    });
+    await controlled(page);
     await start(page);
     const commands = readTranscript('walkthrough');
     const half = Math.floor(commands.length / 2);
-    for (const [n, { command, messages }] of commands.slice(0, half).entries()) {
-      assert.equal(await playCommand(page, command), 'idle');
-      assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${n + 1}: ${command}`);
-    }
+    await playOn(page, commands.slice(0, half), 0);
 
     // The new version goes up as README tells, and the host keeps none of
     // the old one's files: the game in play has them from the worker's cache.
@@ -170,8 +253,7 @@ test('a new version deployed in the middle of a game: the game plays on to its e
     assert.ok(renamed.includes('core.wasm') && renamed.includes('core.js') && renamed.includes('resursi/most.jpg'), renamed.join(' '));
     assert.deepEqual(renamed.filter((f) => !/^resursi\/.*\.jpg$|\.(js|wasm)$/.test(f)), []);
     assert.ok(!renamed.includes('layout.js') && !renamed.includes('files.js'), 'a changed picture renames no script');
-    const fixed = (f) => fixedNames.includes(f.replace(/\.(br|gz)$/, ''));
-    for (const f of [...secondFiles.filter((f) => !fixed(f)), ...secondFiles.filter(fixed)]) cpSync(`${second}/${f}`, `${root}/${f}`);
+    deploy(second, root);
     const secondSet = new Set(secondFiles);
     for (const f of first) if (!secondSet.has(f)) rmSync(`${root}/${f}`);
 
@@ -189,10 +271,7 @@ test('a new version deployed in the middle of a game: the game plays on to its e
 
     const asked = new Set();
     page.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1)));
-    for (const [n, { command, messages }] of commands.slice(half).entries()) {
-      assert.equal(await playCommand(page, command), 'idle');
-      assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${half + n + 1}: ${command}`);
-    }
+    await playOn(page, commands.slice(half), half);
     const gone = [...asked].filter((f) => first.has(f) && !secondSet.has(f));
     assert.ok(gone.some((f) => f.startsWith('resursi/')), `the game asked for none of the old version's pictures: ${[...asked].join(' ')}`);
     assert.deepEqual(problems, []);
@@ -200,20 +279,10 @@ test('a new version deployed in the middle of a game: the game plays on to its e
     // The next load runs the new version, online and then offline.
     for (const offline of [false, true]) {
       await context.setOffline(offline);
-      await page.reload();
-      await page.getByRole('button', { name: 'START' }).waitFor();
+      await reloadAndMove(page, secondSet);
       assert.equal(await coreOf(page), secondCore);
-      await start(page);
-      await page.getByRole('button', { name: 'Sever' }).click();
-      await page.locator('#game[aria-busy="false"]').waitFor();
-      const picture = page.locator('#game img.Image1');
-      await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await picture.elementHandle());
-      assert.ok(secondSet.has(await picture.getAttribute('src')), 'the new version\'s picture');
       assert.deepEqual(problems, [], offline ? 'offline' : 'online');
     }
     await context.close();
-  } finally {
-    host.stop();
-    rmSync(dir, { recursive: true, force: true });
-  }
+  });
 });
