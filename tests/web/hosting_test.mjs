@@ -3,7 +3,8 @@
 // while the page, the service worker and the manifest are asked again,
 // sent precompressed as the browser asks, with the safety headers, no
 // error kept and no dotfile sent; and a new version deployed in the middle
-// of a game, which plays on to its end.
+// of a game, which plays on to its end, even after one that failed to
+// install.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { chmodSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -214,6 +215,22 @@ const controlled = (page) => page.evaluate(async () => {
   window.__updated = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
 });
 
+// Has the browser look for a new service worker now, as it does on a
+// navigation; answers how that worker's install ended: "activated" or
+// "redundant".
+const updateWorker = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const found = new Promise((resolve) => registration.addEventListener('updatefound', () => resolve(registration.installing), { once: true }));
+  registration.update().catch(() => {});
+  const worker = await found;
+  await new Promise((resolve) => {
+    const ended = () => (worker.state === 'activated' || worker.state === 'redundant') && resolve();
+    worker.addEventListener('statechange', ended);
+    ended();
+  });
+  return worker.state;
+});
+
 // The walkthrough's commands from the `first`, message for message.
 async function playOn(page, commands, first) {
   for (const [n, { command, messages }] of commands.entries()) {
@@ -283,6 +300,64 @@ test('a new version deployed in the middle of a game: the game plays on to its e
       assert.equal(await coreOf(page), secondCore);
       assert.deepEqual(problems, [], offline ? 'offline' : 'online');
     }
+    await context.close();
+  });
+});
+
+test('a version whose service worker cannot fetch a file keeps nothing; the next takes a game in play over, which plays on offline', async () => {
+  const versionOf = (site) => /const version = '(mrkodol-[0-9a-f]+)'/.exec(readFileSync(`${site}/sw.js`, 'utf8'))[1];
+  const cacheNames = (page) => page.evaluate(() => caches.keys()).then((keys) => keys.sort());
+  await withHost(async (host, dir, root) => {
+    const { context, page, problems } = await open(browser, host.origin, '?seme=255&tezina=0&muzika=0');
+    await controlled(page);
+    // What else the origin keeps: another page's cache (with a file by one
+    // of our names), and an empty one named as ours are, as a failed
+    // install left it under the workers before.
+    const theirs = '0123456789abcdef0123456789abcdef';
+    const emptied = 'mrkodol-0123456789abcdef';
+    const theirFile = 'resursi/tudje.0123456789ab.jpg';
+    await page.evaluate(async ([theirs, emptied, file]) => {
+      await (await caches.open(theirs)).put(file, new Response('tudje'));
+      await caches.open(emptied);
+    }, [theirs, emptied, theirFile]);
+    const first = versionOf(root);
+    await start(page);
+    const commands = readTranscript('walkthrough');
+    await playOn(page, commands.slice(0, 2), 0);
+
+    // The next version goes up with its core unreadable to the server: its
+    // worker's install fails, and leaves no cache; the game plays on.
+    const broken = publishChanged(`${dir}/broken`);
+    const brokenCore = siteName('core.wasm', broken);
+    const unreadable = (mode) => ['', '.br', '.gz'].forEach((twin) => chmodSync(`${root}/${brokenCore}${twin}`, mode));
+    deploy(broken, root);
+    unreadable(0o000);
+    assert.equal(await updateWorker(page), 'redundant');
+    assert.deepEqual(await cacheNames(page), [theirs, first, emptied].sort());
+
+    // Mended, and a version after it goes up: its worker takes the game
+    // over and keeps the first version's cache, the last whole one, for it.
+    unreadable(0o644);
+    const next = publishChanged(`${dir}/next`, { pictures: true });
+    const nextFiles = new Set(deploy(next, root));
+    assert.equal(await updateWorker(page), 'activated');
+    await page.evaluate(() => window.__updated);
+    assert.deepEqual(await cacheNames(page), [theirs, first, versionOf(next)].sort());
+
+    // Offline, the browser's own cache emptied: the game in play finds its
+    // files in the first version's cache alone.
+    await context.setOffline(true);
+    await (await context.newCDPSession(page)).send('Network.clearBrowserCache');
+    const asked = new Set();
+    page.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1)));
+    await playOn(page, commands.slice(2, 6), 2);
+    assert.ok([...asked].some((f) => f.startsWith('resursi/') && !nextFiles.has(f)), [...asked].join(' '));
+    await reloadAndMove(page, nextFiles);
+    // The broken core's answer to the failed install is the only error.
+    assert.deepEqual(problems.filter((p) => !p.endsWith(`/${brokenCore}`)), []);
+
+    // And no other page's cache answers for one of our names.
+    assert.equal(await page.evaluate((file) => fetch(file).then((r) => r.text(), () => 'failed'), theirFile), 'failed');
     await context.close();
   });
 });
