@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -69,3 +70,13 @@ public:
         : SeededRandom(std::random_device{}() ^
                        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 };
+
+// A seed as typed (--seme N, ?seme=N): a whole number from 0 to 2^64 - 1 in
+// digits alone. Anything else is no seed.
+inline std::optional<std::uint64_t> parseSeed(std::string_view typed) {
+    std::uint64_t value = 0;
+    const char* end = typed.data() + typed.size();
+    const auto [stop, error] = std::from_chars(typed.data(), end, value);
+    if (typed.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}

@@ -2,6 +2,7 @@
 
 #include "Text.h"
 #include "game/Title.h"
+#include "state/Random.h"
 #include "text/Text.h"
 
 #include <QCommandLineParser>
@@ -107,12 +108,10 @@ ParsedOptions parseOptions(const QStringList& arguments) {
     }
     if (parser.isSet(seed)) {
         const std::string typed = parser.value(seed).toStdString();
-        std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
-        if (typed.empty() || error != std::errc() || end != typed.data() + typed.size())
+        out.options.seed = parseSeed(typed);
+        if (!out.options.seed)
             return mistake(std::string(text::tr("seme je ceo broj od 0 do 18446744073709551615, a ne \"")) +
                            visible(typed) + "\"");
-        out.options.seed = value;
     }
     out.options.musicOff = parser.isSet(noMusic);
     out.options.silent = parser.isSet(silent);

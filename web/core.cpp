@@ -18,9 +18,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <charconv>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -50,12 +50,8 @@ bool use(const std::string& language) { return text::use(language); }
 // A text of the page, the design's or the game's, in the current language.
 std::string tr(const std::string& msgid) { return std::string(text::tr(msgid)); }
 
-// A seed as mrkodol-tekst's --seme reads it; anything else draws from the clock.
-std::unique_ptr<RandomSource> randomFrom(const std::string& seed) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
-    if (!seed.empty() && error == std::errc() && end == seed.data() + seed.size())
-        return std::make_unique<SeededRandom>(value);
+std::unique_ptr<RandomSource> randomFrom(std::optional<std::uint64_t> seed) {
+    if (seed) return std::make_unique<SeededRandom>(*seed);
     return std::make_unique<ClockSeededRandom>();
 }
 
@@ -94,8 +90,14 @@ private:
 
 class Core final : private View, private Sound {
 public:
+    // The seed as ?seme= gives it, read as mrkodol-tekst reads --seme. A
+    // game from a fixed seed replays: the ambient timer ticks once after
+    // each press, as in a transcript, so the same presses give the same
+    // game. Anything else is no seed, and the game is live.
     Core(val front, val store, const std::string& seed)
-        : front_(std::move(front)), store_(std::move(store)), random_(randomFrom(seed)) {}
+        : front_(std::move(front)), store_(std::move(store)), seed_(parseSeed(seed)), random_(randomFrom(seed_)) {
+        if (seed_) session_.setClock(Clock::EachPress);
+    }
 
     void load() { session_.load(); }
     void lookForSavedGame() { session_.lookForSavedGame(); }
@@ -113,7 +115,8 @@ public:
     void answer(unsigned box, const std::string& typed) { session_.answer(box, typed); }
     void soundEnded() { session_.soundEnded(); }
     int timeIs(double nowMs) { return session_.timeIs(static_cast<long long>(nowMs)); }
-    void setClock(Clock clock) { session_.setClock(clock); }
+    // Whether the page leaves the clock alone: a replay is told no time.
+    bool replays() const { return seed_.has_value(); }
 
     // Timer1 on the title: the story's next place, in twips within its frame.
     int scrollStory() {
@@ -169,6 +172,7 @@ private:
 
     val front_;
     PageStore store_;
+    std::optional<std::uint64_t> seed_;
     std::unique_ptr<RandomSource> random_;
     Session session_{*this, *this, *random_, store_};
     title::StoryScroll story_;
@@ -178,7 +182,6 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
     emscripten::function("languages", &languages);
     emscripten::function("use", &use);
     emscripten::function("tr", &tr);
-    emscripten::enum_<Clock>("Clock").value("Real", Clock::Real).value("EachPress", Clock::EachPress);
     emscripten::class_<Core>("Core")
         .constructor<val, val, std::string>()
         .function("load", &Core::load)
@@ -193,7 +196,7 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("answer", &Core::answer)
         .function("soundEnded", &Core::soundEnded)
         .function("timeIs", &Core::timeIs)
-        .function("setClock", &Core::setClock)
+        .function("replays", &Core::replays)
         .function("scrollStory", &Core::scrollStory)
         .function("screen", &Core::screen);
 }

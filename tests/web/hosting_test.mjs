@@ -1,12 +1,14 @@
 // The site as a host serves it with web/nginx.conf: every file readable by
 // the server's unprivileged worker, kept for ever under its hashed name
 // while the page, the service worker and the manifest are asked again,
-// sent precompressed as the browser asks, with the safety headers; and a
-// new version deployed in the middle of a game, which plays on to its end.
+// sent precompressed as the browser asks, with the safety headers, no
+// error kept and no dotfile sent; and a new version deployed in the middle
+// of a game, which plays on to its end, even after one that failed to
+// install.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { chmodSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { get } from 'node:http';
+import { chmodSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { after, before, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
@@ -19,13 +21,29 @@ before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { server?.stop(); await browser?.close(); });
 
 // One answer as it came over the wire, its body not decoded.
-const fetchRaw = (origin, path, headers = {}) => new Promise((resolve, reject) => {
-  get(`${origin}/${path}`, { headers }, (response) => {
+const fetchRaw = (origin, path, headers = {}, method = 'GET') => new Promise((resolve, reject) => {
+  request(`${origin}/${path}`, { method, headers }, (response) => {
     const chunks = [];
     response.on('data', (chunk) => chunks.push(chunk));
     response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
-  }).on('error', reject);
+  }).on('error', reject).end();
 });
+
+// A host of the test's own, serving its folder (a copy of the site unless
+// `fill` lays it out) while `run(host, dir, root)` runs.
+async function withHost(run, fill = (root) => cpSync(siteDir, root, { recursive: true })) {
+  const dir = mkdtempSync(`${tmpdir()}/mrkodol-host-`);
+  const root = `${dir}/root`;
+  fill(root);
+  chmodSync(dir, 0o755);
+  const host = await serve(root);
+  try {
+    await run(host, dir, root);
+  } finally {
+    host.stop();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
 
 const fixedNames = ['index.html', 'sw.js', 'manifest.webmanifest'];
 const compressible = /\.(html|css|js|json|wasm|svg|webmanifest|ttf|otf)$/;
@@ -116,6 +134,46 @@ test('each file goes out as its type, with the safety headers; a missing file or
   await context.close();
 });
 
+test('an error is kept by no one, a hashed file the server may not read too; no dotfile goes out, but under /.well-known/', async () => {
+  const style = siteName('style.css');
+  const core = siteName('core.wasm');
+  await withHost(async (host) => {
+    const year = 'public, max-age=31536000, immutable';
+    // [the file, its status, its Cache-Control, how it is asked]
+    const answers = [
+      [style, 200, year],
+      // Sent whole: a range past its end would be an error.
+      [style, 200, year, { headers: { Range: 'bytes=9999999-' } }],
+      [core, 403, 'no-cache'],
+      [style, 405, 'no-cache', { method: 'POST' }],
+      ['.env', 404, 'no-cache'],
+      ['.git/config', 404, 'no-cache'],
+      ['.git/', 404, 'no-cache'],
+      ['resursi/.skriveno.jpg', 404, 'no-cache'],
+      ['.well-known/.htpasswd', 404, 'no-cache'],
+      ['.well-known/acme-challenge/znak', 200, 'no-cache'],
+    ];
+    for (const [path, status, cache, { headers = {}, method = 'GET' } = {}] of answers) {
+      const answer = await fetchRaw(host.origin, path, headers, method);
+      assert.deepEqual([answer.status, answer.headers['cache-control']], [status, cache], `${method} ${path}`);
+      assert.ok(!answer.body.toString().includes('tajna'), path);
+      assert.equal(answer.headers['x-content-type-options'], 'nosniff', path);
+    }
+  }, (root) => {
+    const put = (file, bytes, mode = 0o644) => {
+      mkdirSync(`${root}/${file}`.replace(/\/[^/]*$/, ''), { recursive: true });
+      writeFileSync(`${root}/${file}`, bytes);
+      chmodSync(`${root}/${file}`, mode);
+    };
+    put(style, readFileSync(`${siteDir}/${style}`));
+    put(core, readFileSync(`${siteDir}/${core}`), 0o000);
+    // What a host may leave in the folder.
+    for (const file of ['.env', '.git/config', 'resursi/.skriveno.jpg', '.well-known/.htpasswd']) put(file, 'tajna\n');
+    put('.well-known/acme-challenge/znak', 'znak\n');
+    for (const folder of ['', '.git', 'resursi', '.well-known', '.well-known/acme-challenge']) chmodSync(`${root}/${folder}`, 0o755);
+  });
+});
+
 test('a compressible file goes out as brotli where asked, else gzip, else as it is, the same bytes once decoded', async () => {
   const files = served();
   const squeezable = files.filter((f) => compressible.test(f));
@@ -140,26 +198,68 @@ test('a compressible file goes out as brotli where asked, else gzip, else as it 
   assert.deepEqual(filesOf(siteDir).filter((f) => /\.(br|gz)$/.test(f) && !compressible.test(f.slice(0, -3))), []);
 });
 
+// A published site copied over the host's folder as README's update does:
+// the hashed files first and the three fixed names last. Answers its files.
+function deploy(site, root) {
+  const files = filesOf(site);
+  const fixed = (f) => fixedNames.includes(f.replace(/\.(br|gz)$/, ''));
+  for (const f of [...files.filter((f) => !fixed(f)), ...files.filter(fixed)]) cpSync(`${site}/${f}`, `${root}/${f}`);
+  return files;
+}
+
+// Waits until the service worker controls the page, and keeps
+// window.__updated: the next worker's taking it over.
+const controlled = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  window.__updated = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+});
+
+// Has the browser look for a new service worker now, as it does on a
+// navigation; answers how that worker's install ended: "activated" or
+// "redundant".
+const updateWorker = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const found = new Promise((resolve) => registration.addEventListener('updatefound', () => resolve(registration.installing), { once: true }));
+  registration.update().catch(() => {});
+  const worker = await found;
+  await new Promise((resolve) => {
+    const ended = () => (worker.state === 'activated' || worker.state === 'redundant') && resolve();
+    worker.addEventListener('statechange', ended);
+    ended();
+  });
+  return worker.state;
+});
+
+// The walkthrough's commands from the `first`, message for message.
+async function playOn(page, commands, first) {
+  for (const [n, { command, messages }] of commands.entries()) {
+    assert.equal(await playCommand(page, command), 'idle');
+    assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${first + n + 1}: ${command}`);
+  }
+}
+
+// Reloads the page and plays a move of a new game: its room's picture is
+// one of `files`.
+async function reloadAndMove(page, files) {
+  await page.reload();
+  await page.getByRole('button', { name: 'START' }).waitFor();
+  await start(page);
+  await page.getByRole('button', { name: 'Sever' }).click();
+  await page.locator('#game[aria-busy="false"]').waitFor();
+  const picture = page.locator('#game img.Image1');
+  await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await picture.elementHandle());
+  assert.ok(files.has(await picture.getAttribute('src')), 'the new version\'s picture');
+}
+
 test('a new version deployed in the middle of a game: the game plays on to its end, the next load is the new version, offline too', async () => {
-  const dir = mkdtempSync(`${tmpdir()}/mrkodol-update-`);
-  const root = `${dir}/root`;
-  cpSync(siteDir, root, { recursive: true });
-  chmodSync(dir, 0o755);
-  const host = await serve(root);
-  try {
+  await withHost(async (host, dir, root) => {
     const { context, page, problems } = await open(browser, host.origin, '?seme=255&tezina=0&muzika=0');
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-      window.__updated = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-    });
+    await controlled(page);
     await start(page);
     const commands = readTranscript('walkthrough');
     const half = Math.floor(commands.length / 2);
-    for (const [n, { command, messages }] of commands.slice(0, half).entries()) {
-      assert.equal(await playCommand(page, command), 'idle');
-      assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${n + 1}: ${command}`);
-    }
+    await playOn(page, commands.slice(0, half), 0);
 
     // The new version goes up as README tells, and the host keeps none of
     // the old one's files: the game in play has them from the worker's cache.
@@ -170,8 +270,7 @@ test('a new version deployed in the middle of a game: the game plays on to its e
     assert.ok(renamed.includes('core.wasm') && renamed.includes('core.js') && renamed.includes('resursi/most.jpg'), renamed.join(' '));
     assert.deepEqual(renamed.filter((f) => !/^resursi\/.*\.jpg$|\.(js|wasm)$/.test(f)), []);
     assert.ok(!renamed.includes('layout.js') && !renamed.includes('files.js'), 'a changed picture renames no script');
-    const fixed = (f) => fixedNames.includes(f.replace(/\.(br|gz)$/, ''));
-    for (const f of [...secondFiles.filter((f) => !fixed(f)), ...secondFiles.filter(fixed)]) cpSync(`${second}/${f}`, `${root}/${f}`);
+    deploy(second, root);
     const secondSet = new Set(secondFiles);
     for (const f of first) if (!secondSet.has(f)) rmSync(`${root}/${f}`);
 
@@ -189,10 +288,7 @@ test('a new version deployed in the middle of a game: the game plays on to its e
 
     const asked = new Set();
     page.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1)));
-    for (const [n, { command, messages }] of commands.slice(half).entries()) {
-      assert.equal(await playCommand(page, command), 'idle');
-      assert.deepEqual(await page.evaluate(() => window.__messages.splice(0)), messages, `command ${half + n + 1}: ${command}`);
-    }
+    await playOn(page, commands.slice(half), half);
     const gone = [...asked].filter((f) => first.has(f) && !secondSet.has(f));
     assert.ok(gone.some((f) => f.startsWith('resursi/')), `the game asked for none of the old version's pictures: ${[...asked].join(' ')}`);
     assert.deepEqual(problems, []);
@@ -200,20 +296,68 @@ test('a new version deployed in the middle of a game: the game plays on to its e
     // The next load runs the new version, online and then offline.
     for (const offline of [false, true]) {
       await context.setOffline(offline);
-      await page.reload();
-      await page.getByRole('button', { name: 'START' }).waitFor();
+      await reloadAndMove(page, secondSet);
       assert.equal(await coreOf(page), secondCore);
-      await start(page);
-      await page.getByRole('button', { name: 'Sever' }).click();
-      await page.locator('#game[aria-busy="false"]').waitFor();
-      const picture = page.locator('#game img.Image1');
-      await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await picture.elementHandle());
-      assert.ok(secondSet.has(await picture.getAttribute('src')), 'the new version\'s picture');
       assert.deepEqual(problems, [], offline ? 'offline' : 'online');
     }
     await context.close();
-  } finally {
-    host.stop();
-    rmSync(dir, { recursive: true, force: true });
-  }
+  });
+});
+
+test('a version whose service worker cannot fetch a file keeps nothing; the next takes a game in play over, which plays on offline', async () => {
+  const versionOf = (site) => /const version = '(mrkodol-[0-9a-f]+)'/.exec(readFileSync(`${site}/sw.js`, 'utf8'))[1];
+  const cacheNames = (page) => page.evaluate(() => caches.keys()).then((keys) => keys.sort());
+  await withHost(async (host, dir, root) => {
+    const { context, page, problems } = await open(browser, host.origin, '?seme=255&tezina=0&muzika=0');
+    await controlled(page);
+    // What else the origin keeps: another page's cache (with a file by one
+    // of our names), and an empty one named as ours are, as a failed
+    // install left it under the workers before.
+    const theirs = '0123456789abcdef0123456789abcdef';
+    const emptied = 'mrkodol-0123456789abcdef';
+    const theirFile = 'resursi/tudje.0123456789ab.jpg';
+    await page.evaluate(async ([theirs, emptied, file]) => {
+      await (await caches.open(theirs)).put(file, new Response('tudje'));
+      await caches.open(emptied);
+    }, [theirs, emptied, theirFile]);
+    const first = versionOf(root);
+    await start(page);
+    const commands = readTranscript('walkthrough');
+    await playOn(page, commands.slice(0, 2), 0);
+
+    // The next version goes up with its core unreadable to the server: its
+    // worker's install fails, and leaves no cache; the game plays on.
+    const broken = publishChanged(`${dir}/broken`);
+    const brokenCore = siteName('core.wasm', broken);
+    const unreadable = (mode) => ['', '.br', '.gz'].forEach((twin) => chmodSync(`${root}/${brokenCore}${twin}`, mode));
+    deploy(broken, root);
+    unreadable(0o000);
+    assert.equal(await updateWorker(page), 'redundant');
+    assert.deepEqual(await cacheNames(page), [theirs, first, emptied].sort());
+
+    // Mended, and a version after it goes up: its worker takes the game
+    // over and keeps the first version's cache, the last whole one, for it.
+    unreadable(0o644);
+    const next = publishChanged(`${dir}/next`, { pictures: true });
+    const nextFiles = new Set(deploy(next, root));
+    assert.equal(await updateWorker(page), 'activated');
+    await page.evaluate(() => window.__updated);
+    assert.deepEqual(await cacheNames(page), [theirs, first, versionOf(next)].sort());
+
+    // Offline, the browser's own cache emptied: the game in play finds its
+    // files in the first version's cache alone.
+    await context.setOffline(true);
+    await (await context.newCDPSession(page)).send('Network.clearBrowserCache');
+    const asked = new Set();
+    page.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1)));
+    await playOn(page, commands.slice(2, 6), 2);
+    assert.ok([...asked].some((f) => f.startsWith('resursi/') && !nextFiles.has(f)), [...asked].join(' '));
+    await reloadAndMove(page, nextFiles);
+    // The broken core's answer to the failed install is the only error.
+    assert.deepEqual(problems.filter((p) => !p.endsWith(`/${brokenCore}`)), []);
+
+    // And no other page's cache answers for one of our names.
+    assert.equal(await page.evaluate((file) => fetch(file).then((r) => r.text(), () => 'failed'), theirFile), 'failed');
+    await context.close();
+  });
 });

@@ -213,13 +213,33 @@ test('IZLAZ ends on a closing screen, from which a reload starts anew', async ()
   await page.context().close();
 });
 
-test('without a seed the ambient timer ticks by the clock: the portrait moves on its own', async () => {
-  const { page, problems } = await open(browser, server.origin, '?muzika=0');
-  await start(page);
-  const portrait = page.locator('#game .Image2 img');
-  assert.equal(unhashed(await portrait.getAttribute('src')), 'dizajn/Image2.gif');
-  await page.waitForFunction((img) => /^resursi\/(lurak\d|strah)\.[0-9a-f]{12}\.gif$/.test(img.getAttribute('src')),
-    await portrait.elementHandle(), { timeout: 5000 });
-  assert.deepEqual(problems, []);
-  await page.context().close();
+test('without a seed, or with one that is not a whole number of 64 bits, the ambient timer ticks by the clock; with a seed only after a press', async () => {
+  // [the query, whether the portrait moves on its own]
+  const queries = [
+    ['?muzika=0', true],
+    ['?seme=abc&muzika=0', true],
+    ['?seme=&muzika=0', true],
+    ['?seme=2.5&muzika=0', true],
+    ['?seme=18446744073709551616&muzika=0', true],
+    ['?seme=255&muzika=0', false],
+    ['?seme=18446744073709551615&muzika=0', false],
+  ];
+  for (const [query, live] of queries) {
+    const { page, problems } = await open(browser, server.origin, query);
+    await page.clock.install();
+    await start(page);
+    const portrait = page.locator('#game .Image2 img');
+    assert.equal(unhashed(await portrait.getAttribute('src')), 'dizajn/Image2.gif', query);
+    await portrait.evaluate((img) => {
+      window.__portraits = [];
+      new MutationObserver(() => window.__portraits.push(img.getAttribute('src'))).observe(img, { attributeFilter: ['src'] });
+    });
+    // Six seconds by the page's clock, at once.
+    await page.clock.runFor(6000);
+    const shown = await page.evaluate(() => window.__portraits);
+    if (live) assert.ok(shown.length >= 2 && shown.every((src) => /^resursi\/(lurak\d|strah)\.[0-9a-f]{12}\.gif$/.test(src)), `${query}: ${shown}`);
+    else assert.deepEqual(shown, [], query);
+    assert.deepEqual(problems, [], query);
+    await page.context().close();
+  }
 });

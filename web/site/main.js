@@ -20,9 +20,9 @@ const $ = (id) => document.getElementById(id);
 // The language language.js chose before the title painted, and where a switch is remembered.
 const language = window.mrkodolLanguage;
 
-// ?seme=N&tezina=N&muzika=0|1, as mrkodol-tekst's --seme, --tezina and --bez-muzike.
+// ?seme=N&tezina=N&muzika=0|1, as mrkodol-tekst's --seme, --tezina and
+// --bez-muzike; the core reads the seed.
 const query = new URLSearchParams(location.search);
-const seed = query.get('seme') ?? '';
 const presets = {
   difficulty: /^(10|[0-9])$/.test(query.get('tezina') ?? '') ? Number(query.get('tezina')) : null,
   musicOff: query.get('muzika') === '0' ? true : query.get('muzika') === '1' ? false : null,
@@ -101,7 +101,7 @@ function openGame() {
   showWindow($('game'), design.gameScreen, game.controls);
   landing = game.first();
   clearTimeout(tickTimer);
-  if (seed) return;
+  if (core.replays()) return;
   const wake = () => {
     if (!closed && shownWindow === 'Game') tickTimer = setTimeout(wake, core.timeIs(performance.now()));
   };
@@ -130,10 +130,7 @@ async function main() {
   const [module, table] = await Promise.all([createCore(), fetch('design.json').then((r) => r.json())]);
   design = table;
   useCatalogue(module, design);
-  core = new module.Core(front, saves, seed);
-  // With a fixed seed the ambient timer ticks once after each press, as in
-  // a transcript, so the same presses give the same game.
-  if (seed) core.setClock(module.Clock.EachPress);
+  core = new module.Core(front, saves, query.get('seme') ?? '');
   stage = new Stage($('stage'), $('title'), [$('title'), $('game'), $('closed')]);
   title = new Title($('title'), design, core, presets);
   game = new GameScreen($('game'), design.gameScreen, core);

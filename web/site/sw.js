@@ -9,27 +9,48 @@ const files = [
 // A name with its content's hash ("most.1f2e3d4c5b6a.jpg") never changes meaning.
 const hashed = (url) => /\.[0-9a-f]{12}\.[0-9a-z]+$/.test(new URL(url).pathname);
 
+// A version that could not keep all its files keeps none: an empty cache
+// would pass for the version before when the next one comes in.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(version).then((cache) => cache.addAll(files))
+    .catch(async (error) => {
+      await caches.delete(version);
+      throw error;
+    })
+    .then(() => self.skipWaiting()));
 });
 
+// The caches this worker keeps, deletes and reads: ours alone, whatever
+// else this origin's other pages keep. Listed oldest first.
+const ours = (key) => /^mrkodol-[0-9a-f]{16}$/.test(key);
+const oursBefore = async () => (await caches.keys()).filter((key) => ours(key) && key !== version);
+
 // The version before this one keeps its files: a page of it may be in the
-// middle of a game, which goes on under this worker and asks for them. Any
-// older is gone. Caches are listed oldest first; those of the versions
-// before names were hashed are named by a bare hash.
-const ours = (key) => key.startsWith('mrkodol-') || /^[0-9a-f]{32}$/.test(key);
+// middle of a game, which goes on under this worker and asks for them.
+// That is the newest of our other caches that holds a whole version (its
+// page: addAll keeps all or nothing): an install cut short leaves an empty
+// one, as every failed one did under the workers before this. Every other
+// of ours is gone.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((keys) => keys.filter((key) => ours(key) && key !== version).slice(0, -1))
-      .then((old) => Promise.all(old.map((key) => caches.delete(key))))
-      .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    const others = await oursBefore();
+    const whole = await Promise.all(others.map((key) => caches.match('./', { cacheName: key })));
+    const before = others.filter((key, i) => whole[i]).pop();
+    await Promise.all(others.filter((key) => key !== before).map((key) => caches.delete(key)));
+    await self.clients.claim();
+  })());
 });
 
 // This version's file, else the same name kept by the version before.
 async function kept(request) {
-  const options = { ignoreVary: true };
-  return (await (await caches.open(version)).match(request, options)) ?? caches.match(request, options);
+  const found = (key) => caches.match(request, { ignoreVary: true, cacheName: key });
+  const mine = await found(version);
+  if (mine) return mine;
+  for (const key of (await oursBefore()).reverse()) {
+    const response = await found(key);
+    if (response) return response;
+  }
+  return undefined;
 }
 
 // The page and the manifest from the network first, so that the next load
