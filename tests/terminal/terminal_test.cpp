@@ -435,6 +435,7 @@ TEST(Player, EveryEndingGivesTheTerminalBack) {
     };
     const Case cases[] = {
         {"Ctrl-C while typing", "sev\x03", 0, true},
+        {"Ctrl-\\ while typing", "sev\x1c", 0, true},
         {"Ctrl-D", "\x04", 0, true},
         {"kraj, then IZLAZ", "kraj\rizlaz\r", 0, true},
         {"a closed terminal", "sev", SIGHUP, true},
