@@ -147,6 +147,16 @@ bool OnTerminal::waitFor(const std::string& text, std::size_t from, std::chrono:
 
 void OnTerminal::signal(int sig) { kill(pid_, sig); }
 
+bool OnTerminal::stopped(std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    int wstatus = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        pump(std::chrono::milliseconds(20));
+        if (waitpid(pid_, &wstatus, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(wstatus)) return true;
+    }
+    return false;
+}
+
 Finished OnTerminal::finish(std::chrono::milliseconds timeout) {
     Finished f;
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -34,6 +34,8 @@ public:
                  std::chrono::milliseconds timeout = std::chrono::seconds(20));
     const std::string& output() const { return output_; }
     void signal(int sig);
+    // Waits until it has stopped itself (Ctrl-Z), reading its output.
+    bool stopped(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Waits for the end (reading what is left); the termios the terminal is
     // left with is read afterwards.
     Finished finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));

@@ -463,6 +463,30 @@ TEST(Player, EveryEndingGivesTheTerminalBack) {
     }
 }
 
+// Ctrl-Z gives the shell its terminal back while the game is stopped; on
+// its return the game has the terminal's modes again, redraws the prompt
+// with what was typed, and plays on.
+TEST(Player, CtrlZGivesTheTerminalBackUntilTheGameReturns) {
+    OnTerminal terminal(kPlayer);
+    ASSERT_TRUE(reachThePier(terminal));
+    const termios playing = terminal.modes();
+    terminal.type("sev");
+    ASSERT_TRUE(terminal.waitFor("> sev"));
+    terminal.type("\x1a");
+    ASSERT_TRUE(terminal.stopped()) << terminal.output();
+    expectRestored(terminal.before(), terminal.modes());
+
+    const std::size_t stop = terminal.output().size();
+    terminal.signal(SIGCONT);
+    ASSERT_TRUE(terminal.waitFor("> sev", stop)) << terminal.output().substr(stop);
+    EXPECT_EQ(terminal.modes().c_lflag, playing.c_lflag);
+    terminal.type("er\r");
+    EXPECT_TRUE(terminal.waitFor("Ispred kuce\r\n", stop)) << terminal.output().substr(stop);
+    terminal.type("\x04");
+    EXPECT_EQ(terminal.finish().status, 0);
+    expectRestored(terminal.before(), terminal.modes());
+}
+
 // On a terminal the windows' colours: yellow text, red titles.
 TEST(Player, ColoursUnlessNoColorIsSet) {
     OnTerminal terminal(kPlayer, true);
