@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +30,16 @@ void decode(int wstatus, Finished& f) {
     if (WIFSIGNALED(wstatus)) f.signal = WTERMSIG(wstatus);
 }
 
-}  // namespace
-
-Finished runProgram(const std::vector<std::string>& args, const std::string& input,
-                    std::optional<std::chrono::milliseconds> killAfter) {
+// Its stdin from the file, when one is given, else from the input through a pipe.
+Finished run(const std::vector<std::string>& args, const std::string& input, const std::string& inputFile,
+             std::optional<std::chrono::milliseconds> killAfter) {
     const auto killAt = std::chrono::steady_clock::now() + killAfter.value_or(std::chrono::milliseconds(0));
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) throw std::runtime_error("pipe");
+    if (!inputFile.empty()) {
+        close(in[0]);
+        if ((in[0] = open(inputFile.c_str(), O_RDONLY | O_CLOEXEC)) < 0) throw std::runtime_error("open");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
@@ -89,9 +93,22 @@ Finished runProgram(const std::vector<std::string>& args, const std::string& inp
     if (toChild >= 0) close(toChild);
     close(out[0]), close(err[0]);
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    rusage usage{};
+    wait4(pid, &wstatus, 0, &usage);
     decode(wstatus, f);
+    f.peakKb = usage.ru_maxrss;
     return f;
+}
+
+}  // namespace
+
+Finished runProgram(const std::vector<std::string>& args, const std::string& input,
+                    std::optional<std::chrono::milliseconds> killAfter) {
+    return run(args, input, {}, killAfter);
+}
+
+Finished runProgramFrom(const std::vector<std::string>& args, const std::string& inputFile) {
+    return run(args, {}, inputFile, std::nullopt);
 }
 
 OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
