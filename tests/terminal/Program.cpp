@@ -129,6 +129,8 @@ OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
         _exit(127);
     }
     tcgetattr(master_, &before_);
+    // Typing much at once must not block while the program's output waits to be read.
+    fcntl(master_, F_SETFL, O_NONBLOCK);
 }
 
 OnTerminal::~OnTerminal() {
@@ -140,7 +142,18 @@ OnTerminal::~OnTerminal() {
 }
 
 void OnTerminal::type(const std::string& keys) {
-    [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (std::size_t written = 0; written < keys.size() && std::chrono::steady_clock::now() < end;) {
+        const ssize_t n = write(master_, keys.data() + written, keys.size() - written);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return;
+        // Until the program has read some, reading what it writes meanwhile.
+        pollfd fd{master_, POLLIN | POLLOUT, 0};
+        if (poll(&fd, 1, 100) > 0 && (fd.revents & POLLIN)) pump(std::chrono::milliseconds(0));
+    }
 }
 
 bool OnTerminal::pump(std::chrono::milliseconds wait) {

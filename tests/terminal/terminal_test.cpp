@@ -565,6 +565,40 @@ TEST(Player, CtrlZGivesTheTerminalBackUntilTheGameReturns) {
     expectRestored(terminal.before(), terminal.modes());
 }
 
+// A paste that would take the line past the longest is refused at once,
+// with what was typed before it, and the prompt is empty for the next line;
+// so is a flood of keys that the terminal does not mark as a paste, up to
+// its Enter. A paste that fits is typed as readline types it.
+TEST(Player, ALineTooLongIsRefusedAndTheNextOnePlays) {
+    const auto pasted = [](const std::string& text) { return "\x1b[200~" + text + "\x1b[201~"; };
+    OnTerminal terminal(kPlayer);
+    ASSERT_TRUE(reachThePier(terminal));
+    std::size_t from = terminal.output().size();
+    terminal.type("ispitaj " + pasted("kapija") + "\r");
+    ASSERT_TRUE(terminal.waitFor("Zardjala kapija...\r\n[Enter] ", from)) << terminal.output().substr(from);
+    from = terminal.output().size();
+    terminal.type("\r");
+    ASSERT_TRUE(terminal.waitFor("Izlazi: sever.\r\n", from)) << terminal.output().substr(from);
+    ASSERT_TRUE(terminal.waitFor("\r\n> ", from));
+
+    from = terminal.output().size();
+    terminal.type("sev" + pasted(std::string(1 << 16, 'k')));
+    ASSERT_TRUE(terminal.waitFor(kTooLong, from)) << terminal.output().substr(from);
+    terminal.type("sever\r");
+    ASSERT_TRUE(terminal.waitFor("Ispred kuce\r\n", from)) << terminal.output().substr(from);
+    ASSERT_TRUE(terminal.waitFor("\r\n> ", terminal.output().find("Ispred kuce", from)));
+
+    from = terminal.output().size();
+    terminal.type(std::string(kLongestLine + 1000, 'k') + "\rjug\r");
+    ASSERT_TRUE(terminal.waitFor("Pristaniste\r\n", from)) << terminal.output().substr(from);
+    const std::string shown = terminal.output().substr(from);
+    EXPECT_NE(shown.find(kTooLong), std::string::npos);
+    EXPECT_EQ(shown.find(kTooLong), shown.rfind(kTooLong)) << "told once";
+    EXPECT_EQ(shown.find("Ne razumem"), std::string::npos) << "the rest of the line was no command";
+    terminal.type("\x04");
+    EXPECT_EQ(terminal.finish().status, 0);
+}
+
 // On a terminal the windows' colours: yellow text, red titles.
 TEST(Player, ColoursUnlessNoColorIsSet) {
     OnTerminal terminal(kPlayer, true);
