@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include <poll.h>
 #include <readline/history.h>
 #include <readline/readline.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +26,17 @@ ReadlineTerminal* current = nullptr;
 // until the program ends (Signals and the destructor restore it), so keys
 // typed while the game is busy are not echoed into its text.
 void keepTerminalPrepared() {}
+
+// Readline takes in at once all that is typed ahead; never past the longest
+// line, so that a flood of keys not marked as a paste waits in the terminal,
+// not here. Otherwise readline's own check.
+int typedAhead() {
+    if (static_cast<std::size_t>(rl_end) > kLongestLine) return 0;
+    const int micro = rl_set_keyboard_input_timeout(-1);
+    const timespec wait{micro / 1000000, (micro % 1000000) * 1000L};
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    return ppoll(&in, 1, &wait, nullptr) > 0;
+}
 
 }  // namespace
 
@@ -37,7 +51,11 @@ ReadlineTerminal::ReadlineTerminal() : notifier_(new QSocketNotifier(STDIN_FILEN
     rl_catch_sigwinch = 0;
     rl_change_environment = 0;
     rl_deprep_term_function = keepTerminalPrepared;
+    rl_input_available_hook = typedAhead;
     rl_attempted_completion_function = complete;
+    // Ahead of readline's own, which it binds only where the key is free.
+    for (const char* keymap : {"emacs-standard", "vi-insert"})
+        rl_bind_keyseq_in_map("\x1b[200~", paste, rl_get_keymap_by_name(keymap));
     using_history();
     notifier_->setEnabled(false);
     connect(notifier_, &QSocketNotifier::activated, this, &ReadlineTerminal::readable);
@@ -99,9 +117,64 @@ void ReadlineTerminal::answered() {
 
 void ReadlineTerminal::readable() {
     reveal();
-    if (shown_ && !held_) rl_callback_read_char();
+    if (skipping_)
+        skipping_ = !skipRest();
+    else if (shown_ && !held_)
+        rl_callback_read_char();
     if (answer_) return answered();
+    if (std::exchange(pasteTooLong_, false))
+        refuse(false);
+    else if (shown_ && static_cast<std::size_t>(rl_end) > kLongestLine)
+        refuse(true);
     updateNotifier();
+}
+
+// Readline's own paste keeps all of it, however long; this one no more than
+// the line has room for, and past that reads on only for the paste's end.
+int ReadlineTerminal::paste(int, int) {
+    constexpr std::string_view kEnd = "\x1b[201~";
+    const std::size_t room = kLongestLine - std::min(static_cast<std::size_t>(rl_end), kLongestLine);
+    std::string text;
+    bool fits = true;
+    RL_SETSTATE(RL_STATE_MOREINPUT);
+    for (int c; (c = rl_read_key()) >= 0;) {
+        text += c == '\r' ? '\n' : static_cast<char>(c);
+        if (text.ends_with(kEnd)) {
+            text.resize(text.size() - kEnd.size());
+            break;
+        }
+        if (text.size() > room + kEnd.size()) {
+            fits = false;
+            text.erase(0, text.size() - kEnd.size());
+        }
+    }
+    RL_UNSETSTATE(RL_STATE_MOREINPUT);
+    if (!fits || text.size() > room) {
+        current->pasteTooLong_ = true;
+        return 0;
+    }
+    // Marked as readline marks a paste.
+    rl_mark = rl_point;
+    const bool whole = rl_insert_text(text.c_str()) == static_cast<int>(text.size());
+    const char* const highlighted = rl_variable_value("enable-active-region");
+    if (highlighted && std::strcmp(highlighted, "on") == 0) rl_activate_mark();
+    return whole ? 0 : 1;
+}
+
+void ReadlineTerminal::refuse(bool restUnread) {
+    rl_replace_line("", 1);
+    refused();
+    skipping_ = restUnread;
+}
+
+// A byte at a time, as readline reads, so that nothing after the line's end
+// is taken from it; true once the end has come.
+bool ReadlineTerminal::skipRest() {
+    int waiting = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0) return true;  // the end of input, readline's
+    for (char c; waiting-- > 0 && ::read(STDIN_FILENO, &c, 1) == 1;)
+        if (c == '\r' || c == '\n') return true;
+    return false;
 }
 
 void ReadlineTerminal::show(Read& read) {

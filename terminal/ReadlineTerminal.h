@@ -42,7 +42,12 @@ private:
     static void lineRead(char* line);
     void answered();
     static char** complete(const char* text, int start, int end);
+    static int paste(int, int);
     void readable();
+    // A line past kLongestLine: emptied and told; the rest up to its end
+    // comes unread when the terminal did not mark it as a paste.
+    void refuse(bool restUnread);
+    bool skipRest();
     void show(Read& read);
     void unshow();
     void reveal();
@@ -55,5 +60,7 @@ private:
     bool shown_ = false;   // readline's handler is installed and its prompt on screen
     bool hidden_ = false;  // ... but stepped aside for text written since
     bool held_ = false;
+    bool pasteTooLong_ = false;
+    bool skipping_ = false;  // the rest of a refused line is being read past
     QSocketNotifier* notifier_;
 };

@@ -16,7 +16,9 @@ int pipeEnds[2] = {-1, -1};
 bool guarding = false;
 termios original{};
 
-constexpr std::array kEnding = {SIGINT, SIGTERM, SIGHUP};
+// Ctrl-\ too: a player who presses it wants out, as with Ctrl-C, not a
+// core dump and a terminal left as the game had it.
+constexpr std::array kEnding = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr std::array kCrash = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::array<struct sigaction, kCrash.size()> previousCrash{};
 

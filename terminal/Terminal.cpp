@@ -1,6 +1,7 @@
 #include "Terminal.h"
 
 #include "Text.h"
+#include "text/Text.h"
 
 #include <QCoreApplication>
 
@@ -72,6 +73,8 @@ void Terminal::printLast(std::string_view text, Style style) {
     }
     write(out);
 }
+
+void Terminal::refused() { print(text::tr("Taj red je predugachak, nisam ga ni prochitao.")); }
 
 void Terminal::quit() {
     if (quitting_) return;

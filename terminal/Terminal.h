@@ -11,6 +11,11 @@ enum class Style { Plain, Text, Title, Alarm };
 // What a message box waits for on a terminal.
 inline constexpr std::string_view kEnterPrompt = text::mark("[Enter] ");
 
+// The longest line read, in bytes, without its line end: far beyond any
+// command or word. A longer one is refused whole, and no more of it than
+// this is ever held.
+inline constexpr std::size_t kLongestLine = 4096;
+
 // Lines in and text out: the player's own terminal (ReadlineTerminal), or
 // commands from a file or pipe and the transcript they give
 // (TranscriptTerminal). A line comes as an event of the program's one loop,
@@ -52,6 +57,9 @@ protected:
     void deliver(std::string line) {
         if (lineRead_ && !quitting_) lineRead_(std::move(line));
     }
+    // Tells the player a line was longer than kLongestLine; the read it came
+    // for stays open.
+    void refused();
 
 private:
     std::function<void(std::string)> lineRead_;

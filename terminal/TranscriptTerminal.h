@@ -30,6 +30,9 @@ private:
 
     std::vector<std::string> prompts_;  // the reads asked for, the innermost last
     std::string buffer_;
+    // The start of a line already past kLongestLine, whose rest is read only
+    // for its end; empty when none is.
+    std::string refusedStart_;
     bool atEnd_ = false;
     bool posted_ = false;
     QSocketNotifier* notifier_;

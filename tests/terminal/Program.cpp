@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +30,16 @@ void decode(int wstatus, Finished& f) {
     if (WIFSIGNALED(wstatus)) f.signal = WTERMSIG(wstatus);
 }
 
-}  // namespace
-
-Finished runProgram(const std::vector<std::string>& args, const std::string& input,
-                    std::optional<std::chrono::milliseconds> killAfter) {
+// Its stdin from the file, when one is given, else from the input through a pipe.
+Finished run(const std::vector<std::string>& args, const std::string& input, const std::string& inputFile,
+             std::optional<std::chrono::milliseconds> killAfter) {
     const auto killAt = std::chrono::steady_clock::now() + killAfter.value_or(std::chrono::milliseconds(0));
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) throw std::runtime_error("pipe");
+    if (!inputFile.empty()) {
+        close(in[0]);
+        if ((in[0] = open(inputFile.c_str(), O_RDONLY | O_CLOEXEC)) < 0) throw std::runtime_error("open");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
@@ -89,9 +93,22 @@ Finished runProgram(const std::vector<std::string>& args, const std::string& inp
     if (toChild >= 0) close(toChild);
     close(out[0]), close(err[0]);
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    rusage usage{};
+    wait4(pid, &wstatus, 0, &usage);
     decode(wstatus, f);
+    f.peakKb = usage.ru_maxrss;
     return f;
+}
+
+}  // namespace
+
+Finished runProgram(const std::vector<std::string>& args, const std::string& input,
+                    std::optional<std::chrono::milliseconds> killAfter) {
+    return run(args, input, {}, killAfter);
+}
+
+Finished runProgramFrom(const std::vector<std::string>& args, const std::string& inputFile) {
+    return run(args, {}, inputFile, std::nullopt);
 }
 
 OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
@@ -112,6 +129,8 @@ OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
         _exit(127);
     }
     tcgetattr(master_, &before_);
+    // Typing much at once must not block while the program's output waits to be read.
+    fcntl(master_, F_SETFL, O_NONBLOCK);
 }
 
 OnTerminal::~OnTerminal() {
@@ -123,7 +142,18 @@ OnTerminal::~OnTerminal() {
 }
 
 void OnTerminal::type(const std::string& keys) {
-    [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (std::size_t written = 0; written < keys.size() && std::chrono::steady_clock::now() < end;) {
+        const ssize_t n = write(master_, keys.data() + written, keys.size() - written);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return;
+        // Until the program has read some, reading what it writes meanwhile.
+        pollfd fd{master_, POLLIN | POLLOUT, 0};
+        if (poll(&fd, 1, 100) > 0 && (fd.revents & POLLIN)) pump(std::chrono::milliseconds(0));
+    }
 }
 
 bool OnTerminal::pump(std::chrono::milliseconds wait) {
@@ -146,6 +176,16 @@ bool OnTerminal::waitFor(const std::string& text, std::size_t from, std::chrono:
 }
 
 void OnTerminal::signal(int sig) { kill(pid_, sig); }
+
+bool OnTerminal::stopped(std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    int wstatus = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        pump(std::chrono::milliseconds(20));
+        if (waitpid(pid_, &wstatus, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(wstatus)) return true;
+    }
+    return false;
+}
 
 Finished OnTerminal::finish(std::chrono::milliseconds timeout) {
     Finished f;

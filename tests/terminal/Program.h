@@ -14,6 +14,10 @@
 struct Finished {
     int status = -1;  // the exit status, when it exited
     int signal = 0;   // the signal that ended it, otherwise
+    // The most memory it held at once (its maxrss), or this process's own
+    // peak before the start, if that was more: the spawn shares this
+    // process's memory until the program takes over.
+    long peakKb = 0;
     std::string out, err;
 };
 
@@ -21,6 +25,8 @@ struct Finished {
 // kills it with SIGKILL after the time given, if it still runs.
 Finished runProgram(const std::vector<std::string>& args, const std::string& input,
                     std::optional<std::chrono::milliseconds> killAfter = std::nullopt);
+// The same with its stdin from a file: an input too large to hold here.
+Finished runProgramFrom(const std::vector<std::string>& args, const std::string& inputFile);
 
 // The program on a pseudo-terminal of 120 columns, TERM=xterm, no colours.
 class OnTerminal {
@@ -34,6 +40,8 @@ public:
                  std::chrono::milliseconds timeout = std::chrono::seconds(20));
     const std::string& output() const { return output_; }
     void signal(int sig);
+    // Waits until it has stopped itself (Ctrl-Z), reading its output.
+    bool stopped(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Waits for the end (reading what is left); the termios the terminal is
     // left with is read afterwards.
     Finished finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));

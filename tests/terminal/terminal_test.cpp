@@ -1,5 +1,6 @@
 // mrkodol-tekst as a player and a replay see it: the real program, run with
 // its input from a file or on a pseudo-terminal.
+#include "terminal/Terminal.h"
 #include "Program.h"
 #include "support/Walkthrough.h"
 #include "text/Text.h"
@@ -25,6 +26,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 const std::string kScare = "Neshto te je preplashilo do srzi!";
+const std::string kTooLong = "Taj red je predugachak, nisam ga ni prochitao.";
 
 // Every test runs with a state folder of its own, empty: what one saves
 // no other finds.
@@ -227,13 +229,15 @@ TEST(BadInput, LinesChangeNothingAndShowHarmlessly) {
     for (char c = 1; c < 32; ++c)
         if (c != '\n') controls += c;
     controls += '\x7f';
+    // As long as a line may be, after "ispitaj ".
+    const std::size_t longest = kLongestLine - 8;
     std::string paste;
-    while (paste.size() < (1u << 20)) paste += "kapija";
+    while (paste.size() + 6 <= longest) paste += "kapija";
     const Case cases[] = {
         {"empty", ""},
         {"blanks", "   \t "},
-        {"a 1 MB line", std::string(1 << 20, 'k')},
-        {"a 1 MB paste of the word", paste},
+        {"the longest line", std::string(longest, 'k')},
+        {"the longest paste of the word", paste},
         {"an escape sequence", "\x1b[2J\x1b[31mkapija\x1b]0;naslov\x07"},
         {"NUL inside", "kapija\0sever"s},
         {"every control byte", controls},
@@ -283,6 +287,80 @@ TEST(BadInput, LinesChangeNothingAndShowHarmlessly) {
         EXPECT_EQ(run.out.find("\u202e"), std::string::npos);
         EXPECT_TRUE(QString::fromUtf8(run.out.data(), qsizetype(run.out.size())).toUtf8() ==
                     QByteArray(run.out.data(), qsizetype(run.out.size())));
+    }
+}
+
+// A line longer than any the program reads is refused whole, however long,
+// and the read it came for takes the next line; one just as long as may be
+// is read as any other. The program never holds such a line: 64 MB of it
+// cost no more memory than a short one. The input is written to a file a
+// piece at a time, since what this test held would count in the program's
+// peak.
+TEST(BadInput, ALineTooLongIsRefusedAndTheNextOnePlays) {
+    struct Case {
+        const char* what;
+        std::size_t length;
+        const char* end;
+        bool read;
+    };
+    const Case cases[] = {
+        {"as long as may be", kLongestLine, "\n", true},
+        {"as long, ended CR LF", kLongestLine, "\r\n", true},
+        {"a byte longer", kLongestLine + 1, "\n", false},
+        {"64 MB", 64u << 20, "\n", false},
+    };
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / ("mrkodol-long-line-" + std::to_string(getpid()));
+    long shortPeakKb = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // At the prompt, and as the word the examine box asks for.
+            std::ofstream file(input, std::ios::binary);
+            const auto line = [&] {
+                const std::string piece(std::min<std::size_t>(c.length, 1 << 20), 'k');
+                for (std::size_t left = c.length; left > 0; left -= std::min(left, piece.size()))
+                    file.write(piece.data(), static_cast<std::streamsize>(std::min(left, piece.size())));
+                file << c.end;
+            };
+            file << "pogledaj\n";
+            line();
+            file << "ranac\nispitaj\n";
+            line();
+            file << "kapija\n";
+        }
+        const Finished run = runProgramFrom({"--seme", "1", "--tezina", "0", "--tiho"}, input);
+        std::filesystem::remove(input);
+        ASSERT_EQ(run.status, 0) << run.err;
+
+        const std::vector<Exchange> x = exchanges(run.out);
+        ASSERT_EQ(x.size(), 6u);
+        const std::string room = x[0].answer;
+        ASSERT_NE(room.find("\nPristaniste\n"), std::string::npos);
+        EXPECT_EQ(x[2].answer, "Ranac je prazan.");
+        EXPECT_EQ(x[3].answer, "Sta da ispitam?");
+        for (const Exchange& line : {x[1], x[4]}) {
+            if (c.read) {
+                EXPECT_EQ(line.echo, "> " + std::string(kLongestLine, 'k'));
+            } else {
+                // Only its start is echoed.
+                EXPECT_EQ(line.echo.rfind("> kkkk", 0), 0u);
+                EXPECT_LT(line.echo.size(), 100u);
+            }
+        }
+        if (c.read) {
+            EXPECT_EQ(x[1].answer, "Ne razumem. Upishi pomoc za spisak komandi.");
+            EXPECT_EQ(x[4].answer, "Nishta nisam nashao\n" + room);
+            EXPECT_EQ(x[5].answer, "Ne razumem. Upishi pomoc za spisak komandi.");
+        } else {
+            EXPECT_EQ(x[1].answer, kTooLong);
+            EXPECT_EQ(x[4].answer, kTooLong);
+            EXPECT_EQ(x[5].answer, "Zardjala kapija...\n" + room);  // the box took the next line
+        }
+        if (c.length < (1u << 20))
+            shortPeakKb = std::max(shortPeakKb, run.peakKb);
+        else
+            EXPECT_LT(run.peakKb, shortPeakKb + 16 * 1024) << "KB at most, against " << shortPeakKb << " KB";
     }
 }
 
@@ -437,6 +515,7 @@ TEST(Player, EveryEndingGivesTheTerminalBack) {
     };
     const Case cases[] = {
         {"Ctrl-C while typing", "sev\x03", 0, true},
+        {"Ctrl-\\ while typing", "sev\x1c", 0, true},
         {"Ctrl-D", "\x04", 0, true},
         {"kraj, then IZLAZ", "kraj\rizlaz\r", 0, true},
         {"a closed terminal", "sev", SIGHUP, true},
@@ -462,6 +541,64 @@ TEST(Player, EveryEndingGivesTheTerminalBack) {
         }
         expectRestored(terminal.before(), terminal.modes());
     }
+}
+
+// Ctrl-Z gives the shell its terminal back while the game is stopped; on
+// its return the game has the terminal's modes again, redraws the prompt
+// with what was typed, and plays on.
+TEST(Player, CtrlZGivesTheTerminalBackUntilTheGameReturns) {
+    OnTerminal terminal(kPlayer);
+    ASSERT_TRUE(reachThePier(terminal));
+    const termios playing = terminal.modes();
+    terminal.type("sev");
+    ASSERT_TRUE(terminal.waitFor("> sev"));
+    terminal.type("\x1a");
+    ASSERT_TRUE(terminal.stopped()) << terminal.output();
+    expectRestored(terminal.before(), terminal.modes());
+
+    const std::size_t stop = terminal.output().size();
+    terminal.signal(SIGCONT);
+    ASSERT_TRUE(terminal.waitFor("> sev", stop)) << terminal.output().substr(stop);
+    EXPECT_EQ(terminal.modes().c_lflag, playing.c_lflag);
+    terminal.type("er\r");
+    EXPECT_TRUE(terminal.waitFor("Ispred kuce\r\n", stop)) << terminal.output().substr(stop);
+    terminal.type("\x04");
+    EXPECT_EQ(terminal.finish().status, 0);
+    expectRestored(terminal.before(), terminal.modes());
+}
+
+// A paste that would take the line past the longest is refused at once,
+// with what was typed before it, and the prompt is empty for the next line;
+// so is a flood of keys that the terminal does not mark as a paste, up to
+// its Enter. A paste that fits is typed as readline types it.
+TEST(Player, ALineTooLongIsRefusedAndTheNextOnePlays) {
+    const auto pasted = [](const std::string& text) { return "\x1b[200~" + text + "\x1b[201~"; };
+    OnTerminal terminal(kPlayer);
+    ASSERT_TRUE(reachThePier(terminal));
+    std::size_t from = terminal.output().size();
+    terminal.type("ispitaj " + pasted("kapija") + "\r");
+    ASSERT_TRUE(terminal.waitFor("Zardjala kapija...\r\n[Enter] ", from)) << terminal.output().substr(from);
+    from = terminal.output().size();
+    terminal.type("\r");
+    ASSERT_TRUE(terminal.waitFor("Izlazi: sever.\r\n", from)) << terminal.output().substr(from);
+    ASSERT_TRUE(terminal.waitFor("\r\n> ", from));
+
+    from = terminal.output().size();
+    terminal.type("sev" + pasted(std::string(1 << 16, 'k')));
+    ASSERT_TRUE(terminal.waitFor(kTooLong, from)) << terminal.output().substr(from);
+    terminal.type("sever\r");
+    ASSERT_TRUE(terminal.waitFor("Ispred kuce\r\n", from)) << terminal.output().substr(from);
+    ASSERT_TRUE(terminal.waitFor("\r\n> ", terminal.output().find("Ispred kuce", from)));
+
+    from = terminal.output().size();
+    terminal.type(std::string(kLongestLine + 1000, 'k') + "\rjug\r");
+    ASSERT_TRUE(terminal.waitFor("Pristaniste\r\n", from)) << terminal.output().substr(from);
+    const std::string shown = terminal.output().substr(from);
+    EXPECT_NE(shown.find(kTooLong), std::string::npos);
+    EXPECT_EQ(shown.find(kTooLong), shown.rfind(kTooLong)) << "told once";
+    EXPECT_EQ(shown.find("Ne razumem"), std::string::npos) << "the rest of the line was no command";
+    terminal.type("\x04");
+    EXPECT_EQ(terminal.finish().status, 0);
 }
 
 // On a terminal the windows' colours: yellow text, red titles.
