@@ -5,6 +5,7 @@
 #include "world/Places.h"
 #include "world/Rooms.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -91,20 +92,25 @@ bool barred(S s, Position at, Button move) {
     return false;
 }
 
-// Every room the hero can walk to, in the order found.
-std::vector<Position> walk(S s) {
-    std::vector<Position> reached{place::pier};
+// Every room the hero can walk to from `from`, in the order found, each
+// with the room it was first reached from and the move that did.
+struct Reached {
+    Position at, from;
+    Button by;
+};
+std::vector<Reached> walk(S s, Position from = place::pier) {
+    std::vector<Reached> reached{{from, from, Button::North}};
     for (std::size_t next = 0; next < reached.size(); ++next) {
-        const Position from = reached[next];
+        const Position here = reached[next].at;
         GameState there = s;
-        putHero(there, from);
-        const RoomRule* drawn = rooms::drawn(*roomAt(from), there);
+        putHero(there, here);
+        const RoomRule* drawn = rooms::drawn(*roomAt(here), there);
         for (const Game::Move& move : Game::kMoves) {
-            if (drawn->exits.*move.exit != 1 || barred(s, from, move.button)) continue;
-            const Position to{from.x + move.step.x, from.y + move.step.y, from.floor + move.step.floor};
+            if (drawn->exits.*move.exit != 1 || barred(s, here, move.button)) continue;
+            const Position to{here.x + move.step.x, here.y + move.step.y, here.floor + move.step.floor};
             bool known = false;
-            for (const Position& p : reached) known = known || p == to;
-            if (!known && roomAt(to)) reached.push_back(to);
+            for (const Reached& r : reached) known = known || r.at == to;
+            if (!known && roomAt(to)) reached.push_back({to, here, move.button});
         }
     }
     return reached;
@@ -115,9 +121,22 @@ std::vector<Position> walk(S s) {
 std::span<const Bar> bars() { return kBars; }
 
 bool walkable(const GameState& s, Position to) {
-    for (const Position& p : walk(s))
-        if (p == to) return true;
+    for (const Reached& r : walk(s))
+        if (r.at == to) return true;
     return false;
+}
+
+std::optional<Button> firstStep(const GameState& s, Position to) {
+    const Position here = where(s);
+    if (to == here || !roomAt(here)) return std::nullopt;
+    const std::vector<Reached> reached = walk(s, here);
+    const auto find = [&](Position p) {
+        return std::find_if(reached.begin(), reached.end(), [&](const Reached& r) { return r.at == p; });
+    };
+    // Back from the goal, room by room, to the one the hero's own leads into.
+    for (auto at = find(to); at != reached.end(); at = find(at->from))
+        if (at->from == here) return at->by;
+    return std::nullopt;
 }
 
 std::string_view unaccounted(const GameState& s) {
@@ -129,10 +148,10 @@ std::string_view unaccounted(const GameState& s) {
         GameState before = s;
         if (r.before) r.before(before);
         bool reached = false;
-        for (const Position& p : walk(before))
+        for (const Reached& walked : walk(before))
             for (const Place& place : r.doneAt) {
                 GameState there = before;
-                putHero(there, p);
+                putHero(there, walked.at);
                 reached = reached || place.holds(there);
             }
         if (!reached) return r.what;

@@ -4,6 +4,7 @@
 #include "state/Screen.h"
 #include "world/Position.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,6 +27,10 @@ std::span<const Bar> bars();
 // Within a night the deeds only open ways, never close them, so a room the
 // hero stands in, or did something in, can be walked to now.
 bool walkable(const GameState& s, Position to);
+
+// The first move of a shortest walk from where the hero stands to `to`, as
+// the state holds now; nothing when he is there or cannot get there.
+std::optional<Button> firstStep(const GameState& s, Position to);
 
 // The first of the state's deeds or things carried that the rest of it
 // cannot account for, in a few words; empty when some play reaches it.

@@ -86,3 +86,28 @@ TEST_F(Reach, TheBarsAreThoseOfTheMoveHandlers) {
             EXPECT_EQ(where(s) != bar.at, bar.passes(s)) << name(bar.move) << " in state " << i;
         }
 }
+
+// The first steps, pressed one after another on the real game, lead from the
+// pier to every room the night has opened, and nowhere that it has not.
+TEST_F(Reach, TheFirstStepsLeadToEveryRoomTheNightHasOpened) {
+    const std::vector<GameState> rests = twoNights();
+    for (const GameState& night : {rests[30], rests[walkthrough().size() - 1]}) {
+        for (const Room& room : rooms::all()) {
+            placeIn(place::pier, [&](GameState& g) {
+                g = night;
+                putHero(g, place::pier);
+            });
+            if (!reach::walkable(s, room.at())) {
+                EXPECT_FALSE(reach::firstStep(s, room.at()));
+                continue;
+            }
+            for (int steps = 0; steps < 20 && where(s) != room.at(); ++steps) {
+                const std::optional<Button> step = reach::firstStep(s, room.at());
+                ASSERT_TRUE(step) << rooms::drawn(room, s)->title;
+                press(*step);
+            }
+            EXPECT_EQ(where(s), room.at()) << rooms::drawn(room, s)->title;
+            EXPECT_FALSE(reach::firstStep(s, room.at()));
+        }
+    }
+}
