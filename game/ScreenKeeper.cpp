@@ -142,6 +142,10 @@ void ScreenKeeper::setFocus(Button button) { change().focus = button; }
 
 void ScreenKeeper::setNotice(std::string notice) { change().notice = std::move(notice); }
 
+void ScreenKeeper::setOptions(const PlayerOptions& options) {
+    if (screen_.options != options) change().options = options;
+}
+
 void ScreenKeeper::setSavedGame(bool saved) {
     if (screen_.savedGame != saved) change().savedGame = saved;
 }

@@ -65,6 +65,7 @@ public:
     void setNews(std::string news);
     void setNotice(std::string notice);
     void setSavedGame(bool saved);
+    void setOptions(const PlayerOptions& options);
     void setFocus(Button button);
     // Runs once the front end has been told of what the current call into
     // the game changed, as a call of its own (the last one asked for).

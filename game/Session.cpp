@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "Title.h"
+#include "state/PlayerOptions.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -16,6 +17,31 @@ void Session::load() {
     ScreenKeeper::Telling telling(screen_);
     state_.composure = 5;
     sound_.play("/klavir.wav", SoundMode::Loop);
+}
+
+void Session::keepOptionsIn(SaveStore& store) {
+    ScreenKeeper::Telling telling(screen_);
+    optionsStore_ = &store;
+    const std::optional<std::string> bytes = store.read();
+    if (!bytes) return;
+    if (const std::optional<PlayerOptions> read = readOptions(*bytes)) {
+        screen_.setOptions(*read);
+        sound_.setVolumes(read->musicVolume, read->effectsVolume);
+        return;
+    }
+    store.keepAside();
+    screen_.setNotice(std::string(
+        text::tr("Opcije ne mogu da se prochitaju. Ostavljene su sa strane; vazhe opcije kakve su bile na pochetku.")));
+}
+
+void Session::setOptions(const PlayerOptions& options) {
+    ScreenKeeper::Telling telling(screen_);
+    if (options == screen().options) return;
+    screen_.setOptions(options);
+    sound_.setVolumes(options.musicVolume, options.effectsVolume);
+    if (!optionsStore_ || optionsStore_->write(writeOptions(options)) == StoreTrouble::None) return;
+    if (!std::exchange(toldOptionsTrouble_, true))
+        screen_.setNotice(std::string(text::tr("Opcije ne mogu da se sachuvaju; vazhe dok igra traje.")));
 }
 
 void Session::lookForSavedGame() {

@@ -45,6 +45,13 @@ public:
 
     // Form_Load: the composure before any game, and the title music in a loop.
     void load();
+    // The player's options, kept in the store the front end gives and read
+    // from it now: a file that cannot be read is set aside and told once,
+    // and the options stay as the design has them.
+    void keepOptionsIn(SaveStore& store);
+    // The player changed his options: in force at once, and kept. A store
+    // that cannot keep them is told once; they hold for this run.
+    void setOptions(const PlayerOptions& options);
     // The saved game, looked for in the store: offered (Screen::savedGame),
     // or set aside with a word to the player when it cannot be read. A
     // front end that does not look plays a new game, which replaces it.
@@ -107,6 +114,8 @@ private:
     Sound& sound_;
     RandomSource& random_;
     SaveKeeper saves_;
+    SaveStore* optionsStore_ = nullptr;
+    bool toldOptionsTrouble_ = false;
     bool underWay_ = false;     // the game has had a press of its own
     bool breakingOff_ = false;  // the KRAJ on its way keeps the saved game
     GameState state_;

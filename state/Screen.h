@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlayerOptions.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -48,6 +50,8 @@ struct Screen {
     Box box;  // the box open now, over the window
     // A saved game waits to be continued: the title offers it ("Nastavi").
     bool savedGame = false;
+    // The player's options as they stand (Session::setOptions).
+    PlayerOptions options;
     bool waitingOnSound = false;  // a sound the game waits on plays
     bool busy = false;            // a handler runs, suspended at the box or the sound
 

@@ -20,6 +20,10 @@ public:
 
     // The title screen's "Iskljuci muziku" switch, read at every call of muzika.
     virtual bool musicSwitchedOff() const = 0;
+
+    // The player's volumes, per cent of each sound's own loudness, for the
+    // music and for every other sound, applied at once to what plays.
+    virtual void setVolumes(int /*music*/, int /*effects*/) {}
 };
 
 // No sound at all: nothing plays, and nothing is waited for.

@@ -102,6 +102,12 @@ QString SaveFile::defaultPath() {
     return state + "/mrkodol/sachuvana-igra";
 }
 
+QString SaveFile::optionsPath() {
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || QDir::isRelativePath(config)) config = QDir::homePath() + "/.config";
+    return config + "/mrkodol/opcije";
+}
+
 // Only ours, and only those no program can still be writing.
 void SaveFile::clearLeftovers() const {
     const fs::path save(local(path_));

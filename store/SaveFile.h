@@ -32,6 +32,9 @@ public:
 
     // The saved game's file, from the environment as it is now.
     static QString defaultPath();
+    // The player's options, kept whole the same way: $XDG_CONFIG_HOME/mrkodol/opcije,
+    // by default ~/.config/mrkodol/opcije.
+    static QString optionsPath();
     const QString& path() const { return path_; }
 
     std::optional<std::string> read() override;
