@@ -4,6 +4,7 @@
 #include "state/Screen.h"
 #include "text/Text.h"
 #include "world/Places.h"
+#include "world/Sounds.h"
 
 #include <span>
 #include <string>
@@ -44,10 +45,11 @@ using StateText = std::string (*)(const GameState&);
 struct Step {
     enum class Kind { Say, SayState, Change, Play, Music, ShowVampire, Happen };
     Kind kind;
-    std::string_view text;  // Say: the message; Play: the sound's path
+    std::string_view text;  // Say: the message
     StateText compose = nullptr;
     StateChange change = nullptr;
     Event event = {};
+    const SoundFile* sound = nullptr;  // Play
 };
 
 // A message box.
@@ -56,7 +58,7 @@ inline Step say(std::string_view text) { return {Step::Kind::Say, text}; }
 inline Step say(StateText compose) { return {Step::Kind::SayState, {}, compose}; }
 inline Step set(StateChange change) { return {Step::Kind::Change, {}, nullptr, change}; }
 // Starts a sound and goes on at once.
-inline Step play(std::string_view path) { return {Step::Kind::Play, path}; }
+inline Step play(const SoundFile& sound) { return {Step::Kind::Play, {}, nullptr, nullptr, {}, &sound}; }
 inline const Step callMusic{Step::Kind::Music, {}};
 inline const Step showVampire{Step::Kind::ShowVampire, {}};
 // Tells the front end what happened, for those that tell rather than show.

@@ -64,7 +64,7 @@ const ActionRule kExamine[] = {
     // The vampire's release; the refresh that follows brings his first attack.
     {text::word("kovcheg"), in(place::crypt), [](S s) { return s.vampire == Vampire::inCoffin; },
      {say("Pokusao si da otvorish kovheg,ali je iz njega iznenada iskochio vampir!"), showVampire,
-      play("/zvuk/vampir.wav"),
+      play(sound::vampireRises),
       say("Vampir:dobrodosao smrtniche u moj skromni dom.Ja sam Grof Dante,gospodar ovog imanja.Poshto si "
           "doshao nenajavljen,ostacesh ovde zauvek!Ha,ha,ha,ha,ha..."),
       set([](GameState& s) { s.vampire = Vampire::loose; }), callMusic}},

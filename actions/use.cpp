@@ -35,7 +35,7 @@ const ActionRule kUse[] = {
     {text::word("sekira"), anyFloor(place::library), wizardLives, {say("Zasekao si charobnjaka i ubio ga na mestu"), set(wizardDies)}},
     {text::word("sekira"), in(place::crypt), vampireLoose, {say("Odsekao si vampiru ruku,ali se ona opet pripojila telu!")}},
     {text::word("sekira"), in(place::cellar), [](S s) { return s.wallBroken == 0; },
-     {play("/zvuk/aha.wav"),
+     {play(sound::wallBreaks),
       say("Razbio si zid iza koga je bio skriven tajni tunel.Iz tunela dopire hladan,ustajao vazduh i smrad "
           "strvine i osushene krvi."),
       set([](GameState& s) { s.wallBroken = 1; }), callMusic}},

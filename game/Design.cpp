@@ -147,6 +147,7 @@ const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTi
 // TRANSLATORS: the title's button that continues the saved game where it stood.
 const Control continueSaved{
     "Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700};
+const Control soundCaption{"titl", {Part::SoundCaption}, "", {600, 8760, 10935, 375}, Face::ComicSansMS, 9.75};
 const std::span<const Procedure> procedures = kProcedures;
 
 }  // namespace design

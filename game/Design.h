@@ -52,6 +52,8 @@ enum class Part {
     MusicSwitch,   // the music switch
     MusicCaption,  // its caption
     Continue,      // "Nastavi", ours: continues the saved game
+    // The game screen again.
+    SoundCaption,  // the caption of the sound playing, ours
 };
 
 struct What {
@@ -103,6 +105,12 @@ extern const Window titleScreen;  // "Form1"
 // while a saved game waits, below IZLAZ in START's face, taking focus after
 // the design's own controls, so it moves none of them.
 extern const Control continueSaved;
+// The caption of the sound playing, a control of ours on the game screen: a
+// line over the foot of the room's picture, as wide as its words and centred
+// (at most the box), in the room description's face and size, on black.
+// It lies over the picture alone, below the monsters' feet and above the
+// room's title, covering no control, and takes no focus.
+extern const Control soundCaption;
 
 // The rule book's procedures and the handlers of the design's events, by
 // the names the design gives them, with where this code has them.

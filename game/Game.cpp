@@ -83,9 +83,9 @@ Task<> Game::newGame() {
 
 void Game::music() {
     if (sound_.musicSwitchedOff())
-        playSound("/nista.wav", SoundMode::Once);
+        playSound(sound::silence, SoundMode::Once);
     else
-        playSound("/pozadina.wav", SoundMode::Loop);
+        playSound(sound::gameMusic, SoundMode::Loop);
 }
 
 const std::array<Game::Move, 6> Game::kMoves = {{
@@ -160,11 +160,15 @@ Handlers::Wait Game::showMessage(std::string_view text) { return handlers_.messa
 
 Handlers::Wait Game::askFor(std::string_view prompt) { return handlers_.input(prompt); }
 
-Task<> Game::waitForSound(std::string_view relPath) {
-    if (sound_.play(relPath, SoundMode::Wait)) co_await handlers_.sound();
+Task<> Game::waitForSound(const SoundFile& sound) {
+    const bool plays = screen_.play(sound_, sound, SoundMode::Wait);
+    const unsigned caption = screen().caption.id;
+    if (plays) co_await handlers_.sound();
+    // Its caption goes with it; at once, if it could not play.
+    screen_.soundEnded(caption);
 }
 
-void Game::playSound(std::string_view relPath, SoundMode mode) { sound_.play(relPath, mode); }
+void Game::playSound(const SoundFile& sound, SoundMode mode) { screen_.play(sound_, sound, mode); }
 
 void Game::rest() {
     if (pressed_) {

@@ -9,6 +9,7 @@
 #include "state/Task.h"
 #include "text/Text.h"
 #include "world/Rooms.h"
+#include "world/Sounds.h"
 
 #include <array>
 #include <optional>
@@ -135,12 +136,13 @@ private:
     Task<> vampireAttack();  // napadVampira
     Task<> wizardAttack();   // napadCharobnjaka
 
-    // Every box and every sound goes through these, so the game knows what it waits on.
+    // Every box and every sound goes through these, so the game knows what
+    // it waits on, and the screen shows what sounds.
     Handlers::Wait showMessage(std::string_view text);
     Handlers::Wait askFor(std::string_view prompt);
     // Plays the sound and waits for its end, if it plays.
-    Task<> waitForSound(std::string_view relPath);
-    void playSound(std::string_view relPath, SoundMode mode);
+    Task<> waitForSound(const SoundFile& sound);
+    void playSound(const SoundFile& sound, SoundMode mode);
 
     // A tick's three draws and its portrait frame: the scare's sound, 1 to 5,
     // or 0 when the tick rolled no scare.

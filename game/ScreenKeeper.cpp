@@ -1,6 +1,15 @@
 #include "ScreenKeeper.h"
 
+#include "text/Text.h"
+
 #include <utility>
+
+namespace {
+
+// The music's caption says that it has begun, and then gives way.
+constexpr int kMusicCaptionMs = 4000;
+
+}  // namespace
 
 ScreenKeeper::Telling::Telling(ScreenKeeper& keeper) : keeper_(keeper) {
     // What the last round told stays until this one changes something: a
@@ -21,6 +30,7 @@ Screen& ScreenKeeper::change() {
     changed_ = true;
     if (!std::exchange(roundBegun_, true)) {
         screen_.events.clear();
+        screen_.captions.clear();
         screen_.news.clear();
         screen_.focus.reset();
         screen_.notice.clear();
@@ -103,6 +113,22 @@ void ScreenKeeper::showMonster(Monster monster, bool visible) {
 }
 
 void ScreenKeeper::happened(Event event) { change().events.push_back(event); }
+
+bool ScreenKeeper::play(Sound& sound, const SoundFile& file, SoundMode mode) {
+    Screen& s = change();
+    const bool captioned = captions_ && !file.caption.empty();
+    s.caption = {captioned ? std::string(text::tr(file.caption)) : std::string(), ++sounds_,
+                 file.music ? kMusicCaptionMs : 0};
+    if (captioned) {
+        s.events.push_back(Event::Sound);
+        s.captions.push_back(s.caption.text);
+    }
+    return sound.play(file.path, mode);
+}
+
+void ScreenKeeper::soundEnded(unsigned caption) {
+    if (screen_.caption.id == caption && !screen_.caption.text.empty()) change().caption.text.clear();
+}
 
 unsigned ScreenKeeper::openBox(Screen::Box::Kind kind, std::string_view text) {
     change().box = {kind, std::string(text), ++boxes_};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "state/Screen.h"
+#include "state/Sound.h"
 #include "state/View.h"
+#include "world/Sounds.h"
 
 #include <functional>
 #include <string>
@@ -52,6 +54,12 @@ public:
     void showMonster(Monster monster, bool visible);
     void happened(Event event);
 
+    // Starts a sound and shows its caption; answers as Sound::play does.
+    bool play(Sound& sound, const SoundFile& file, SoundMode mode);
+    // The waited sound whose caption had the number `caption` has ended:
+    // the caption goes with it, unless another sound's has come since.
+    void soundEnded(unsigned caption);
+
     // Boxes and waits; each box gets a number of its own.
     unsigned openBox(Screen::Box::Kind kind, std::string_view text);
     void closeBox();
@@ -80,6 +88,9 @@ private:
     bool changed_ = false;
     bool roundBegun_ = true;
     unsigned boxes_ = 0;
+    unsigned sounds_ = 0;
+    // Whether sounds are captioned: the one place that decides it.
+    bool captions_ = true;
     std::function<void()> then_;
     // The room as the last refresh left it.
     std::string lastTitle_, lastDescription_, lastPicture_;

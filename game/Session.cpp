@@ -16,7 +16,7 @@ Session::~Session() { game_.reset(); }
 void Session::load() {
     ScreenKeeper::Telling telling(screen_);
     state_.composure = 5;
-    sound_.play("/klavir.wav", SoundMode::Loop);
+    screen_.play(sound_, sound::titleMusic, SoundMode::Loop);
 }
 
 void Session::keepOptionsIn(SaveStore& store) {
@@ -101,7 +101,7 @@ Task<> Session::startBoxes(int difficulty) {
 void Session::leave() {
     ScreenKeeper::Telling telling(screen_);
     if (screen().window != Screen::Window::Title || title_.busy()) return;
-    sound_.play("/nista.wav", SoundMode::Once);
+    screen_.play(sound_, sound::silence, SoundMode::Once);
     close();
 }
 

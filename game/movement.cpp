@@ -4,10 +4,10 @@
 Task<> Game::north() {
     if (at(place::courtyard)) {
         // The front door slams behind the hero at every try, not just the first.
-        co_await waitForSound("/zvuk/vrata.wav");
+        co_await waitForSound(sound::doorCreaks);
         showFear();
         co_await showMessage(text::tr("Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!"));
-        co_await waitForSound("/zvuk/poz.wav");
+        co_await waitForSound(sound::doorSlams);
         music();
     }
     if (s_.north == 1) ++s_.y;
@@ -64,7 +64,7 @@ Task<> Game::down() {
 }
 
 Task<> Game::leave() {
-    playSound("/klavir.wav", SoundMode::Once);
+    playSound(sound::titleMusic, SoundMode::Once);
     quit_ = true;
     screen_.happened(Event::Quit);
     co_return;

@@ -14,7 +14,7 @@ Task<> Game::perform(const ActionRule& rule) {
                 step.change(s_);
                 break;
             case Step::Kind::Play:
-                playSound(step.text, SoundMode::Once);
+                playSound(*step.sound, SoundMode::Once);
                 break;
             case Step::Kind::Music:
                 music();

@@ -1,17 +1,6 @@
 #include "Game.h"
 #include "world/Pictures.h"
 
-#include <string_view>
-
-namespace {
-
-// Indexed by the sound draw 1 to 5.
-constexpr std::string_view kScareSounds[] = {
-    "/zvuk/vrisak.wav", "/zvuk/Vampir.wav", "/zvuk/auu.wav", "/zvuk/sova.wav", "/zvuk/smeh1.wav",
-};
-
-}  // namespace
-
 void Game::tick() {
     Entry entry(*this);
     if (ended_) return;
@@ -37,11 +26,11 @@ int Game::timeIs(long long nowMs) {
 }
 
 Task<> Game::ambientTick() {
-    const int sound = drawPortrait();
-    if (sound == 0) co_return;
+    const int scare = drawPortrait();
+    if (scare == 0) co_return;
 
     showFear();
-    co_await waitForSound(kScareSounds[sound - 1]);
+    co_await waitForSound(sound::scares[static_cast<std::size_t>(scare - 1)]);
     --s_.composure;  // no floor: composure goes on falling below zero
     co_await refresh();
     if (ended_) co_return;  // the vampire's kill in the crypt

@@ -96,6 +96,7 @@ QtSound::QtSound(std::function<bool()> musicSwitchedOff, std::function<void()> a
 
 QtSound::~QtSound() {
     waiting_ = false;  // whoever waited is going too
+    blockSignals(true);
     stop();
 }
 
@@ -104,12 +105,16 @@ bool QtSound::musicSwitchedOff() const { return musicSwitchedOff_ && musicSwitch
 bool QtSound::play(std::string_view relPath, SoundMode mode) {
     stop();
     std::optional<Pcm> pcm = readSoundFile(mediaPath(relPath));
-    if (!pcm) {
-        ++alerts_;
-        if (alert_) alert_();
+    if (!pcm || pcm->frames == 0) {
+        // Nothing plays, and it ends at once: an empty sound in silence, a
+        // file that cannot be read with the alert.
+        QTimer::singleShot(0, this, &QtSound::ended);
+        if (!pcm) {
+            ++alerts_;
+            if (alert_) alert_();
+        }
         return false;
     }
-    if (pcm->frames == 0) return false;  // an empty sound: silence, at once
     if (mode == SoundMode::Wait) {
         waiting_ = true;
         ++waits_;
@@ -143,6 +148,7 @@ bool QtSound::play(std::string_view relPath, SoundMode mode) {
 void QtSound::end() {
     // The file's time is up. A device may still hold its last few
     // milliseconds (the files end in silence); they drain on their own.
+    if (!playing_.isEmpty()) emit ended();
     playing_.clear();
     lengthMs_ = 0;
     // From the event loop, never from inside play(): the game it resumes

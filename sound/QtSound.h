@@ -46,6 +46,10 @@ public:
 signals:
     // The sound played in Wait mode has ended: the game may go on.
     void waitedSoundEnded();
+    // Any sound has ended, or been cut short by the next one: at once, from
+    // inside the play() that cuts it. One that cannot play ends from the
+    // event loop.
+    void ended();
 
 private:
     void stop();

@@ -19,7 +19,8 @@ constexpr bool isMove(Button button) { return static_cast<std::size_t>(button) <
 enum class Monster { ghost, wizard, vampire };  // dooh, crb, rampir
 
 // What happened, for a front end that tells rather than shows: the terminal
-// prints a line for a scare, the browser and the windows show the picture.
+// prints a line for a scare, the browser and the windows show the picture
+// and tell a screen reader (game/Told.h has the words).
 enum class Event {
     Scare,         // the scare picture on the portrait, a scare sound after it
     MadFace,       // a click on the portrait shows the mad face
@@ -27,6 +28,7 @@ enum class Event {
     Escape,        // away by boat; the game goes on
     Quit,          // KRAJ: back to the title
     Death,         // the vampire's kill: the program ends
+    Sound,         // a sound began: its caption is the next of Screen::captions
 };
 
 // What the player sees now, as the game keeps it: which window is up, the
@@ -53,7 +55,18 @@ struct Screen {
     // The player's options as they stand (Session::setOptions).
     PlayerOptions options;
     bool waitingOnSound = false;  // a sound the game waits on plays
-    bool busy = false;            // a handler runs, suspended at the box or the sound
+    // The sound begun last, in words for a player who cannot hear it: a
+    // front end shows the caption from the moment its number is new until
+    // that sound ends or another begins (it plays them, so it knows), and
+    // the music's, which loops on, for its first forMs at most. Empty for
+    // silence, and once a waited sound has ended.
+    struct Caption {
+        std::string text;  // "[vrisak]", in the player's language
+        unsigned id = 0;   // a new sound, a new number
+        int forMs = 0;     // 0: for as long as the sound plays
+    };
+    Caption caption;
+    bool busy = false;  // a handler runs, suspended at the box or the sound
 
     std::string title;                  // Label1
     std::string description;            // Label2
@@ -90,6 +103,8 @@ struct Screen {
     // Since the last call into the game began:
     // what happened, in order;
     std::vector<Event> events;
+    // the caption of each Event::Sound, in order;
+    std::vector<std::string> captions;
     // what a screen reader says now that the game is at rest (the room that
     // came into view or was asked for again, the composure that changed),
     // or empty;

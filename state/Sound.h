@@ -10,7 +10,7 @@ public:
     virtual ~Sound() = default;
 
     // One sound at a time: starting one stops the one playing, music included.
-    // The path is relative to the program's folder, "/zvuk/vrata.wav".
+    // The path is relative to the program's folder, as world/Sounds.h names it.
     // For a sound played in Wait, the answer says whether it plays: if so,
     // the front end tells the game once it has ended or been cut short by
     // the next one (Session::soundEnded), and the game waits until then;

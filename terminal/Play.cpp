@@ -1,15 +1,10 @@
 #include "Play.h"
 
+#include "game/Told.h"
 #include "text/Text.h"
 
+#include <cstddef>
 #include <utility>
-
-namespace {
-
-constexpr std::string_view kScare = text::mark("Neshto te je preplashilo do srzi!");
-constexpr std::string_view kMadFace = text::mark("Iz portreta te gleda lice ludaka.");
-
-}  // namespace
 
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random,
            SaveStore& store)
@@ -45,10 +40,13 @@ void Play::changed() {
     const Screen& s = session_.screen();
     if (!s.notice.empty() && s.notice != noticeShown_) terminal_.printLast(noticeShown_ = s.notice, Style::Alarm);
     if (terminal_.quitting()) return;
-    // What the windows show in the portrait gets a line of its own here.
+    // What the windows show in the portrait gets a line of its own here, and
+    // so does each sound; who stands before the hero the room tells.
+    std::size_t caption = 0;
     for (const Event event : s.events) {
-        if (event == Event::Scare) terminal_.print(text::tr(kScare), Style::Alarm);
-        if (event == Event::MadFace) terminal_.print(text::tr(kMadFace), Style::Text);
+        if (event == Event::Sound) terminal_.print(s.captions[caption++], Style::Plain);
+        if (event == Event::Scare) terminal_.print(told::of(event), Style::Alarm);
+        if (event == Event::MadFace) terminal_.print(told::of(event), Style::Text);
     }
     if (s.notice.empty()) noticeShown_.clear();
     const Screen::Window was = std::exchange(window_, s.window);

@@ -1,5 +1,6 @@
 #include "RoomPrinter.h"
 
+#include "game/Told.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ constexpr Way kWays[] = {
     {Button::Up, text::command("gore")},     {Button::Down, text::command("dole")},
 };
 
-constexpr std::string_view kPresent[] = {
-    text::mark("Pred tobom stoji duh."),         // dooh
-    text::mark("Pred tobom stoji charobnjak."),  // crb
-    text::mark("Pred tobom stoji vampir."),      // rampir
-};
-
 std::string list(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
@@ -37,7 +32,7 @@ void RoomPrinter::showRoom(const Screen& screen) {
     terminal_.print(screen.title, Style::Title);
     terminal_.print(screen.description, Style::Text);
     for (std::size_t i = 0; i < screen.monsters.size(); ++i)
-        if (screen.monsters[i]) terminal_.print(text::tr(kPresent[i]), Style::Text);
+        if (screen.monsters[i]) terminal_.print(told::present(static_cast<Monster>(i)), Style::Text);
 
     std::vector<std::string> ways;
     for (const Way& way : kWays)

@@ -86,10 +86,14 @@ void Announcer::rested(const QString& news) {
     // The line before the news: each cuts short what the screen reader was
     // saying, and the news matters more.
     findKeptLine();
-    if (news.isEmpty() || !active()) return;
+    tell(news);
+}
+
+void Announcer::tell(const QString& words, bool boxOpen) {
+    if (words.isEmpty() || !active()) return;
     // What came while the window waited to be active is told with it.
-    news_ = news_.isEmpty() ? news : news_ + ' ' + news;
-    if (window_->isActiveWindow())
+    news_ = news_.isEmpty() ? words : news_ + ' ' + words;
+    if (!boxOpen && window_->isActiveWindow())
         speak();
     else
         waitingForActivation_ = true;

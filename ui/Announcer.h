@@ -12,7 +12,8 @@ class QWidget;
 
 // Tells the player's screen reader what a sighted player reads off the game
 // screen: the news the game gives once it is at rest (the room that came into
-// view, the composure that changed). Labels that change while they have no
+// view, the composure that changed), and what its pictures and sounds said
+// meanwhile (the scare, a sound's caption). Labels that change while they have no
 // focus are not read aloud, so the news goes out as a status-bar notice that
 // is never drawn. It is spoken once the window is active again, so that
 // neither a box nor the window's own activation cuts it short. Without an
@@ -30,6 +31,10 @@ public:
 
     // The game is at rest: its news, if any, is told.
     void rested(const QString& news);
+    // Words for what the screen showed or sounded just now (game/Told.h).
+    // While a box is open they wait for the window to be active again: the
+    // box would cut them short.
+    void tell(const QString& words, bool boxOpen = false);
 
     // A list taking focus starts on its first line without selecting it,
     // and a screen reader tells only the list. While one listens, that line

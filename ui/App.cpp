@@ -73,6 +73,11 @@ void App::startSound() {
         connect(sound.get(), &QtSound::waitedSoundEnded, this, ended);
         sound_ = std::move(sound);
     }
+    // Whatever sound ends takes its caption with it.
+    if (auto* sound = dynamic_cast<QtSound*>(sound_.get()))
+        connect(sound, &QtSound::ended, this, [this] {
+            if (screen_) screen_->soundEnded();
+        });
     session_ = std::make_unique<Session>(static_cast<View&>(*this), *sound_, *random_, *store_);
     load();
     session_->lookForSavedGame();

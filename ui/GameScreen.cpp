@@ -7,6 +7,7 @@
 #include "PictureLabel.h"
 #include "Stage.h"
 #include "Texts.h"
+#include "game/Told.h"
 #include "sound/MediaPath.h"
 #include "world/Pictures.h"
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,23 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
         made->setObjectName(qs(control.name));
         if (control.face != Face::None) made->setFont(designFont(control.face, control.points, control.weight));
     }
+    // The caption of the sound playing, over the foot of the room's picture
+    // and the monsters there.
+    const design::Control& caption = design::soundCaption;
+    caption_ = new QLabel(this);
+    caption_->setObjectName(qs(caption.name));
+    caption_->setFont(designFont(caption.face, caption.points, caption.weight));
+    caption_->setPalette(colours(caption_->palette(), Qt::yellow, Qt::black));
+    caption_->setAutoFillBackground(true);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->hide();
+    captionTimer_ = new QTimer(this);
+    captionTimer_->setSingleShot(true);
+    connect(captionTimer_, &QTimer::timeout, this, [this] {
+        captionOver_ = true;
+        caption_->hide();
+    });
+
     QWidget* previous = nullptr;
     for (std::string_view name : kDesign.tabOrder) {
         auto* next = findChild<QWidget*>(qs(name));
@@ -68,7 +88,6 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
     connect(ambientTimer_, &QTimer::timeout, this, &GameScreen::giveTime);
     clock_.start();
     ambientTimer_->start(session_.timeIs(clock_.elapsed()));
-    draw();
 }
 
 GameScreen::~GameScreen() {
@@ -186,8 +205,39 @@ void GameScreen::draw() {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+    drawCaption(s.caption);
     boxes_.show(this, s.box, [this](unsigned box, std::string typed) { session_.answer(box, std::move(typed)); });
-    if (!s.busy) announcer_->rested(qs(s.news));
+    // What the pictures and sounds said meanwhile, in words; at rest after the news.
+    const QString words = qs(told::all(s));
+    if (s.busy)
+        announcer_->tell(words, s.box.kind != Screen::Box::Kind::None);
+    else
+        announcer_->rested(words.isEmpty() || s.news.empty() ? qs(s.news) + words : qs(s.news) + ' ' + words);
+}
+
+void GameScreen::drawCaption(const Screen::Caption& caption) {
+    if (caption.id != captionShown_) {
+        captionShown_ = caption.id;
+        captionOver_ = false;
+        captionTimer_->stop();
+        if (caption.forMs > 0) captionTimer_->start(caption.forMs);
+        caption_->setText(qs(caption.text));
+        fitCaption();
+    }
+    caption_->setVisible(!caption.text.empty() && !captionOver_);
+}
+
+void GameScreen::soundEnded() {
+    captionOver_ = true;
+    caption_->hide();
+}
+
+void GameScreen::fitCaption() {
+    const QFontMetrics metrics(caption_->font());
+    const int words = metrics.horizontalAdvance(caption_->text()) + 2 * metrics.averageCharWidth();
+    QRect line(0, 0, std::min(words, captionBox_.width()), captionBox_.height());
+    line.moveCenter(captionBox_.center());
+    caption_->setGeometry(line);
 }
 
 void GameScreen::drawMoves(const Screen& s) {
@@ -205,7 +255,9 @@ void GameScreen::drawMoves(const Screen& s) {
 void GameScreen::giveTime() { ambientTimer_->start(session_.timeIs(clock_.elapsed())); }
 
 void GameScreen::layOut() {
-    const double scale = layOutScaled(*this, kDesign);
+    const double scale = layOutScaled(*this, kDesign, {&design::soundCaption, 1});
+    captionBox_ = caption_->geometry();
+    fitCaption();
     for (PictureLabel* picture : findChildren<PictureLabel*>()) picture->setScale(scale * devicePixelRatioF());
 }
 

@@ -30,9 +30,13 @@ public:
     Session& session() { return session_; }
 
     // Shows what the screen description says now: the room, the portrait,
-    // the backpack, the bar, the open moves, the monsters, the box over the
-    // window; at rest, where focus goes and what a screen reader hears.
+    // the backpack, the bar, the open moves, the monsters, the caption of the
+    // sound playing, the box over the window; what a screen reader hears; at
+    // rest, where focus goes.
     void draw();
+
+    // The sound playing has ended, or been cut short: its caption goes.
+    void soundEnded();
 
     // The game went: the window goes, its timer first. Safe to call from the
     // window's own handler: deletion waits for the event loop.
@@ -55,6 +59,9 @@ private:
     // Timer1: tells the game the time and sleeps until it says.
     void giveTime();
     void drawMoves(const Screen& s);
+    void drawCaption(const Screen::Caption& caption);
+    // The caption as wide as its words, centred at the foot of its box.
+    void fitCaption();
 
     Session& session_;
     BoxOpener boxes_;
@@ -65,6 +72,11 @@ private:
     QLabel* title_ = nullptr;
     QLabel* description_ = nullptr;
     QProgressBar* composureBar_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QTimer* captionTimer_ = nullptr;              // the music's caption gives way
+    QRect captionBox_;                            // its design box, laid out
+    unsigned captionShown_ = 0;                   // the caption's number, as drawn
+    bool captionOver_ = false;                    // its sound ended, or its time is up
     std::array<QAbstractButton*, 12> buttons_{};  // in Button order
     std::array<PictureLabel*, 3> monsters_{};     // in Monster order
     QTimer* ambientTimer_;

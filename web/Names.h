@@ -18,8 +18,8 @@ static_assert(std::size(kButtons) == static_cast<std::size_t>(Button::Portrait) 
 inline constexpr std::string_view kMonsters[] = {"ghost", "wizard", "vampire"};
 static_assert(std::size(kMonsters) == static_cast<std::size_t>(Monster::vampire) + 1);
 
-inline constexpr std::string_view kEvents[] = {"Scare", "MadFace", "VampireRises", "Escape", "Quit", "Death"};
-static_assert(std::size(kEvents) == static_cast<std::size_t>(Event::Death) + 1);
+inline constexpr std::string_view kEvents[] = {"Scare", "MadFace", "VampireRises", "Escape", "Quit", "Death", "Sound"};
+static_assert(std::size(kEvents) == static_cast<std::size_t>(Event::Sound) + 1);
 
 inline constexpr std::string_view kWindows[] = {"Title", "Game", "Closed"};
 static_assert(std::size(kWindows) == static_cast<std::size_t>(Screen::Window::Closed) + 1);
@@ -28,11 +28,11 @@ inline constexpr std::string_view kBoxes[] = {"none", "message", "input"};
 static_assert(std::size(kBoxes) == static_cast<std::size_t>(Screen::Box::Kind::Input) + 1);
 
 inline constexpr std::string_view kParts[] = {
-    "Move",         "Action",  "Quit",        "Portrait",    "PortraitFrame",   "Composure",
-    "Backpack",     "Monster", "RoomPicture", "RoomTitle",   "RoomDescription", "GameName",
-    "AmbientTimer", "Estate",  "StoryFrame",  "Story",       "StoryTimer",      "Invitation",
-    "Start",        "Exit",    "Difficulty",  "MusicSwitch", "MusicCaption",    "Continue"};
-static_assert(std::size(kParts) == static_cast<std::size_t>(design::Part::Continue) + 1);
+    "Move",        "Action",       "Quit",       "Portrait",        "PortraitFrame", "Composure",    "Backpack",
+    "Monster",     "RoomPicture",  "RoomTitle",  "RoomDescription", "GameName",      "AmbientTimer", "Estate",
+    "StoryFrame",  "Story",        "StoryTimer", "Invitation",      "Start",         "Exit",         "Difficulty",
+    "MusicSwitch", "MusicCaption", "Continue",   "SoundCaption"};
+static_assert(std::size(kParts) == static_cast<std::size_t>(design::Part::SoundCaption) + 1);
 
 template <std::size_t N, class Enum>
 constexpr std::string_view of(const std::string_view (&names)[N], Enum value) {

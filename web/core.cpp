@@ -11,6 +11,7 @@
 #include "game/Design.h"
 #include "game/Session.h"
 #include "game/Title.h"
+#include "game/Told.h"
 #include "state/Random.h"
 #include "state/SaveStore.h"
 #include "text/Text.h"
@@ -138,6 +139,11 @@ public:
         box.set("id", s.box.id);
         out.set("box", box);
         out.set("busy", s.busy);
+        val caption = val::object();
+        caption.set("text", s.caption.text);
+        caption.set("id", s.caption.id);
+        caption.set("forMs", s.caption.forMs);
+        out.set("caption", caption);
         out.set("title", s.title);
         out.set("description", s.description);
         out.set("roomPicture", s.roomPicture);
@@ -158,6 +164,8 @@ public:
         val events = val::array();
         for (const Event event : s.events) events.call<void>("push", std::string(names::of(event)));
         out.set("events", events);
+        // Words for what the last call showed only as a picture or a sound.
+        out.set("told", told::all(s));
         out.set("news", s.news);
         out.set("focus", s.focus ? val(std::string(design::gameScreen.control(*s.focus).name)) : val::null());
         return out;

@@ -1,29 +1,25 @@
+#include "world/Sounds.h"
 #include "Media.h"
 #include "audio/Effects.h"
 #include "audio/Music.h"
 
 namespace {
 
-MediaFile sound(const char* relPath, audio::Buffer (*make)()) {
-    return {relPath, [make](const QString& path) { return audio::writeWav(path.toStdString(), make()); }};
+// The sound under the path world/Sounds.h gives it.
+MediaFile made(const SoundFile& sound, audio::Buffer (*make)()) {
+    return {QString::fromUtf8(sound.path.data(), static_cast<qsizetype>(sound.path.size())),
+            [make](const QString& path) { return audio::writeWav(path.toStdString(), make()); }};
 }
 
 }  // namespace
 
 std::vector<MediaFile> soundFiles() {
     return {
-        sound("/klavir.wav", audio::pianoPiece),
-        sound("/pozadina.wav", audio::ambientLoop),
-        sound("/nista.wav", audio::silence),
-        sound("/zvuk/vrata.wav", audio::creakingDoor),
-        sound("/zvuk/poz.wav", audio::doorSlam),
-        sound("/zvuk/vrisak.wav", audio::scream),
-        // The timer and the crypt name the vampire's sound with different case.
-        sound("/zvuk/Vampir.wav", audio::vampire),
-        sound("/zvuk/vampir.wav", audio::vampire),
-        sound("/zvuk/auu.wav", audio::wolfHowl),
-        sound("/zvuk/sova.wav", audio::owl),
-        sound("/zvuk/smeh1.wav", audio::evilLaugh),
-        sound("/zvuk/aha.wav", audio::wallCollapse),
+        made(sound::titleMusic, audio::pianoPiece), made(sound::gameMusic, audio::ambientLoop),
+        made(sound::silence, audio::silence),       made(sound::doorCreaks, audio::creakingDoor),
+        made(sound::doorSlams, audio::doorSlam),    made(sound::scares[0], audio::scream),
+        made(sound::scares[1], audio::vampire),     made(sound::scares[2], audio::wolfHowl),
+        made(sound::scares[3], audio::owl),         made(sound::scares[4], audio::evilLaugh),
+        made(sound::vampireRises, audio::vampire),  made(sound::wallBreaks, audio::wallCollapse),
     };
 }

@@ -93,6 +93,36 @@ TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
     EXPECT_EQ(game.screen().title, "Ulazni hol");
 }
 
+TEST_F(ScreenDescription, ACaptionShowsWhileItsSoundPlaysAndGoesWithIt) {
+    placeIn(place::courtyard, nullptr);  // north is the front door
+    sound.musicOff = true;
+    view.holdBoxes = true;
+    view.holdWaits = true;
+
+    game.press(Button::North);
+    EXPECT_EQ(view.caption, "[velika vrata zashkripashe]");
+    EXPECT_EQ(game.screen().caption.forMs, 0);  // as long as it plays
+    view.endSound();
+    EXPECT_EQ(view.caption, "");
+    EXPECT_EQ(game.screen().caption.text, "") << "a waited sound's caption goes with it";
+    view.answerBox();
+    EXPECT_EQ(view.caption, "[vrata se uz tresak zalupishe]");
+    view.endSound();
+    EXPECT_EQ(view.caption, "") << "silence has none";
+
+    // A scare's, then the music's, which loops on: named only as it starts.
+    sound.musicOff = false;
+    random.queueDraw(4, 9);   // the frame
+    random.queueDraw(3, 5);   // the wolf
+    random.queueDraw(1, 20);  // a scare
+    game.tick();
+    EXPECT_EQ(view.caption, "[zavija vuk]");
+    view.endSound();
+    EXPECT_EQ(view.caption, "[huji vetar, daleko zvoni zvono]");
+    EXPECT_GT(game.screen().caption.forMs, 0);
+    EXPECT_LE(game.screen().caption.forMs, 5000);
+}
+
 TEST(ScreenComposure, TheBarShowsWholeStepsWithinItsRange) {
     struct Case {
         float value;

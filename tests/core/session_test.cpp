@@ -2,11 +2,14 @@
 // the screen description tells (news, focus, events, the rooms ahead), when
 // the front end is told, and how presses are taken.
 #include "game/Session.h"
+#include "game/Told.h"
 #include "support/Recording.h"
+#include "world/Places.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -18,10 +21,12 @@ public:
     using RecordingView::RecordingView;
     const Screen* screen = nullptr;
     int told = 0;
-    Strings seen;  // the room and the portrait at each telling, in order
+    Strings seen;   // the room and the portrait at each telling, in order
+    Strings words;  // what the pictures and sounds said, at each telling that has any
     void changed() override {
         ++told;
         seen.push_back(screen->title + " | " + screen->portrait);
+        if (const std::string said = told::all(*screen); !said.empty()) words.push_back(said);
         RecordingView::changed();
     }
 };
@@ -50,6 +55,13 @@ public:
         random.queueDraw(roll, 20);
     }
     bool happened(Event event) const { return view.saw(event); }
+    // "Upotrebi" on the object, put into the backpack first.
+    void use(Item GameState::*object, const char* word) {
+        (session.state().*object).carried = true;
+        session.game()->runRefresh();
+        session.pick(session.screen().lineOf(word));
+        session.press(Button::Use);
+    }
 
     Log log;
     CountingView view{log};
@@ -156,6 +168,51 @@ TEST_F(Contract, EventsTellWhatHappened) {
     session.press(Button::Examine);
     EXPECT_EQ(session.screen().window, Screen::Window::Closed);
     EXPECT_TRUE(happened(Event::Death));
+}
+
+TEST_F(Contract, WhatThePicturesAndSoundsShowIsToldInWordsAsItHappens) {
+    struct Case {
+        const char* what;
+        Position at;
+        std::function<void(Contract&)> act;
+        Strings told;
+    };
+    const Case cases[] = {
+        {"the mad face",
+         place::pier,
+         [](Contract& c) { c.session.press(Button::Portrait); },
+         {"Iz portreta te gleda lice ludaka."}},
+        {"a scare",
+         place::pier,
+         [](Contract& c) {
+             c.queueTick(4, 3, 1);
+             c.session.game()->tick();
+         },
+         {"Neshto te je preplashilo do srzi! [zavija vuk]"}},
+        {"the front door",
+         place::courtyard,
+         [](Contract& c) { c.session.press(Button::North); },
+         {"[velika vrata zashkripashe]", "Neshto te je preplashilo do srzi!", "[vrata se uz tresak zalupishe]"}},
+        {"the vampire risen",
+         place::crypt,
+         [](Contract& c) {
+             c.session.state().medallion.carried = true;
+             c.view.answers = {"kovcheg"};
+             c.session.press(Button::Examine);
+         },
+         {"Pred tobom stoji vampir. [vampir sikce i rika]"}},
+        {"the wall broken", place::cellar, [](Contract& c) { c.use(&GameState::axe, "sekira"); }, {"[zid se rushi]"}},
+        // Its own box says it.
+        {"the escape", place::gate, [](Contract& c) { c.use(&GameState::boat, "chamac"); }, {}},
+        {"KRAJ", place::pier, [](Contract& c) { c.session.press(Button::Quit); }, {"[svira klavir]"}},
+    };
+    sound.musicOff = true;  // the music's own caption aside
+    for (const Case& c : cases) {
+        startIn(c.at.x, c.at.y, c.at.floor);
+        view.words.clear();
+        c.act(*this);
+        EXPECT_EQ(view.words, c.told) << c.what;
+    }
 }
 
 TEST_F(Contract, KrajGoesBackToTheTitleOnceItsHandlerHasEndedAndTheStateStays) {

@@ -3,9 +3,11 @@
 #include "text/Text.h"
 #include "actions/Rules.h"
 #include "world/Backpack.h"
+#include "world/Sounds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -101,4 +103,30 @@ TEST(TypedWords, EveryEnglishWordLeadsToItsIdAlone) {
             EXPECT_EQ(text::typedId(id), "") << id;
         }
     }
+}
+
+// A player who cannot hear reads each sound in brackets, in the game's own
+// voice: Serbian in Latin letters without diacritics, every other language
+// translated. Silence alone says nothing.
+TEST(Captions, EverySoundButSilenceIsCaptionedInEveryLanguage) {
+    for (const std::string_view language : text::languages()) {
+        const Language in(language);
+        for (const SoundFile& sound : sound::all) {
+            if (sound.path == sound::silence.path) {
+                EXPECT_TRUE(sound.caption.empty());
+                continue;
+            }
+            const std::string_view caption = text::tr(sound.caption);
+            EXPECT_TRUE(caption.size() > 2 && caption.front() == '[' && caption.back() == ']')
+                << language << " " << sound.path << ": " << caption;
+            if (language == text::kSource)
+                EXPECT_TRUE(std::all_of(caption.begin(), caption.end(), [](char c) {
+                    return static_cast<unsigned char>(c) < 0x80;
+                })) << caption;
+            else
+                EXPECT_NE(caption, sound.caption) << language << " " << sound.path << " is not translated";
+        }
+    }
+    std::set<std::string_view> paths;
+    for (const SoundFile& sound : sound::all) EXPECT_TRUE(paths.insert(sound.path).second) << sound.path << " twice";
 }

@@ -1,4 +1,6 @@
 // The sounds as the build lays them beside the game.
+#include "world/Sounds.h"
+#include "Media.h"
 #include "audio/Effects.h"
 #include "audio/Music.h"
 
@@ -24,19 +26,20 @@ namespace {
 
 enum class Kind { Silent, Effect, Music };
 
-struct SoundFile {
-    const char* relPath;
+struct Made {
+    const SoundFile* sound;
     Kind kind;
     audio::Buffer (*make)();
+    std::string relPath() const { return std::string(sound->path); }
 };
 
-const SoundFile kSounds[] = {
-    {"/klavir.wav", Kind::Music, audio::pianoPiece},     {"/pozadina.wav", Kind::Music, audio::ambientLoop},
-    {"/nista.wav", Kind::Silent, audio::silence},        {"/zvuk/vrata.wav", Kind::Effect, audio::creakingDoor},
-    {"/zvuk/poz.wav", Kind::Effect, audio::doorSlam},    {"/zvuk/vrisak.wav", Kind::Effect, audio::scream},
-    {"/zvuk/Vampir.wav", Kind::Effect, audio::vampire},  {"/zvuk/vampir.wav", Kind::Effect, audio::vampire},
-    {"/zvuk/auu.wav", Kind::Effect, audio::wolfHowl},    {"/zvuk/sova.wav", Kind::Effect, audio::owl},
-    {"/zvuk/smeh1.wav", Kind::Effect, audio::evilLaugh}, {"/zvuk/aha.wav", Kind::Effect, audio::wallCollapse},
+const Made kSounds[] = {
+    {&sound::titleMusic, Kind::Music, audio::pianoPiece}, {&sound::gameMusic, Kind::Music, audio::ambientLoop},
+    {&sound::silence, Kind::Silent, audio::silence},      {&sound::doorCreaks, Kind::Effect, audio::creakingDoor},
+    {&sound::doorSlams, Kind::Effect, audio::doorSlam},   {&sound::scares[0], Kind::Effect, audio::scream},
+    {&sound::scares[1], Kind::Effect, audio::vampire},    {&sound::scares[2], Kind::Effect, audio::wolfHowl},
+    {&sound::scares[3], Kind::Effect, audio::owl},        {&sound::scares[4], Kind::Effect, audio::evilLaugh},
+    {&sound::vampireRises, Kind::Effect, audio::vampire}, {&sound::wallBreaks, Kind::Effect, audio::wallCollapse},
 };
 
 struct Decoded {
@@ -72,35 +75,53 @@ double rmsOf(const std::vector<double>& s, std::size_t from, std::size_t to) {
     return std::sqrt(sum / static_cast<double>(to - from));
 }
 
-void PrintTo(const SoundFile& s, std::ostream* os) { *os << s.relPath; }
+void PrintTo(const Made& s, std::ostream* os) { *os << s.relPath(); }
 
-std::string inBuild(const char* relPath) { return std::string(MRKODOL_BUILD_DIR) + relPath; }
+std::string inBuild(const std::string& relPath) { return MRKODOL_BUILD_DIR + relPath; }
 
 }  // namespace
 
-TEST(Sounds, EverySoundTheGameNamesIsMade) {
-    // Every "....wav" literal in the game's sources must be one of ours.
-    const std::regex literal("\"(/[A-Za-z0-9_/]+\\.wav)\"");
-    std::set<std::string> named;
-    for (const char* dir : {"state", "world", "actions", "game", "sound", "ui", "terminal"})
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(MRKODOL_SOURCE_DIR) / dir)) {
-            std::ifstream in(entry.path());
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) named.insert((*m)[1]);
-        }
-    EXPECT_TRUE(named.count("/pozadina.wav") && named.count("/nista.wav")) << "the scan found too little";
-    for (const std::string& path : named)
-        EXPECT_TRUE(
-            std::any_of(std::begin(kSounds), std::end(kSounds), [&](const SoundFile& s) { return path == s.relPath; }))
-            << path << " is named by the game but not made";
+// The generator makes every sound of the catalogue, under its path, and
+// nothing else; each as the table below says it should sound.
+TEST(Sounds, TheGeneratorMakesTheCatalogueAndNothingElse) {
+    std::set<std::string> made, catalogue, tested;
+    for (const MediaFile& file : soundFiles()) EXPECT_TRUE(made.insert(file.relPath.toStdString()).second);
+    for (const SoundFile& sound : sound::all) catalogue.emplace(sound.path);
+    for (const Made& row : kSounds) {
+        tested.insert(row.relPath());
+        // Silence alone is uncaptioned, music alone captioned as it starts.
+        EXPECT_EQ(row.sound->caption.empty(), row.kind == Kind::Silent) << row.relPath();
+        EXPECT_EQ(row.sound->music, row.kind == Kind::Music) << row.relPath();
+    }
+    EXPECT_EQ(made, catalogue);
+    EXPECT_EQ(tested, catalogue);
 }
 
-class EachSound : public ::testing::TestWithParam<SoundFile> {};
+TEST(Sounds, NoSoundIsNamedOutsideTheCatalogue) {
+    // A "....wav" literal anywhere in the game's sources but world/Sounds.h
+    // would be a sound the generator does not know of.
+    const std::regex literal("\"(/[A-Za-z0-9_/]+\\.wav)\"");
+    const fs::path catalogue = fs::path(MRKODOL_SOURCE_DIR) / "world" / "Sounds.h";
+    std::set<std::string> named, elsewhere;
+    for (const char* dir : {"state", "world", "actions", "game", "sound", "ui", "terminal"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(MRKODOL_SOURCE_DIR) / dir)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
+                (entry.path() == catalogue ? named : elsewhere)
+                    .insert(entry.path().filename().string() + ": " + (*m)[1].str());
+        }
+    EXPECT_EQ(named.size(), std::size(sound::all)) << "the scan found too little";
+    EXPECT_EQ(elsewhere, std::set<std::string>{});
+}
+
+class EachSound : public ::testing::TestWithParam<Made> {};
 
 TEST_P(EachSound, DecodesAsSixteenBitPcmAndSoundsAsItShould) {
-    const SoundFile& sound = GetParam();
+    const Made& sound = GetParam();
     Decoded d;
-    ASSERT_TRUE(decode(inBuild(sound.relPath), d)) << sound.relPath;
+    ASSERT_TRUE(decode(inBuild(sound.relPath()), d)) << sound.relPath();
     EXPECT_EQ(d.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     const std::size_t n = d.samples.size();
     const double peak = peakOf(d.samples, 0, n);
@@ -148,20 +169,20 @@ TEST_P(EachSound, DecodesAsSixteenBitPcmAndSoundsAsItShould) {
 }
 
 TEST_P(EachSound, IsMadeTheSameOnEveryBuild) {
-    const SoundFile& sound = GetParam();
+    const Made& sound = GetParam();
     const fs::path fresh = fs::temp_directory_path() / ("mrkodol-media-test-" + std::to_string(::getpid()) + ".wav");
     ASSERT_TRUE(audio::writeWav(fresh.string(), sound.make()));
     auto bytes = [](const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-    const bool same = bytes(fresh) == bytes(inBuild(sound.relPath));
+    const bool same = bytes(fresh) == bytes(inBuild(sound.relPath()));
     fs::remove(fresh);
-    EXPECT_TRUE(same) << sound.relPath;
+    EXPECT_TRUE(same) << sound.relPath();
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, EachSound, ::testing::ValuesIn(kSounds), [](const auto& info) {
-    std::string name = info.param.relPath;
+    std::string name = info.param.relPath();
     name.erase(
         std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
         name.end());

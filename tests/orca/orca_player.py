@@ -10,8 +10,10 @@ import sys
 import time
 
 _SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
-# What a scare makes Orca say, whenever it falls: the bar's own update and the game's news.
-_COMPOSURE = re.compile(r"^(\d+ percent|Prisebnost \d+ od \d+)\.$")
+# What a scare makes Orca say, whenever it falls: the bar's own update, the
+# game's words for the scare and its sound, and its news (the music's
+# caption after it).
+_SCARE = re.compile(r"^(\d+ percent\.|Neshto te je preplashilo do srzi!.*|\[.*|Prisebnost \d+ od \d+.*)$")
 
 
 class Failure(Exception):
@@ -126,7 +128,7 @@ class Player:
             # A control may be told in more than one breath ("Ranac." "list."),
             # and a scare's news may come between.
             said = self.orca.hear(["*"], timeout=10) + self.orca.listen(0.4)
-            told = [text for text in said if not _COMPOSURE.match(text)] or [""]
+            told = [text for text in said if not _SCARE.match(text)] or [""]
             self.focus = re.sub(r"( push button)?\.$", "", told[0])
         raise Failure("no %r among %d presses of Tab" % (name, limit))
 

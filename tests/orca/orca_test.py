@@ -1,7 +1,8 @@
 """From START into the house with the keyboard alone, as a blind player plays
 with Orca: every room, prompt, message and backpack line is heard, in order;
 a room once when it comes into view or shows a new picture, again on
-"Pogledaj okolo", never when nothing on screen changed.
+"Pogledaj okolo", never when nothing on screen changed; the front door's
+sounds and its scare in words.
 
     session.sh python3 orca_test.py path/to/mrkodol"""
 
@@ -46,8 +47,14 @@ def play(p):
     if any(text.endswith("push button.") for text in said):
         raise Failure("focus left Sever, which stays open: %r" % said)
     expect_room(p, "Dvoriste", key="Return")
-    p.box("Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!", key="space")
-    expect_room(p, "Ulazni hol")
+    # The front door is heard in words: its creak as it sounds; the scare and
+    # the slam once its box is read, before the hall.
+    p.press("space", ["[velika vrata zashkripashe]"])
+    p.box("Velika vrata zashkripashe i uz gromoglasni zvuk se zalupishe iza tebe!")
+    said = " ".join(expect_room(p, "Ulazni hol"))
+    for words in ("Neshto te je preplashilo do srzi!", "[vrata se uz tresak zalupishe]"):
+        if words not in said:
+            raise Failure("%r was not told at the door: %r" % (words, said))
 
     p.tab_to("Zapad")
     expect_room(p, "Trpezarija", key="space")

@@ -52,6 +52,10 @@ public:
     // Every event told, in order, and every notice.
     std::vector<Event> events;
     std::vector<std::string> notices;
+    // The caption line as a front end shows it: a new sound's caption, gone
+    // once the game takes it away or its sound ends (endSound, for a waited
+    // one; the others never end here).
+    std::string caption;
     bool saw(Event event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
 
     // Answers for input boxes, in order; an empty queue answers as Cancel does.
@@ -69,6 +73,7 @@ public:
     void answerBox(std::string typed = {}) { answers_.box(screen_->box.id, std::move(typed)); }
     void endSound() {
         waited_ = false;
+        caption.clear();
         answers_.soundEnded();
     }
 
@@ -136,6 +141,12 @@ public:
             }
         }
         if (s.notice != notice_ && !(notice_ = s.notice).empty()) notices.push_back(notice_);
+        if (s.caption.id != captionShown_) {
+            captionShown_ = s.caption.id;
+            caption = s.caption.text;
+        } else if (s.caption.text.empty()) {
+            caption.clear();
+        }
         if (s.box.kind != Screen::Box::Kind::None && s.box.id != logged_) {
             logged_ = s.box.id;
             log((s.box.kind == Screen::Box::Kind::Message ? "message: " : "input: ") + s.box.text);
@@ -148,7 +159,7 @@ private:
     const Screen* screen_ = nullptr;
     Answers answers_;
     std::size_t eventsSeen_ = 0;
-    unsigned logged_ = 0, answered_ = 0;
+    unsigned logged_ = 0, answered_ = 0, captionShown_ = 0;
     std::string notice_;
     bool waited_ = false;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -83,8 +84,12 @@ std::string firstDifference(const std::string& expected, const std::string& show
     return "same lines; line ends differ";
 }
 
+// A sound's caption, a line of its own in brackets.
+bool isCaption(const std::string& line) { return line.size() > 2 && line.front() == '[' && line.back() == ']'; }
+
 // What one command brought, read from a transcript: the boxes shown after
-// its echo and the room then on screen (the title after the first blank).
+// its echo (not the scare's line, nor the sounds') and the room then on
+// screen (the title after the first blank).
 struct Step {
     Lines messages;
     std::string room;
@@ -97,7 +102,7 @@ std::vector<Step> steps(const Lines& transcript) {
         Step step;
         std::size_t j = i + 1;
         for (; j < transcript.size() && !transcript[j].empty(); ++j)
-            if (transcript[j] != text::tr(kScare)) step.messages.push_back(transcript[j]);
+            if (transcript[j] != text::tr(kScare) && !isCaption(transcript[j])) step.messages.push_back(transcript[j]);
         if (j + 1 < transcript.size()) step.room = transcript[j + 1];
         out.push_back(step);
     }
@@ -146,8 +151,19 @@ TEST(Transcript, TheWalkthroughIsTheWindowedGamesStepByStep) {
     EXPECT_EQ(shown.back().messages, Lines{"Pobegao si!!!!"});
     // The seed brings scares into the library and the crypt: the monsters
     // strike and the ring and the medallion hold, and the walk goes on.
-    EXPECT_NE(out.find(kScare + "\nZli charobnjak shalje munje na tebe!!!\n"), std::string::npos);
-    EXPECT_NE(out.find(kScare + "\nVampir te napada!\n"), std::string::npos);
+    // (Plain search: std::regex trips GCC 12's maybe-uninitialized under the sanitizers.)
+    const auto scareThen = [&out](const std::string& attack) {
+        const std::string scare = kScare + "\n[";
+        for (std::size_t at = out.find(scare); at != std::string::npos; at = out.find(scare, at + 1)) {
+            const std::size_t captionEnd = out.find('\n', at + scare.size());
+            if (captionEnd != std::string::npos && out[captionEnd - 1] == ']' &&
+                out.compare(captionEnd + 1, attack.size() + 1, attack + "\n") == 0)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(scareThen("Zli charobnjak shalje munje na tebe!!!"));
+    EXPECT_TRUE(scareThen("Vampir te napada!"));
 }
 
 // The same walk in English: every command is the Serbian one as the English
@@ -177,8 +193,11 @@ TEST(Transcript, TheVampireWithoutTheMedallionEndsTheProgram) {
     ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
     // The commands after the kill are never read.
     const Lines lines = split(run.out);
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(lines[lines.size() - 5], "> ispitaj kovcheg");
+    ASSERT_GE(lines.size(), 2u);
+    const auto lastRead =
+        std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) { return line.rfind("> ", 0) == 0; });
+    ASSERT_NE(lastRead, lines.rend());
+    EXPECT_EQ(*lastRead, "> ispitaj kovcheg");
     EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"Vampir te napada!", "Vampir te savladao i ubio..."}));
 }
 

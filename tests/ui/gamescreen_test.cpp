@@ -4,6 +4,9 @@
 #include "ui/Announcer.h"
 #include "ui/Dialogs.h"
 #include "ui/PictureLabel.h"
+#include "ui/Texts.h"
+#include "ui/Twips.h"
+#include "world/Sounds.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -81,6 +84,56 @@ private slots:
         for (const Place& p : places) QCOMPARE(control<QWidget>(f.screen, p.name)->geometry(), p.rect);
         QCOMPARE(control<QWidget>(f.screen, "sc")->toolTip(), QString("Prisebnost"));
         QCOMPARE(control<QWidget>(f.screen, "dooh")->toolTip(), QString("Duh"));
+    }
+
+    // A sound's caption lies over the foot of the room's picture while the
+    // sound plays: at least as large as the room's description, on black,
+    // covering no control; every sound's, in every language, within its box.
+    void aCaptionLiesOverThePicturesFootWhileItsSoundPlays() {
+        Fixture f;
+        f.show();
+        control<QTimer>(f.screen, "Timer1")->stop();
+        f.state.y = 2;  // the courtyard: north is the front door
+        f.game().runRefresh();
+        auto* caption = control<QLabel>(f.screen, "titl");
+        const auto on = [&](const QWidget* w) { return QRect(w->mapTo(&f.screen, QPoint()), w->size()); };
+        QStringList covered;
+        QString during, afterwards = "never looked";
+        bool solid = false;
+        f.onWait = [&] {
+            if (!during.isEmpty()) return;  // the creak only
+            during = caption->isVisible() ? caption->text() : "hidden";
+            solid = caption->autoFillBackground() && caption->palette().color(QPalette::Window).alpha() == 255;
+            QVERIFY(on(control<QWidget>(f.screen, "Image1")).contains(on(caption)));
+            QVERIFY(caption->font().pointSizeF() >= control<QLabel>(f.screen, "Label2")->font().pointSizeF());
+            for (const design::Control& c : design::gameScreen.controls) {
+                const auto* w = f.screen.findChild<QWidget*>(qs(c.name));
+                if (w && w->isVisible() && c.what.part != design::Part::RoomPicture && on(w).intersects(on(caption)))
+                    covered << w->objectName();
+            }
+        };
+        BoxAnswerer boxes;
+        boxes.whileOpen = [&] { afterwards = caption->isVisible() ? caption->text() : QString(); };
+        control<QPushButton>(f.screen, "Command1")->click();
+        QTRY_COMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Ulazni hol"));
+        QCOMPARE(during, QString("[velika vrata zashkripashe]"));
+        QVERIFY(solid);
+        QCOMPARE(covered, QStringList());
+        QVERIFY2(afterwards.isEmpty(), qPrintable("still shown while the door's box is read: " + afterwards));
+
+        const QRect box = twipRect(design::soundCaption.box.left, design::soundCaption.box.top,
+                                   design::soundCaption.box.width, design::soundCaption.box.height);
+        const QFontMetrics metrics(caption->font());
+        for (const std::string_view language : text::languages()) {
+            text::use(language);
+            for (const SoundFile& sound : sound::all) {
+                const QString words = sound.caption.empty() ? QString() : translated(sound.caption);
+                QVERIFY2(metrics.horizontalAdvance(words) + 2 * metrics.averageCharWidth() <= box.width(),
+                         qPrintable(words));
+                QVERIFY2(metrics.height() <= box.height(), qPrintable(words));
+            }
+        }
+        text::use(text::kSource);
     }
 
     void focusStartsOnLookAroundAndTabsInDesignOrder() {
@@ -343,7 +396,7 @@ private slots:
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
              },
              "Command12",
-             {"Pristaniste. Nalazim se na pristanistu usred mocvare."}},
+             {"Pristaniste. Nalazim se na pristanistu usred mocvare. [huji vetar, daleko zvoni zvono]"}},
             {"Space on Sever",
              [&](Fixture& f) { key(f, "Command1", Qt::Key_Space); },
              "Command1",
@@ -399,7 +452,7 @@ private slots:
                  QTRY_VERIFY(!f.described().busy);
              },
              "Command8",
-             {"Prisebnost 19 od 20"}},
+             {"Neshto te je preplashilo do srzi! [vrisak]", "Prisebnost 19 od 20 [huji vetar, daleko zvoni zvono]"}},
         };
 
         struct Seen {

@@ -49,9 +49,14 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(sound.playing(), QString::fromStdString(loop));
 
+        // Each end is told, the loop's at once as the next sound cuts it: its caption goes then.
+        int ends = 0;
+        QObject::connect(&sound, &QtSound::ended, [&] { ++ends; });
         sound.play(once, SoundMode::Once);
+        QCOMPARE(ends, 1);
         QCOMPARE(sound.playing(), QString::fromStdString(once));
         QTRY_VERIFY_WITH_TIMEOUT(sound.playing().isEmpty(), 3000);
+        QCOMPARE(ends, 2);
         QTest::qWait(300);
         QVERIFY2(sound.playing().isEmpty(), "the stopped loop came back");
     }
@@ -112,13 +117,16 @@ private slots:
         QtSound sound([] { return false; });
         sound.play(files.tone("music.wav", 0.2), SoundMode::Loop);
         const std::string bad = missing ? files.relPath("nowhere.wav") : files.garbage("broken.wav");
-        int ends = 0;
+        int ends = 0, over = 0;
         QObject::connect(&sound, &QtSound::waitedSoundEnded, [&] { ++ends; });
+        QObject::connect(&sound, &QtSound::ended, [&] { ++over; });
         QVERIFY(!sound.play(bad, static_cast<SoundMode>(mode)));
         QCOMPARE(sound.alerts(), 1);
-        // Nothing to wait for: the game goes on at once, told nothing later.
+        // Nothing to wait for: the game goes on at once, told nothing later;
+        // the music ended, and what could not play ends too, its caption with it.
         QTest::qWait(50);
         QCOMPARE(ends, 0);
+        QCOMPARE(over, 2);
         QVERIFY2(sound.playing().isEmpty(), "the alert takes the place of the music too");
     }
 

@@ -1,7 +1,7 @@
 // What a screen reader's user meets: the rooms told in the live region by
-// the same rule as with Orca, the backpack as a listbox moved by the arrow
-// keys, and no serious or critical finding of axe-core on the title, the
-// game screen and an open box.
+// the same rule as with Orca, a sound's caption shown and told, the backpack
+// as a listbox moved by the arrow keys, and no serious or critical finding
+// of axe-core on the title, the game screen and an open box.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { axeSource, launch, open, serve, start } from './harness.mjs';
@@ -51,6 +51,45 @@ test('the composure is told when a scare has lowered it', async () => {
   const all = await told(page);
   // The scare's refresh leaves the hero in the room already told: only the composure is news.
   assert.deepEqual(all.filter((t) => t.includes('Prisebnost')), ['Prisebnost 19 od 20']);
+  await page.context().close();
+});
+
+// MRKODOL_SCREENSHOTS=DIR keeps what the caption looked like.
+test('a sound\'s caption lies over the foot of the room\'s picture while it plays, and the live region tells it', async () => {
+  const { page } = await open(browser, server.origin, '?seme=255&muzika=0', { viewport: { width: 950, height: 768 } });
+  await start(page);
+  for (const command of ['sever', 'sever']) await playCommand(page, command);
+  await told(page);
+  const line = page.locator('#game .caption');
+  const door = playCommand(page, 'sever');
+  await line.waitFor();
+  const shown = await line.evaluate((caption) => {
+    const words = caption.firstChild;
+    const box = (e) => e.getBoundingClientRect();
+    const at = box(words);
+    const overlaps = (r) => r.width > 0 && r.left < at.right && at.left < r.right && r.top < at.bottom && at.top < r.bottom;
+    const picture = box(document.querySelector('#game [data-part="RoomPicture"]'));
+    return {
+      text: words.textContent,
+      inside: at.left >= picture.left && at.right <= picture.right && at.top >= picture.top && at.bottom <= picture.bottom,
+      covers: [...document.querySelectorAll('#game [data-control]')]
+        .filter((c) => c !== caption && !['RoomPicture', 'Monster'].includes(c.dataset.part) && overlaps(box(c)))
+        .map((c) => c.dataset.control),
+      size: parseFloat(getComputedStyle(words).fontSize),
+      roomText: parseFloat(getComputedStyle(document.querySelector('#game [data-part="RoomDescription"]')).fontSize),
+      background: getComputedStyle(words).backgroundColor,
+    };
+  });
+  if (process.env.MRKODOL_SCREENSHOTS) await page.screenshot({ path: `${process.env.MRKODOL_SCREENSHOTS}/caption.png` });
+  assert.deepEqual(shown, { ...shown, text: '[velika vrata zashkripashe]', inside: true, covers: [], background: 'rgb(0, 0, 0)' });
+  assert.ok(shown.size >= shown.roomText, `${shown.size} < ${shown.roomText}`);
+  assert.equal(await door, 'idle');
+  assert.equal(await line.isHidden(), true, 'gone with its sound');
+  await page.waitForFunction(() => window.__announced.length >= 3);
+  const now = await told(page);
+  assert.deepEqual(now.slice(0, 2), ['[velika vrata zashkripashe]', 'Neshto te je preplashilo do srzi! [vrata se uz tresak zalupishe]']);
+  assert.equal(now.length, 3, now.join(' | '));
+  assert.match(now[2], /^Ulazni hol\. /);
   await page.context().close();
 });
 

@@ -57,14 +57,15 @@ test('in a desktop browser every control stands where the design puts it', async
   const misplaced = (places) => places.filter(([, where, designed]) =>
     ['x', 'y', 'width', 'height'].some((side) => Math.abs(where[side] - designed[side]) > 0.75))
     .map(([name, where, designed]) => `${name}: ${JSON.stringify(where)} for ${JSON.stringify(designed)}`);
-  // Every control that shows something: all but the timers, the monsters not in the room and, with nothing saved, Nastavi.
+  // Every control that shows something: all but the timers, the monsters not in the room, the sound's
+  // caption with no sound playing and, with nothing saved, Nastavi.
   const shows = (window, hidden = []) => window.controls.filter((c) => !c.part.endsWith('Timer') && !hidden.includes(c.part)).length;
   const title = await placesOf(page, '#title', design.titleScreen);
   assert.equal(title.length, shows(design.titleScreen, ['Continue']), 'the title\'s controls');
   assert.deepEqual(misplaced(title), [], 'the title');
   await start(page);
   const game = await placesOf(page, '#game', design.gameScreen);
-  assert.equal(game.length, shows(design.gameScreen, ['Monster']), 'the game screen\'s controls');
+  assert.equal(game.length, shows(design.gameScreen, ['Monster', 'SoundCaption']), 'the game screen\'s controls');
   assert.deepEqual(misplaced(game), [], 'the game screen');
   await page.context().close();
 });

@@ -1,6 +1,8 @@
 // Reads a terminal transcript (tests/terminal/games/*.transcript) as the
 // commands typed in the game and, for each, the messages that followed:
-// every paragraph that is not a room (a room's paragraph tells its exits).
+// every paragraph that is not a room (a room's paragraph tells its exits),
+// but the sounds' captions, in brackets, which the page shows only while
+// their sounds play.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { gameState, settled, siteDir, siteName, sourceDir, tr } from './harness.mjs';
@@ -14,7 +16,7 @@ export function readTranscript(name, language = 'sr') {
     const [command, ...rest] = segment.split('\n');
     const messages = rest.join('\n').split(/\n\n+/)
       .filter((paragraph) => paragraph.trim() && !paragraph.split('\n').some((line) => line.startsWith(exits)))
-      .flatMap((paragraph) => paragraph.split('\n').filter(Boolean));
+      .flatMap((paragraph) => paragraph.split('\n').filter((line) => line && !/^\[.*\]$/.test(line)));
     return { command, messages };
   });
 }

@@ -93,6 +93,17 @@ export class GameScreen {
         this.monsters.push({ img, monster: control.monster });
         return img;
       }
+      case 'SoundCaption': {
+        // The caption of the sound playing, over the foot of the room's
+        // picture, as wide as its words; the live region tells it too.
+        const line = element('div', 'caption');
+        this.captionWords = document.createElement('span');
+        line.append(this.captionWords);
+        line.hidden = true;
+        this.caption = line;
+        this.captionShown = null;
+        return line;
+      }
       case 'RoomPicture': {
         const img = element('img', 'picture');
         img.alt = '';
@@ -124,6 +135,26 @@ export class GameScreen {
     this.bar.setAttribute('aria-valuenow', String(s.composureShown));
     for (const { button, move } of this.moves) button.disabled = !s.open[move];
     for (const { img, monster } of this.monsters) img.hidden = !s.monsters[monster];
+    this.drawCaption(s.caption);
+  }
+
+  // A new sound's caption shows until its sound ends (soundEnded), the
+  // core takes it away, or its time (the music's) is up.
+  drawCaption({ text, id, forMs }) {
+    if (id !== this.captionShown) {
+      this.captionShown = id;
+      this.captionOver = false;
+      clearTimeout(this.captionTimer);
+      if (forMs) this.captionTimer = setTimeout(() => this.soundEnded(), forMs);
+      this.captionWords.textContent = text;
+    }
+    this.caption.hidden = !text || this.captionOver;
+  }
+
+  soundEnded() {
+    if (!this.caption) return;
+    this.captionOver = true;
+    this.caption.hidden = true;
   }
 
   // Where the focus lands as a game begins: the first of the tab order.

@@ -28,7 +28,8 @@ const presets = {
   musicOff: query.get('muzika') === '0' ? true : query.get('muzika') === '1' ? false : null,
 };
 
-const sounds = new Sounds();
+// Whatever sound ends takes its caption from the game screen.
+const sounds = new Sounds(() => game?.soundEnded());
 let core = null;
 let design = null;
 let stage = null;
@@ -51,9 +52,10 @@ const front = {
 };
 
 // The screen drawn as the core describes it now: the window, the game
-// screen or the title's saved game, the box over it; once the game is at
-// rest, its news told and the focus where it goes; and the core's notice,
-// over all, which is new whenever there is one.
+// screen or the title's saved game, the box over it; on the game screen,
+// what its pictures and sounds said told, and at rest its news before them
+// and the focus where it goes; and the core's notice, over all, which is
+// new whenever there is one.
 function changed() {
   const s = core.screen();
   if (s.window !== shownWindow) {
@@ -69,12 +71,12 @@ function changed() {
     offerSavedGame(s.savedGame);
   }
   boxes.show(s.box);
+  if (s.window === 'Game') announcer.say(s.busy ? s.told : [s.news, s.told].filter(Boolean).join(' '), boxes.open);
   if (!s.busy) atRest(s);
   if (s.notice) boxes.tell(s.notice);
 }
 
 function atRest(s) {
-  if (s.news) announcer.say(s.news);
   if (boxes.open) return;
   boxes.giveFocusBack();
   if (landing) landing.focus();

@@ -12,7 +12,9 @@ export function soundFile(path) {
 }
 
 export class Sounds {
-  constructor() {
+  // `over` is told whenever a sound ends, is cut short, or cannot play.
+  constructor(over = () => {}) {
+    this.over = over;
     this.context = null;
     this.buffers = new Map();
     this.playing = null;  // { source, ended, timer }
@@ -59,7 +61,10 @@ export class Sounds {
     this.stop();
     // The music asked for before the first gesture starts at it, unless another sound came since.
     this.pendingLoop = mode === Mode.Loop && !this.running ? path : null;
-    if (!this.running || this.silenced) return false;
+    if (!this.running || this.silenced) {
+      setTimeout(this.over, 0);
+      return false;
+    }
     const now = { source: null, ended: mode === Mode.Wait ? ended : null, timer: 0 };
     this.playing = now;
     this.buffer(path).then((buffer) => {
@@ -94,7 +99,10 @@ export class Sounds {
   }
 
   finish(sound) {
-    if (this.playing === sound) this.playing = null;
+    if (this.playing === sound) {
+      this.playing = null;
+      this.over();
+    }
     clearTimeout(sound.timer);
     const ended = sound.ended;
     sound.ended = null;
