@@ -4,6 +4,9 @@
 #include "ui/Announcer.h"
 #include "ui/Dialogs.h"
 #include "ui/PictureLabel.h"
+#include "ui/Texts.h"
+#include "world/PictureTexts.h"
+#include "world/Pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -343,7 +346,7 @@ private slots:
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
              },
              "Command12",
-             {"Pristaniste. Nalazim se na pristanistu usred mocvare."}},
+             {"Pristaniste. Nalazim se na pristanistu usred mocvare. " + translated(picture::describe(picture::pier))}},
             {"Space on Sever",
              [&](Fixture& f) { key(f, "Command1", Qt::Key_Space); },
              "Command1",
