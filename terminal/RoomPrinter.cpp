@@ -24,6 +24,9 @@ constexpr std::string_view kPresent[] = {
     text::mark("Pred tobom stoji vampir."),      // rampir
 };
 
+// TRANSLATORS: opens the line that tells what the room's picture shows.
+constexpr std::string_view kPicture = text::mark("Slika: ");
+
 std::string list(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
@@ -36,6 +39,9 @@ void RoomPrinter::showRoom(const Screen& screen) {
     terminal_.print("");
     terminal_.print(screen.title, Style::Title);
     terminal_.print(screen.description, Style::Text);
+    if (screen.roomPicture != pictureShown_ && !screen.roomPictureText.empty())
+        terminal_.print(std::string(text::tr(kPicture)) + screen.roomPictureText, Style::Picture);
+    pictureShown_ = screen.roomPicture;
     for (std::size_t i = 0; i < screen.monsters.size(); ++i)
         if (screen.monsters[i]) terminal_.print(text::tr(kPresent[i]), Style::Text);
 
