@@ -180,12 +180,12 @@ void Game::rest() {
 bool Game::takeOwedTick() { return !handlers_.busy() && !ended_ && std::exchange(tickOwed_, false); }
 
 // A room is told once when it comes into view, and again on "Pogledaj
-// okolo"; the composure when it changed (its first value is the game's
-// start, which the bar itself says).
+// okolo", its picture after its words; the composure when it changed (its
+// first value is the game's start, which the bar itself says).
 std::string Game::news() {
     const Screen& s = screen();
     std::string told;
-    const std::string room = then(s.title, s.description);
+    const std::string room = then(then(s.title, s.description), s.roomPictureText);
     if (!room.empty() && (s.room != spokenRoom_ || repeatRoom_)) told = room;
     spokenRoom_ = s.room;
     repeatRoom_ = false;

@@ -1,4 +1,6 @@
 #include "ScreenKeeper.h"
+#include "text/Text.h"
+#include "world/PictureTexts.h"
 
 #include "text/Text.h"
 
@@ -48,7 +50,9 @@ void ScreenKeeper::newGameScreen() {
     s.title = designed.title;
     s.description = designed.description;
     s.roomPicture = designed.roomPicture;
+    s.roomPictureText = designed.roomPictureText;
     s.portrait = designed.portrait;
+    s.portraitText = designed.portraitText;
     s.backpack.clear();
     s.selected = -1;
     s.composure = designed.composure;
@@ -68,9 +72,17 @@ void ScreenKeeper::setTitle(std::string_view text) { change().title = text; }
 
 void ScreenKeeper::setDescription(std::string_view text) { change().description = text; }
 
-void ScreenKeeper::loadRoomPicture(std::string_view relPath) { change().roomPicture = relPath; }
+void ScreenKeeper::loadRoomPicture(std::string_view relPath) {
+    Screen& s = change();
+    s.roomPicture = relPath;
+    s.roomPictureText = text::tr(picture::describe(relPath));
+}
 
-void ScreenKeeper::loadPortrait(std::string_view relPath) { change().portrait = relPath; }
+void ScreenKeeper::loadPortrait(std::string_view relPath) {
+    Screen& s = change();
+    s.portrait = relPath;
+    s.portraitText = text::tr(picture::describe(relPath));
+}
 
 void ScreenKeeper::clearBackpack() {
     Screen& s = change();

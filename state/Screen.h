@@ -71,7 +71,9 @@ struct Screen {
     std::string title;                  // Label1
     std::string description;            // Label2
     std::string roomPicture;            // Image1
+    std::string roomPictureText;        // what it shows, in words, in the player's language
     std::string portrait;               // Image2; empty before the first tick
+    std::string portraitText;           // what it shows, in words; empty with it
     std::vector<std::string> backpack;  // ranac's lines, in order
     int selected = -1;                  // the line the player picked; -1 for none
     // The picked line's word, or empty: what "Upotrebi" uses.

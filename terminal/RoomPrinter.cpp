@@ -19,6 +19,9 @@ constexpr Way kWays[] = {
     {Button::Up, text::command("gore")},     {Button::Down, text::command("dole")},
 };
 
+// TRANSLATORS: opens the line that tells what the room's picture shows.
+constexpr std::string_view kPicture = text::mark("Slika: ");
+
 std::string list(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
@@ -31,6 +34,9 @@ void RoomPrinter::showRoom(const Screen& screen) {
     terminal_.print("");
     terminal_.print(screen.title, Style::Title);
     terminal_.print(screen.description, Style::Text);
+    if (screen.roomPicture != pictureShown_ && !screen.roomPictureText.empty())
+        terminal_.print(std::string(text::tr(kPicture)) + screen.roomPictureText, Style::Picture);
+    pictureShown_ = screen.roomPicture;
     for (std::size_t i = 0; i < screen.monsters.size(); ++i)
         if (screen.monsters[i]) terminal_.print(told::present(static_cast<Monster>(i)), Style::Text);
 

@@ -12,8 +12,9 @@
 
 namespace {
 
-// The windows' colours: yellow text, red titles. Only on a terminal, and
-// not when NO_COLOR asks for none.
+// The windows' colours: yellow text, red titles; what a picture shows in
+// a paler slant, apart from what the hero says. Only on a terminal, and not
+// when NO_COLOR asks for none.
 bool colours() {
     static const bool on = [] {
         const char* no = std::getenv("NO_COLOR");
@@ -30,6 +31,8 @@ std::string_view colour(Style style) {
             return "\x1b[1;91m";
         case Style::Alarm:
             return "\x1b[1;91m";
+        case Style::Picture:
+            return "\x1b[3;33m";
         case Style::Plain:
             break;
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-enum class Style { Plain, Text, Title, Alarm };
+enum class Style { Plain, Text, Title, Alarm, Picture };
 
 // What a message box waits for on a terminal.
 inline constexpr std::string_view kEnterPrompt = text::mark("[Enter] ");

@@ -9,6 +9,7 @@
 #include "Texts.h"
 #include "game/Told.h"
 #include "sound/MediaPath.h"
+#include "world/PictureTexts.h"
 #include "world/Pictures.h"
 
 #include <QCloseEvent>
@@ -165,9 +166,11 @@ QWidget* GameScreen::makePicture(const design::Control& control) {
         case Part::Portrait:
             connect(picture, &PictureLabel::clicked, this, [this] { session_.press(Button::Portrait); });
             picture->setAccessibleName(translated("Portret"));
+            picture->setAccessibleDescription(translated(picture::describe(picture::designPortrait)));
             picture->loadFile(designPicture(picture::designPortrait));
             return portrait_ = picture;
         case Part::RoomPicture:
+            picture->setAccessibleDescription(translated(picture::describe(picture::designRoom)));
             picture->loadFile(designPicture(picture::designRoom));
             return roomPicture_ = picture;
         default: {  // a monster
@@ -175,6 +178,7 @@ QWidget* GameScreen::makePicture(const design::Control& control) {
             const std::string_view shows[] = {picture::ghost, picture::wizard, picture::vampire};
             picture->setToolTip(translated(control.caption));
             picture->setAccessibleName(translated(control.caption));
+            picture->setAccessibleDescription(translated(picture::describe(shows[static_cast<std::size_t>(monster)])));
             picture->loadFile(designPicture(shows[static_cast<std::size_t>(monster)]));
             picture->setAttribute(Qt::WA_TranslucentBackground);
             picture->raise();
@@ -191,9 +195,14 @@ void GameScreen::draw() {
         roomPicture_->setAccessibleName(qs(s.title));
     }
     if (description_->text() != qs(s.description)) description_->setText(qs(s.description));
-    if (!s.roomPicture.empty() && roomPicture_->file() != mediaPath(s.roomPicture))
+    if (!s.roomPicture.empty() && roomPicture_->file() != mediaPath(s.roomPicture)) {
         roomPicture_->loadFile(mediaPath(s.roomPicture));
-    if (!s.portrait.empty() && portrait_->file() != mediaPath(s.portrait)) portrait_->loadFile(mediaPath(s.portrait));
+        roomPicture_->setAccessibleDescription(qs(s.roomPictureText));
+    }
+    if (!s.portrait.empty() && portrait_->file() != mediaPath(s.portrait)) {
+        portrait_->loadFile(mediaPath(s.portrait));
+        portrait_->setAccessibleDescription(qs(s.portraitText));
+    }
     backpack_->draw(s);
     composureBar_->setMaximum(s.composureMaximum);
     composureBar_->setValue(s.composureShown());

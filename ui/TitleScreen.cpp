@@ -6,6 +6,8 @@
 #include "PictureFile.h"
 #include "Twips.h"
 #include "game/Title.h"
+#include "world/PictureTexts.h"
+#include "world/Pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,6 +176,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     image1->setScaledContents(true);
     image1->setPixmap(QPixmap::fromImage(photograph.get()));
     image1->setAccessibleName(translated("Ukleto imanje u mochvari, nochu"));
+    image1->setAccessibleDescription(translated(picture::describe(picture::estate)));
 
     // The title caption lies over the photograph; a label paints no background.
     QLabel* label4 = label(this, "Label4", caption("Label4"), place("Label4"), face("Label4"), kDarkRed);

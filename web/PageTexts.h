@@ -20,14 +20,12 @@ inline constexpr std::string_view kLanguageName = text::mark("Srpski");
 
 inline constexpr Text kTexts[] = {
     {"description", text::mark("Mrkodol, horor avantura")},
-    {"estate", text::mark("Ukleto imanje u mochvari, nochu")},
     {"language", text::mark("Jezik")},
     {"fullscreen", text::mark("Ceo ekran")},
     {"ok", text::mark("OK")},
     {"cancel", text::mark("Odustani")},
     {"over", text::mark("Igra je zavrshena.")},
     {"again", text::mark("Nova igra")},
-    {"portrait", text::mark("Portret")},
     {"composure", text::mark("Prisebnost")},
     {"backpack", text::mark("Ranac")},
     // TRANSLATORS: the title's buttons that download the saved game as a file, and take one in from a file.

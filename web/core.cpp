@@ -147,7 +147,9 @@ public:
         out.set("title", s.title);
         out.set("description", s.description);
         out.set("roomPicture", s.roomPicture);
+        out.set("roomPictureText", s.roomPictureText);
         out.set("portrait", s.portrait);
+        out.set("portraitText", s.portraitText);
         out.set("backpack", strings(s.backpack));
         out.set("selected", s.selected);
         out.set("composureShown", s.composureShown());

@@ -1,12 +1,13 @@
 // Prints both windows' design table, with what each control is to the game,
-// the title's and the page's texts (in Serbian, the catalogues' ids) and the
-// languages as JSON, for the site to lay its windows out and bind its
-// controls from: run by node at build time.
+// the title's and the page's texts and what the designs' pictures show (in
+// Serbian, the catalogues' ids) and the languages as JSON, for the site to
+// lay its windows out and bind its controls from: run by node at build time.
 #include "game/Design.h"
 #include "Names.h"
 #include "PageTexts.h"
 #include "game/Title.h"
 #include "text/Text.h"
+#include "world/PictureTexts.h"
 
 #include <cstdio>
 #include <span>
@@ -81,12 +82,19 @@ int main() {
     std::string texts;
     for (const page::Text& t : page::kTexts)
         texts += (texts.empty() ? "" : ",") + quoted(t.name) + ":" + quoted(t.text);
+    // The pictures of the windows' designs, which the page shows itself; the
+    // game's own come with their words in the screen description.
+    std::string pictures;
+    for (const picture::Described& d : picture::descriptions())
+        if (d.picture.starts_with("/dizajn/"))
+            pictures += (pictures.empty() ? "" : ",\n  ") + quoted(d.picture) + ":" + quoted(d.text);
     std::string languages;
     for (std::string_view l : text::languages()) languages += (languages.empty() ? "" : ",") + quoted(l);
     std::printf(
         "{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
-        "\"easiest\":%d,\"hardest\":%d},\n \"texts\":{%s},\n \"languages\":[%s]}\n",
+        "\"easiest\":%d,\"hardest\":%d},\n \"texts\":{%s},\n \"pictures\":{%s},\n \"languages\":[%s]}\n",
         window(design::gameScreen, {&design::soundCaption, 1}, false).c_str(),
         window(design::titleScreen, {&design::continueSaved, 1}).c_str(), quoted(title::kStory).c_str(),
-        quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, texts.c_str(), languages.c_str());
+        quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, texts.c_str(), pictures.c_str(),
+        languages.c_str());
 }

@@ -36,7 +36,7 @@ function markup(control) {
     case 'Estate': {
       const img = {};
       showPicture(img, '/dizajn/Form1.jpg');
-      return ['img', { class: 'picture', alt: design.texts.estate, fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
+      return ['img', { class: 'picture', alt: design.pictures['/dizajn/Form1.jpg'], fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
     }
     default: return null;
   }

@@ -4,6 +4,8 @@
 #include "game/Session.h"
 #include "game/Told.h"
 #include "support/Recording.h"
+#include "world/PictureTexts.h"
+#include "world/Pictures.h"
 #include "world/Places.h"
 
 #include <gtest/gtest.h>
@@ -73,13 +75,14 @@ public:
 }  // namespace
 
 TEST_F(Contract, TheNewsIsTheRoomThatCameIntoViewAndTheComposureThatChanged) {
+    const std::string pier(picture::describe(picture::pier));
     struct Step {
         const char* what;
         std::function<void(Contract&)> act;
-        std::string news;
+        std::string news;  // "*" stands for any text between what is given
     } steps[] = {
-        {"a new game", [](Contract& c) { c.session.openGame(0); },
-         "Pristaniste. Nalazim se na pristanistu usred mocvare."},
+        {"a new game, the picture told after the room's words", [](Contract& c) { c.session.openGame(0); },
+         "Pristaniste. Nalazim se na pristanistu usred mocvare. " + pier},
         {"a move", [](Contract& c) { c.session.press(Button::North); }, "Ispred kuce. Naisao sam*"},
         {"a look around says the room again", [](Contract& c) { c.session.press(Button::LookAround); },
          "Ispred kuce. Naisao sam*"},
@@ -101,14 +104,26 @@ TEST_F(Contract, TheNewsIsTheRoomThatCameIntoViewAndTheComposureThatChanged) {
              c.session.game()->tick();
          },
          "Prisebnost 19 od 20"},
+        {"the same room showing another picture",
+         [](Contract& c) {
+             c.startIn(1, 3, 1);  // the dining room
+             c.session.state().dagger.carried = true;
+             c.session.game()->runRefresh();
+         },
+         "Trpezarija. Ovde se nekada obedovalo.*" + std::string(picture::describe(picture::diningRoomDaggerTaken))},
     };
     for (const Step& step : steps) {
         step.act(*this);
         const std::string& news = session.screen().news;
-        if (!step.news.empty() && step.news.back() == '*')
-            EXPECT_EQ(news.rfind(step.news.substr(0, step.news.size() - 1), 0), 0u) << step.what << ": " << news;
-        else
+        const std::size_t any = step.news.find('*');
+        if (any == std::string::npos) {
             EXPECT_EQ(news, step.news) << step.what;
+            continue;
+        }
+        const std::string before = step.news.substr(0, any), after = step.news.substr(any + 1);
+        EXPECT_TRUE(news.size() >= before.size() + after.size() && news.rfind(before, 0) == 0 &&
+                    news.compare(news.size() - after.size(), after.size(), after) == 0)
+            << step.what << ": " << news;
     }
 }
 

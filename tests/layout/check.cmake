@@ -11,7 +11,7 @@ set(allowed_sound "state")
 set(allowed_store "state;game")
 set(allowed_ui "state;world;game;sound;store;text")
 set(allowed_terminal "state;game;sound;store;text")
-set(allowed_web "state;game;text")
+set(allowed_web "state;world;game;text")
 # The media generator paints every picture under the name world/Pictures.h gives it.
 set(allowed_media "world;text")
 set(folders text state world actions game sound store ui terminal web media)

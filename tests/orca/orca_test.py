@@ -1,8 +1,8 @@
 """From START into the house with the keyboard alone, as a blind player plays
 with Orca: every room, prompt, message and backpack line is heard, in order;
 a room once when it comes into view or shows a new picture, again on
-"Pogledaj okolo", never when nothing on screen changed; the front door's
-sounds and its scare in words.
+"Pogledaj okolo", never when nothing on screen changed, and with the room
+what its picture shows; the front door's sounds and its scare in words.
 
     session.sh python3 orca_test.py path/to/mrkodol"""
 
@@ -26,6 +26,12 @@ def expect_room(p, room, before=(), key=None):
     return said
 
 
+def expect_picture(said, words):
+    """What the room's picture shows is told with the room."""
+    if not any(words in text for text in rooms(said)):
+        raise Failure("the picture's %r was not told with the room: %r" % (words, said))
+
+
 def expect_silence(p):
     """A refresh that changed nothing on screen: no room is told."""
     told = rooms(p.listen(1.5))
@@ -39,7 +45,7 @@ def play(p):
     p.box("Trag te je doveo do mochvare negde na Kosovu.Taman kad si nashao nekakvo staro pristaniste,"
           "tvoj izubijani chamac je potonuo.")
     p.box("TORNAVIK:`uh,jebem ti kineske chamce`")
-    expect_room(p, "Pristaniste", before=["Strava i uzas."])
+    expect_picture(expect_room(p, "Pristaniste", before=["Strava i uzas."]), "Truli drveni mol na stubovima")
 
     # Moves by Space and by Enter; the pressed button keeps the focus.
     p.tab_to("Sever")
@@ -66,7 +72,7 @@ def play(p):
     p.type("bodez")
     p.key("Return")
     p.box("Uzeo sam bodez!")
-    expect_room(p, "Trpezarija")  # the dagger gone from the picture
+    expect_picture(expect_room(p, "Trpezarija"), "Tanjir ispred tebe je prazan.")  # the dagger gone
     p.tab_to("Ispitaj")
     p.press("space", ["Mrkodol dialog.", "Sta da ispitam? text."])
     p.type("kamen")
@@ -91,7 +97,7 @@ def play(p):
     p.box("Uzeo sam prsten.")
     expect_room(p, "Kupatilo")  # the full tub's picture again
     p.tab_to("Pogledaj okolo")
-    expect_room(p, "Kupatilo", key="space")
+    expect_picture(expect_room(p, "Kupatilo", key="space"), "do vrha puna tamne krvave vode")
 
     # The backpack, line by line with the arrows, told the line it opens on.
     said = p.tab_to("Ranac") + p.listen(1.0)

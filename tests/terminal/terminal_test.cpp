@@ -4,6 +4,8 @@
 #include "Program.h"
 #include "support/Walkthrough.h"
 #include "text/Text.h"
+#include "world/PictureTexts.h"
+#include "world/Pictures.h"
 
 #include <gtest/gtest.h>
 #include <QString>
@@ -209,9 +211,11 @@ TEST(Transcript, KrajLeadsToANewGameWithWhatCarriesOver) {
     const Finished run = play(game);
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.out, game.transcript()) << firstDifference(game.transcript(), run.out);
+    // The second game's pier, its picture told again as the game's first.
     const std::string secondPier = run.out.substr(run.out.find("> start"));
-    EXPECT_NE(secondPier.find("Pristaniste\nNalazim se na pristanistu usred mocvare.\nIzlazi: sever.\n"
-                              "Prisebnost: 18/18 [##########]\nRanac: bodez.\n"),
+    EXPECT_NE(secondPier.find("Pristaniste\nNalazim se na pristanistu usred mocvare.\nSlika: " +
+                              std::string(picture::describe(picture::pier)) +
+                              "\nIzlazi: sever.\nPrisebnost: 18/18 [##########]\nRanac: bodez.\n"),
               std::string::npos);
     EXPECT_EQ(split(run.out).back(), "> izlaz");
 }

@@ -6,6 +6,8 @@
 #include "ui/PictureLabel.h"
 #include "ui/Texts.h"
 #include "ui/Twips.h"
+#include "world/PictureTexts.h"
+#include "world/Pictures.h"
 #include "world/Sounds.h"
 
 #include <QAccessible>
@@ -60,6 +62,8 @@ private slots:
         QCOMPARE(control<QProgressBar>(f.screen, "sc")->value(), 20);
         QVERIFY(!control<QLabel>(f.screen, "Image1")->pixmap().isNull());
         QCOMPARE(control<QLabel>(f.screen, "Image1")->accessibleName(), QString("Pristaniste"));
+        QCOMPARE(control<QLabel>(f.screen, "Image1")->accessibleDescription(),
+                 translated(picture::describe(picture::pier)));
         QVERIFY(control<QLabel>(f.screen, "dooh")->isHidden());
         QVERIFY(control<QLabel>(f.screen, "crb")->isHidden());
         QVERIFY(control<QLabel>(f.screen, "rampir")->isHidden());
@@ -170,6 +174,12 @@ private slots:
         QCOMPARE(name("Command1"), QString("Sever"));
         QCOMPARE(name("Label2"), QString("Nalazim se na pristanistu usred mocvare."));
         QCOMPARE(name("Image1"), QString("Pristaniste"));
+        // Every picture says what it shows, as a seeing player learns it.
+        for (const char* picture : {"Image1", "Image2", "dooh", "crb", "rampir"})
+            QVERIFY2(QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, picture))
+                             ->text(QAccessible::Description)
+                             .size() > 40,
+                     picture);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, "ranac"));
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QString("bodez"));
@@ -396,7 +406,8 @@ private slots:
                  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
              },
              "Command12",
-             {"Pristaniste. Nalazim se na pristanistu usred mocvare. [huji vetar, daleko zvoni zvono]"}},
+             {"Pristaniste. Nalazim se na pristanistu usred mocvare. " + translated(picture::describe(picture::pier)) +
+              " [huji vetar, daleko zvoni zvono]"}},
             {"Space on Sever",
              [&](Fixture& f) { key(f, "Command1", Qt::Key_Space); },
              "Command1",

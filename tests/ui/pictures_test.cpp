@@ -3,6 +3,7 @@
 #include "Media.h"
 #include "ScreenFixture.h"
 #include "sound/MediaPath.h"
+#include "support/PictureNames.h"
 #include "support/Recording.h"
 #include "ui/Fonts.h"
 #include "world/Rooms.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,17 +84,9 @@ double changedShare(const QImage& a, const QImage& b) {
            static_cast<double>(d.size());
 }
 
-// Every path world/Pictures.h names, read from its text: a name added there
-// is caught even before anything paints it.
 std::set<QString> namedInTheTable() {
-    QFile header(MRKODOL_SOURCE_DIR "/world/Pictures.h");
-    if (!header.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(header.readAll());
-    const QRegularExpression named("std::string_view\\s+\\w+\\s*=\\s*\"([^\"]+)\"");
     std::set<QString> paths;
-    for (const QRegularExpressionMatch& m : named.globalMatch(text)) paths.insert(m.captured(1));
-    for (int frame = 1; frame <= picture::kPortraitFrames; ++frame)
-        paths.insert(QString::fromStdString(picture::portraitFrame(frame)));
+    for (const std::string& path : picturesNamed()) paths.insert(QString::fromStdString(path));
     return paths;
 }
 

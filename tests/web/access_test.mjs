@@ -1,7 +1,8 @@
 // What a screen reader's user meets: the rooms told in the live region by
-// the same rule as with Orca, a sound's caption shown and told, the backpack
-// as a listbox moved by the arrow keys, and no serious or critical finding
-// of axe-core on the title, the game screen and an open box.
+// the same rule as with Orca, with what their pictures show, which is also
+// the pictures' alt; a sound's caption shown and told, the backpack as a
+// listbox moved by the arrow keys, and no serious or critical finding of
+// axe-core on the title, the game screen and an open box.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { axeSource, launch, open, serve, start } from './harness.mjs';
@@ -13,14 +14,20 @@ before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { server?.stop(); await browser?.close(); });
 
 const told = (page) => page.evaluate(() => window.__announced.splice(0));
+const alt = (page, where) => page.locator(`${where} img.picture`).getAttribute('alt');
 
 test('a room is told once as it comes into view, again on "Pogledaj okolo", never for a refresh that changes nothing', async () => {
   const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
+  assert.match(await alt(page, '#title'), /^Velika mrachna kuca sa kulom/);
   await start(page);
   await page.waitForFunction(() => window.__announced.length > 0);
   const pier = await told(page);
   assert.equal(pier.length, 1);
   assert.match(pier[0], /^Pristaniste\. Nalazim se na pristanistu/);
+  // The picture's words are its alt, told after the room's own.
+  const pierPicture = await alt(page, '#game');
+  assert.match(pierPicture, /^Truli drveni mol/);
+  assert.ok(pier[0].endsWith(`. ${pierPicture}`), pier[0]);
 
   // [the command, what is told after it]
   const cases = [
@@ -36,6 +43,7 @@ test('a room is told once as it comes into view, again on "Pogledaj okolo", neve
     const now = await told(page);
     assert.equal(now.length, expected.length, `${command}: ${now.join(' | ')}`);
     expected.forEach((text, i) => assert.ok(text.endsWith('*') ? now[i].startsWith(text.slice(0, -1)) : now[i] === text, `${command}: ${now[i]}`));
+    if (now.length) assert.ok(now[0].endsWith(`. ${await alt(page, '#game')}`), `${command}: ${now[0]}`);
   }
   await page.context().close();
 });

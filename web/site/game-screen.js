@@ -2,13 +2,15 @@
 // drawn from the core's screen description.
 import { Backpack } from './backpack.js';
 import { buildWindow, controlOf, overPicture, showPicture } from './layout.js';
-import { pageText, say } from './texts.js';
+import { pageText, pictureText, say } from './texts.js';
 
 const element = (tag, className) => Object.assign(document.createElement(tag), { className });
 
-// A picture by the core's path, which the element keeps to be drawn again only when it changes.
-function show(img, path) {
+// A picture by the core's path, which the element keeps to be drawn again
+// only when it changes, and what it shows in words.
+function show(img, path, alt) {
   img.dataset.path = path;
+  img.alt = alt;
   showPicture(img, path);
 }
 
@@ -52,8 +54,7 @@ export class GameScreen {
         // The portrait answers a click; the design gives it no place in the tab order.
         const portrait = element('div', 'portrait');
         this.portrait = document.createElement('img');
-        this.portrait.alt = pageText('portrait');
-        show(this.portrait, `/dizajn/${name}.gif`);
+        show(this.portrait, `/dizajn/${name}.gif`, pictureText(`/dizajn/${name}.gif`));
         this.designedPortrait = this.portrait.dataset.path;
         portrait.append(this.portrait);
         portrait.addEventListener('click', () => this.core.press(name));
@@ -85,7 +86,7 @@ export class GameScreen {
       }
       case 'Monster': {
         const img = element('img', 'monster');
-        img.alt = say(control.caption);
+        img.alt = pictureText(`/dizajn/${name}.gif`);
         img.hidden = true;
         for (const [property, value] of Object.entries(overPicture(control.box, controlOf(this.window, 'RoomPicture').box)))
           img.style.setProperty(property, value);
@@ -106,8 +107,7 @@ export class GameScreen {
       }
       case 'RoomPicture': {
         const img = element('img', 'picture');
-        img.alt = '';
-        show(img, `/dizajn/${name}.jpg`);
+        show(img, `/dizajn/${name}.jpg`, pictureText(`/dizajn/${name}.jpg`));
         this.picture = img;
         this.designedPicture = img.dataset.path;
         return img;
@@ -124,10 +124,9 @@ export class GameScreen {
     // mad face shown again, even over the same picture.
     const portrait = s.portrait || this.designedPortrait;
     if (this.portrait.dataset.path !== portrait || s.events.some((e) => e === 'Scare' || e === 'MadFace'))
-      show(this.portrait, portrait);
+      show(this.portrait, portrait, s.portrait ? s.portraitText : pictureText(portrait));
     const picture = s.roomPicture || this.designedPicture;
-    if (this.picture.dataset.path !== picture) show(this.picture, picture);
-    this.picture.alt = s.title;
+    if (this.picture.dataset.path !== picture) show(this.picture, picture, s.roomPicture ? s.roomPictureText : pictureText(picture));
     this.backpack.show(s.backpack, s.selected);
     const maximum = Math.max(s.composureMaximum, 1);
     this.bar.firstChild.style.width = `${(100 * s.composureShown) / maximum}%`;

@@ -3,7 +3,7 @@
 // query presets them, the story rising through its frame, and "Nastavi"
 // while a saved game waits.
 import { controlOf } from './layout.js';
-import { pageText, say } from './texts.js';
+import { pictureText, say } from './texts.js';
 
 export class Title {
   // `presets`: { difficulty, musicOff }, each null where the query sets none.
@@ -58,6 +58,6 @@ export class Title {
     }
     this.element('Story').textContent = say(this.texts.story);
     this.element('Invitation').textContent = say(this.texts.invitation);
-    this.element('Estate').alt = pageText('estate');
+    this.element('Estate').alt = pictureText('/dizajn/Form1.jpg');
   }
 }

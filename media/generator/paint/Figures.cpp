@@ -129,11 +129,8 @@ void lyingMonk(QPainter& p, QPointF centre, qreal scale, const QColor& rim) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 120));
     p.drawEllipse(QPointF(0, 6), 100, 10);
+    // No rope round his neck: it is taken while the picture of him stays.
     silhouette(p, body, QColor(12, 11, 10), rim, 1.8);
-    // The cut rope still round his neck.
-    p.setPen(QPen(QColor(90, 74, 50), 2.2));
-    p.drawLine(QPointF(-72, -12), QPointF(-60, 6));
-    p.drawLine(QPointF(-64, -3), QPointF(-48, -28));
 }
 
 void rat(QPainter& p, QPointF pos, qreal size, bool facingRight, bool dead, std::uint32_t seed) {

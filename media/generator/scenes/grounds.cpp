@@ -353,7 +353,8 @@ QImage backyard() {
     const qreal horizon = 330;
     nightSky(p, QRectF(0, 0, kRight, horizon), QColor(4, 6, 10), QColor(42, 54, 60), seed("sky"), 0.5f);
     moon(p, QPointF(470, 76), 24, seed("moon"));
-    // Far to the east, on the cliff, the gallows.
+    // Far to the east, on the cliff, the gallows, empty: the monk is cut
+    // down while this picture stays.
     QPainterPath cliff;
     cliff.moveTo(560, horizon);
     cliff.lineTo(600, 258);
@@ -365,9 +366,7 @@ QImage backyard() {
     p.drawPath(cliff);
     stroke(p, QPointF(690, 252), QPointF(690, 200), 4, 3.5, QColor(10, 10, 12));
     stroke(p, QPointF(692, 204), QPointF(650, 204), 3.5, 3, QColor(10, 10, 12));
-    stroke(p, QPointF(655, 204), QPointF(655, 220), 1, 1, QColor(10, 10, 12));
-    p.setBrush(QColor(10, 10, 12));
-    p.drawEllipse(QPointF(655, 230), 3.5, 10);
+    stroke(p, QPointF(655, 204), QPointF(655, 212), 1, 1, QColor(10, 10, 12));
     treeLine(p, QRectF(0, horizon - 50, 560, 52), QColor(12, 15, 18), seed("trees"));
     swampWater(p, QRectF(0, horizon, kRight, 130), 470, seed("water"), 0.9);
     Rng rng(seed("trees, cracks and reeds"));

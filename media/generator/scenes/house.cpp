@@ -37,33 +37,6 @@ void drawPlate(QPainter& p, const QRectF& e) {
     p.drawEllipse(e);
 }
 
-// A golden goblet standing at base, h pixels tall, catching the light.
-void goblet(QPainter& p, QPointF base, qreal h) {
-    QPainterPath g;
-    const qreal w = h * 0.5;
-    g.moveTo(base + QPointF(-w * 0.45, 0));
-    g.lineTo(base + QPointF(w * 0.45, 0));
-    g.lineTo(base + QPointF(w * 0.08, -h * 0.12));
-    g.lineTo(base + QPointF(w * 0.08, -h * 0.45));
-    g.cubicTo(base + QPointF(w * 0.5, -h * 0.5), base + QPointF(w * 0.55, -h * 0.8), base + QPointF(w * 0.5, -h));
-    g.lineTo(base + QPointF(-w * 0.5, -h));
-    g.cubicTo(base + QPointF(-w * 0.55, -h * 0.8), base + QPointF(-w * 0.5, -h * 0.5),
-              base + QPointF(-w * 0.08, -h * 0.45));
-    g.lineTo(base + QPointF(-w * 0.08, -h * 0.12));
-    g.closeSubpath();
-    QLinearGradient gold(base + QPointF(-w / 2, 0), base + QPointF(w / 2, 0));
-    gold.setColorAt(0, QColor(120, 80, 20));
-    gold.setColorAt(0.35, QColor(255, 220, 120));
-    gold.setColorAt(1, QColor(110, 70, 16));
-    {
-        const PainterStateGuard guard(p);
-        p.setPen(Qt::NoPen);
-        p.setBrush(gold);
-        p.drawPath(g);
-    }
-    glow(p, base + QPointF(-w * 0.15, -h * 0.75), h * 0.9, QColor(255, 210, 110, 120));
-}
-
 // The golden dagger lying across a plate.
 void dagger(QPainter& p, QPointF hilt, QPointF tip, qreal width) {
     const QPointF d = tip - hilt;
@@ -353,11 +326,11 @@ QImage diningRoom(bool daggerOnPlate) {
     r.shell(p, {Walls::Wallpaper, Floor::Boards, QColor(70, 30, 30), QColor(58, 42, 30), QColor(26, 20, 18)},
             seed("shell"));
     r.window(p, 1, 4.0, 5.6, 1.0, 2.6, seed("window"));
-    // Shelves of dishes on the west wall, the golden goblet among them.
+    // Shelves of dishes on the west wall. The goblet among them is found by
+    // a closer look, and taken, while the picture stays: it is not painted.
     for (qreal y : {1.35, 2.0}) {
         r.box(p, {-2.75, y - 0.05, 2.6}, {-2.4, y, 6.6}, kDarkWood, seed("shelf"));
         for (qreal z = 2.8; z < 6.4; z += 0.42) {
-            if (y > 1.9 && std::abs(z - 4.9) < 0.3) continue;
             const QPointF base = r.at(-2.6, y, z);
             const qreal s = r.scaleAt(z) * 0.16;
             const PainterStateGuard guard(p);
@@ -366,7 +339,6 @@ QImage diningRoom(bool daggerOnPlate) {
             p.drawEllipse(QPointF(base.x(), base.y() - s), s * 0.3, s);  // a plate on its edge
         }
     }
-    goblet(p, r.at(-2.6, 2.0, 4.95), r.scaleAt(4.95) * 0.3);
     // The long table, the master's chair at its head.
     chair(p, r, {0, 0.48, 7.2}, false, kDarkWood, seed("master's chair"));
     for (qreal z = 6.0; z >= 3.0; z -= 1.0) {
@@ -504,14 +476,15 @@ QImage bedroom() {
         }
     }
     stroke(p, r.at(-1.3, 2.5, 4.2), r.at(1.3, 2.5, 4.2), 5, 5, QColor(30, 20, 14));
-    // The rickety wardrobe by the entrance, leaning.
+    // The rickety wardrobe by the entrance, leaning: near the eye, yet
+    // inside the picture.
     {
         const PainterStateGuard guard(p);
-        const QPointF foot = r.at(-2.3, 0, 1.9);
+        const QPointF foot = r.at(-2.25, 0, 3.2);
         p.translate(foot);
         p.rotate(-3);
         p.translate(-foot);
-        wardrobe(p, r, {-2.75, 0, 1.6}, {-1.85, 2.4, 2.3}, QColor(70, 48, 30), true, seed("wardrobe"));
+        wardrobe(p, r, {-2.7, 0, 3.2}, {-1.8, 2.4, 3.9}, QColor(70, 48, 30), true, seed("wardrobe"));
     }
     cobweb(p, QPointF(0, 0), 90, 0, seed("cobweb"));
     gloom(p, 0.8);
@@ -552,22 +525,38 @@ QImage servantsRoom() {
         p.drawRect(QRectF(-8, -3, 16, 7));
     }
     r.box(p, {-1.7, 0.3, 2.6}, {-1.1, 0.5, 3.2}, kDarkWood, seed("drawer"));  // a drawer on the floor
-    // The bloody coat hangs by the entrance.
-    const QPointF hook = r.at(-2.48, 2.0, 1.4);
-    const qreal s = r.scaleAt(1.4) * 0.01;
+    // The bloody coat hangs on a peg by the entrance, near the eye yet inside
+    // the picture: shoulders, sleeves and a long skirt, so it reads as a coat.
+    const QPointF hook = r.at(-2.48, 2.3, 3.8);
+    const qreal s = r.scaleAt(3.8) * 0.01;
+    const auto at = [&](qreal x, qreal y) { return hook + QPointF(x * s, y * s); };
+    stroke(p, at(0, -6), at(0, 4), 5 * s, 4 * s, QColor(20, 14, 10));  // the peg
     QPainterPath coat;
-    coat.moveTo(hook);
-    coat.cubicTo(hook + QPointF(-30 * s, 10 * s), hook + QPointF(-36 * s, 60 * s), hook + QPointF(-40 * s, 130 * s));
-    coat.lineTo(hook + QPointF(30 * s, 134 * s));
-    coat.cubicTo(hook + QPointF(28 * s, 60 * s), hook + QPointF(24 * s, 10 * s), hook);
-    textured(p, coat, QColor(30, 24, 22), QColor(70, 60, 52), 6, seed("coat"), 1.5f);
+    coat.moveTo(at(-6, 2));
+    coat.cubicTo(at(-20, 4), at(-30, 10), at(-33, 20));  // the left shoulder
+    coat.lineTo(at(-38, 96));                            // the sleeve hanging
+    coat.lineTo(at(-30, 98));
+    coat.lineTo(at(-32, 140));  // the skirt
+    coat.lineTo(at(32, 142));
+    coat.lineTo(at(30, 98));
+    coat.lineTo(at(38, 96));
+    coat.lineTo(at(33, 20));
+    coat.cubicTo(at(30, 10), at(20, 4), at(6, 2));
+    coat.lineTo(at(0, 34));  // the collar's V
+    coat.closeSubpath();
+    textured(p, coat, QColor(40, 30, 24), QColor(100, 80, 62), 6, seed("coat"), 1.5f);
     {
         const PainterStateGuard guard(p);
+        p.setPen(QPen(QColor(14, 10, 8, 200), 1.5 * s));
+        p.drawLine(at(-30, 98), at(-28, 24));  // where the sleeves fall along the body
+        p.drawLine(at(30, 98), at(28, 24));
+        p.drawLine(at(0, 34), at(0, 140));  // the front's edge
+        p.setPen(Qt::NoPen);
         p.setClipPath(coat);
-        for (int i = 0; i < 6; ++i) {
-            const QPointF st = hook + QPointF(rng.range(-30, 20) * s, rng.range(20, 110) * s);
-            p.setBrush(QColor(110, 8, 10, 210));
-            p.drawEllipse(st, rng.range(6, 16) * s, rng.range(8, 24) * s);
+        for (int i = 0; i < 7; ++i) {
+            const QPointF st = at(rng.range(-30, 26), rng.range(20, 120));
+            p.setBrush(QColor(120, 8, 10, 220));
+            p.drawEllipse(st, rng.range(5, 14) * s, rng.range(8, 22) * s);
         }
     }
     // The air is thick and sick.
@@ -631,19 +620,35 @@ QImage livingRoom() {
     // Furniture under dust sheets.
     dustSheet(p, r, {-2.2, 0, 3.6}, {-1.0, 1.0, 4.4}, seed("dust sheet", 0));
     dustSheet(p, r, {0.2, 0, 3.0}, {2.4, 0.85, 3.8}, seed("dust sheet", 1));
-    // Bugs crawling out of the walls.
+    // Swarms of cockroaches crawling out of cracks in the walls, big and
+    // brown enough to be made out against the dark paper.
     Rng rng(seed("bugs"));
-    for (int i = 0; i < 40; ++i) {
-        const int side = rng.chance(0.5) ? -1 : 1;
-        const QPointF at = r.at(side * 3.0, rng.range(0.4, 2.8), rng.range(1.0, 6.5));
-        const PainterStateGuard guard(p);
-        p.translate(at);
-        p.rotate(rng.range(0, 360));
-        p.setPen(QPen(QColor(10, 8, 6), 0.8));
-        for (int k = -1; k <= 1; ++k) p.drawLine(QPointF(k * 2, -3), QPointF(k * 2, 3));
+    const V3 cracks[] = {{-3.0, 1.1, 4.2}, {-3.0, 2.2, 5.8}, {3.0, 1.1, 5.4}, {3.0, 2.3, 6.3}};
+    for (const V3& crack : cracks) {
+        const QPointF mouth = r.at(crack);
+        const qreal k = r.scaleAt(crack.z) / 60;
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(20, 16, 10));
-        p.drawEllipse(QPointF(0, 0), 3.5, 2.2);
+        p.setBrush(QColor(6, 4, 3));
+        p.drawEllipse(mouth, 4 * k, 9 * k);
+        for (int i = 0; i < 26; ++i) {
+            // Thicker by the crack, thinning as they spread.
+            const qreal spread = rng.range(0.05, 1.0);
+            const QPointF at =
+                r.at(crack.x, crack.y + rng.range(-0.45, 0.45) * spread, crack.z + rng.range(-0.6, 0.6) * spread);
+            const PainterStateGuard guard(p);
+            p.translate(at);
+            p.rotate(rng.range(0, 360));
+            p.scale(k, k);
+            p.setPen(QPen(QColor(14, 10, 6), 0.9));
+            for (int leg = -1; leg <= 1; ++leg) p.drawLine(QPointF(leg * 2.4, -3.6), QPointF(leg * 2.4, 3.6));
+            p.drawLine(QPointF(5, -0.6), QPointF(8, -2.4));  // feelers
+            p.drawLine(QPointF(5, 0.6), QPointF(8, 2.4));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(70, 40, 16));
+            p.drawEllipse(QPointF(0, 0), 5, 2.8);
+            p.setBrush(QColor(170, 110, 50, 170));
+            p.drawEllipse(QPointF(-0.8, -0.8), 2.6, 1.0);
+        }
     }
     cobweb(p, QPointF(0, 0), 130, 0, seed("cobweb", 0));
     cobweb(p, QPointF(kRoom.width(), 0), 120, 1, seed("cobweb", 1));
