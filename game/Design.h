@@ -52,6 +52,7 @@ enum class Part {
     MusicSwitch,   // the music switch
     MusicCaption,  // its caption
     Continue,      // "Nastavi", ours: continues the saved game
+    Hint,          // "Savet", ours: a hint on the game screen
 };
 
 struct What {
@@ -103,6 +104,11 @@ extern const Window titleScreen;  // "Form1"
 // while a saved game waits, below IZLAZ in START's face, taking focus after
 // the design's own controls, so it moves none of them.
 extern const Control continueSaved;
+
+// "Savet", a control of ours on the game screen beside the design's: in the
+// free strip below the actions, in their face, taking focus after the
+// design's own controls (after "ranac"), so it moves none of them.
+extern const Control askHint;
 
 // The rule book's procedures and the handlers of the design's events, by
 // the names the design gives them, with where this code has them.
