@@ -15,15 +15,15 @@ QRect inTwips(const design::Box& box) { return QRect(box.left, box.top, box.widt
 
 QSize designSize(const design::Window& design) { return {twips(design.client.width), twips(design.client.height)}; }
 
-double layOutScaled(QWidget& window, const design::Window& design) {
+double layOutScaled(QWidget& window, const design::Window& design, std::span<const design::Control> added) {
     const QSize size = designSize(design);
     const double scale = std::min(static_cast<double>(window.width()) / size.width(),
                                   static_cast<double>(window.height()) / size.height());
     const QPoint offset((window.width() - qRound(size.width() * scale)) / 2,
                         (window.height() - qRound(size.height() * scale)) / 2);
-    for (const design::Control& d : design.controls) {
+    const auto place = [&](const design::Control& d) {
         auto* control = window.findChild<QWidget*>(QString::fromUtf8(d.name.data(), d.name.size()));
-        if (!control) continue;  // a timer
+        if (!control) return;  // a timer
         if (d.frame.empty()) {
             control->setGeometry(twipRect(inTwips(d.box), scale, offset));
         } else {  // placed inside its frame, the frame's own place taken off
@@ -40,6 +40,8 @@ double layOutScaled(QWidget& window, const design::Window& design) {
                     font.setPointSizeF(font.pointSizeF() - 0.25);
             control->setFont(font);
         }
-    }
+    };
+    for (const design::Control& d : design.controls) place(d);
+    for (const design::Control& d : added) place(d);
     return scale;
 }

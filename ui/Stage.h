@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+#include <span>
+
 // A window's controls placed as its design puts them, scaled to the window's
 // size with the design's shape kept, centred on black; each face scaled with
 // it, and a caption too wide for its button (a longer language's) shrunk
-// rather than cut. Answers the scale.
-double layOutScaled(QWidget& window, const design::Window& design);
+// rather than cut. Answers the scale. `added`: controls of ours beside the
+// design's, placed the same way.
+double layOutScaled(QWidget& window, const design::Window& design, std::span<const design::Control> added = {});
 
 // The window's size as designed.
 QSize designSize(const design::Window& design);
