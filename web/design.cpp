@@ -84,7 +84,7 @@ int main() {
     std::printf(
         "{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
         "\"easiest\":%d,\"hardest\":%d},\n \"texts\":{%s},\n \"languages\":[%s]}\n",
-        window(design::gameScreen).c_str(), window(design::titleScreen, {&design::continueSaved, 1}).c_str(),
-        quoted(title::kStory).c_str(), quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest,
-        texts.c_str(), languages.c_str());
+        window(design::gameScreen, {&design::askHint, 1}).c_str(),
+        window(design::titleScreen, {&design::continueSaved, 1}).c_str(), quoted(title::kStory).c_str(),
+        quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, texts.c_str(), languages.c_str());
 }
