@@ -122,8 +122,7 @@ TEST(Sounds, NoSoundIsNamedOutsideTheCatalogue) {
             std::ifstream in(entry.path());
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (const std::string& path : wavLiterals(text))
-                (entry.path() == catalogue ? named : elsewhere)
-                    .insert(entry.path().filename().string() + ": " + path);
+                (entry.path() == catalogue ? named : elsewhere).insert(entry.path().filename().string() + ": " + path);
         }
     EXPECT_EQ(named.size(), std::size(sound::all)) << "the scan found too little";
     EXPECT_EQ(elsewhere, std::set<std::string>{});
