@@ -18,7 +18,7 @@ std::string then(std::string first, std::string_view next) {
 }  // namespace
 
 Game::Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& random)
-    : s_(state), screen_(screen), sound_(sound), random_(random), handlers_(screen, {}) {}
+    : s_(state), screen_(screen), sound_(sound), random_(random), handlers_(screen) {}
 
 void Game::begin() {
     Entry entry(*this);
@@ -193,10 +193,8 @@ std::string Game::news() {
     if (spokenComposure_ < 0) spokenComposure_ = composure;
     if (composure != spokenComposure_) {
         // TRANSLATORS: %1 is the composure left, %2 its most.
-        std::string said(text::tr("Prisebnost %1 od %2"));
-        said.replace(said.find("%1"), 2, std::to_string(composure));
-        said.replace(said.find("%2"), 2, std::to_string(s.composureMaximum));
-        told = then(told, said);
+        told = then(told, text::filled(text::tr("Prisebnost %1 od %2"),
+                                       {std::to_string(composure), std::to_string(s.composureMaximum)}));
     }
     spokenComposure_ = composure;
     return told;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-Handlers::Handlers(ScreenKeeper& screen, std::function<void()> rested) : screen_(screen), rested_(std::move(rested)) {}
+Handlers::Handlers(ScreenKeeper& screen) : screen_(screen) {}
 
 // A suspended handler goes with its window: its frame is destroyed, and an
 // answer that still comes reaches nothing.
@@ -68,5 +68,4 @@ void Handlers::ended() {
     // Pressed again as an ordinary press: its button may have been disabled
     // by what the wait led to, and a disabled button takes no press.
     if (auto held = std::exchange(held_, {})) held();
-    if (!busy_ && rested_) rested_();
 }

@@ -17,8 +17,7 @@
 // handler starts.
 class Handlers {
 public:
-    // `rested` runs whenever a handler has ended and nothing runs after it.
-    Handlers(ScreenKeeper& screen, std::function<void()> rested);
+    explicit Handlers(ScreenKeeper& screen);
     ~Handlers();
     Handlers(const Handlers&) = delete;
     Handlers& operator=(const Handlers&) = delete;
@@ -53,7 +52,6 @@ private:
     void ended();
 
     ScreenKeeper& screen_;
-    std::function<void()> rested_;
     Task<> running_;
     bool busy_ = false;
     Waiting waiting_ = Waiting::Nothing;

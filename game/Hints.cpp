@@ -29,13 +29,6 @@ std::optional<Next> first(const Goal& goal, const GameState& s) {
     return std::nullopt;
 }
 
-std::string filled(std::string_view told, std::string_view first, std::string_view second = {}) {
-    std::string out(told);
-    if (const auto at = out.find("%1"); at != std::string::npos) out.replace(at, 2, first);
-    if (const auto at = out.find("%2"); at != std::string::npos) out.replace(at, 2, second);
-    return out;
-}
-
 }  // namespace
 
 Next next(const GameState& s, bool escaped) {
@@ -54,15 +47,15 @@ std::string inWindows(const Step& step) {
         case Button::Examine:
         case Button::Take:
             // TRANSLATORS: %1 is the button's caption, %2 the word to type into its box.
-            return filled(text::tr("Sledeci korak: pritisni \"%1\" i upishi \"%2\"."), caption, word);
+            return text::filled(text::tr("Sledeci korak: pritisni \"%1\" i upishi \"%2\"."), {caption, word});
         case Button::Use:
             // TRANSLATORS: %1 is the button's caption, %2 the backpack's line to pick.
-            return filled(text::tr("Sledeci korak: izaberi \"%2\" u rancu i pritisni \"%1\"."), caption, word);
+            return text::filled(text::tr("Sledeci korak: izaberi \"%2\" u rancu i pritisni \"%1\"."), {caption, word});
         default:
             break;
     }
     // TRANSLATORS: %1 is the button's caption.
-    return filled(text::tr("Sledeci korak: pritisni \"%1\"."), caption);
+    return text::filled(text::tr("Sledeci korak: pritisni \"%1\"."), {caption});
 }
 
 }  // namespace hints

@@ -8,13 +8,6 @@
 
 namespace {
 
-// A told text with its reason in place of %1.
-std::string toldWith(std::string_view told, std::string_view why) {
-    std::string out(told);
-    out.replace(out.find("%1"), 2, why);
-    return out;
-}
-
 // What a player would miss: all but where the draws stand and the frame shown.
 bool sameRest(const SavedGame& a, const SavedGame& b) {
     return a.state == b.state && a.composureMaximum == b.composureMaximum && a.picked == b.picked;
@@ -52,9 +45,9 @@ void SaveKeeper::lookFor() {
     }
     // Refused whole: kept aside for the player, never deleted, and a new game offered.
     store_.keepAside();
-    screen_.setNotice(toldWith(text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; "
-                                        "mozhesh da pochnesh novu igru."),
-                               toldReason(std::get<SaveRefusal>(read))));
+    screen_.setNotice(text::filled(text::tr("Sachuvana igra ne mozhe da se prochita: %1. Ostavljena je sa strane; "
+                                            "mozhesh da pochnesh novu igru."),
+                                   {toldReason(std::get<SaveRefusal>(read))}));
 }
 
 bool SaveKeeper::bringIn(std::string_view bytes) {
@@ -62,7 +55,7 @@ bool SaveKeeper::bringIn(std::string_view bytes) {
     if (const auto* why = std::get_if<SaveRefusal>(&read)) {
         // TRANSLATORS: a file the player chose to bring in is no saved game; %1 says why, as for a kept one.
         const std::string_view told = text::tr("Fajl ne mozhe da se uveze: %1. Nishta nije promenjeno.");
-        screen_.setNotice(toldWith(told, toldReason(*why)));
+        screen_.setNotice(text::filled(told, {toldReason(*why)}));
         return false;
     }
     SavedGame game = std::get<SavedGame>(std::move(read));
@@ -119,12 +112,12 @@ void SaveKeeper::offer(SavedGame game) {
 // next start will continue an older night, or none.
 void SaveKeeper::tell(StoreTrouble trouble, bool atTheEnd) {
     if (atTheEnd) {
-        screen_.setNotice(toldWith(text::tr("Igra nije sachuvana do kraja: %1. Sledeci put se nastavlja ono "
-                                            "shto je poslednje sachuvano."),
-                                   causeOf(trouble)));
+        screen_.setNotice(text::filled(text::tr("Igra nije sachuvana do kraja: %1. Sledeci put se nastavlja ono "
+                                                "shto je poslednje sachuvano."),
+                                       {causeOf(trouble)}));
         return;
     }
     if (std::exchange(toldTrouble_, true)) return;
     screen_.setNotice(
-        toldWith(text::tr("Igra ne mozhe da se sachuva: %1. Igra ide dalje bez chuvanja."), causeOf(trouble)));
+        text::filled(text::tr("Igra ne mozhe da se sachuva: %1. Igra ide dalje bez chuvanja."), {causeOf(trouble)}));
 }

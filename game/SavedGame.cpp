@@ -1,6 +1,7 @@
 #include "SavedGame.h"
 
 #include "Reach.h"
+#include "Title.h"
 #include "state/Random.h"
 #include "text/Text.h"
 #include "world/Backpack.h"
@@ -69,7 +70,7 @@ const std::vector<Field>& fields() {
         number<&Progress::vampire>("vampire", 0, 2),
         number<&Progress::slabMoved>("slabMoved", 0, 1),
         number<&Progress::wallBroken>("wallBroken", 0, 1),
-        number<&Progress::composure>("composure", kLowestComposure, 20),
+        number<&Progress::composure>("composure", kLowestComposure, title::kComposureAtEasiest),
         number<&Progress::drawerUnlocked>("drawerUnlocked", 0, 1),
         flag<&GameState::matches>("matches"),
         flag<&GameState::candlestick, &Candlestick::carried>("candlestick"),
@@ -146,7 +147,8 @@ bool reachable(const SavedGame& g) {
     const RoomRule* drawn = room ? rooms::drawn(*room, s) : nullptr;
     if (!drawn || static_cast<const Exits&>(s) != drawn->exits || !reach::unaccounted(s).empty()) return false;
     const std::optional<long> draws = drawsMade(g.random);
-    if (!draws || g.composureMaximum < 10 || g.composureMaximum > 20 || s.composure > g.composureMaximum ||
+    if (!draws || g.composureMaximum < title::composureAt(title::kHardest) ||
+        g.composureMaximum > title::composureAt(title::kEasiest) || s.composure > g.composureMaximum ||
         s.composure < g.composureMaximum - *draws / kDrawsAScare)
         return false;
     const auto lines = backpack(s);
@@ -159,7 +161,7 @@ bool reachable(const SavedGame& g) {
 
 std::string writeSave(const SavedGame& g) {
     std::string out = std::string(kMagic) + std::to_string(kSaveVersion) + "\n";
-    out += "difficulty " + std::to_string(20 - g.composureMaximum) + "\n";
+    out += "difficulty " + std::to_string(title::difficultyOf(g.composureMaximum)) + "\n";
     out += "random " + g.random + "\n";
     out += "portrait " + g.portrait + "\n";
     out += "picked " + std::to_string(g.picked) + "\n";
@@ -214,9 +216,9 @@ std::variant<SavedGame, SaveRefusal> readSave(std::string_view bytes) {
     if (!difficulty || !random || !portrait || !picked) return SaveRefusal::Unreachable;
     const auto difficultyValue = whole(*difficulty);
     const auto pickedValue = whole(*picked);
-    if (!difficultyValue || !pickedValue || *difficultyValue < 0 || *difficultyValue > 10)
+    if (!difficultyValue || !pickedValue || *difficultyValue < title::kEasiest || *difficultyValue > title::kHardest)
         return SaveRefusal::Unreachable;
-    g.composureMaximum = 20 - static_cast<int>(*difficultyValue);
+    g.composureMaximum = title::composureAt(static_cast<int>(*difficultyValue));
     g.random = std::string(*random);
     g.portrait = std::string(*portrait);
     g.picked = static_cast<int>(std::clamp<long>(*pickedValue, -2, 100));

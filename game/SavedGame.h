@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Title.h"
 #include "state/GameState.h"
 
 #include <string>
@@ -11,10 +12,10 @@
 // uses, never as shown). README, "Saved games", tells each line.
 struct SavedGame {
     GameState state;
-    int composureMaximum = 20;  // the bar's, from the difficulty
-    std::string random;         // where the random source stood (RandomSource::where)
-    std::string portrait;       // the portrait as shown; empty before the first tick
-    int picked = -1;            // the backpack's line picked, -1 for none
+    int composureMaximum = title::kComposureAtEasiest;  // the bar's, from the difficulty
+    std::string random;                                 // where the random source stood (RandomSource::where)
+    std::string portrait;                               // the portrait as shown; empty before the first tick
+    int picked = -1;                                    // the backpack's line picked, -1 for none
 };
 
 // The format's version: a file of another is refused, newer or older.

@@ -8,7 +8,7 @@
 #include <utility>
 
 Session::Session(View& view, Sound& sound, RandomSource& random, SaveStore& store)
-    : screen_(view), sound_(sound), random_(random), saves_(store, random, screen_), title_(screen_, {}) {}
+    : screen_(view), sound_(sound), random_(random), saves_(store, random, screen_), title_(screen_) {}
 
 // The game's handlers go before the screen they wait on.
 Session::~Session() { game_.reset(); }
@@ -111,7 +111,7 @@ void Session::openGame(int difficulty) {
     makeGame();
     underWay_ = false;
     // A slider cannot leave its range; a typed number is held to it here too.
-    const int composure = 20 - std::clamp(difficulty, title::kEasiest, title::kHardest);
+    const int composure = title::composureAt(difficulty);
     screen_.setComposureMaximum(composure);
     state_.composure = composure;
     game_->begin();

@@ -7,4 +7,8 @@ void StoryScroll::step() {
     top_ -= 100;
 }
 
+std::string withDifficultyRange(std::string_view told) {
+    return text::filled(told, {std::to_string(kEasiest), std::to_string(kHardest)});
+}
+
 }  // namespace title

@@ -3,6 +3,7 @@
 #include "text/Text.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The title screen as every front end tells it: its texts, its story's
@@ -49,5 +50,15 @@ private:
 // The difficulty slider's range.
 inline constexpr int kEasiest = 0;
 inline constexpr int kHardest = 10;
+
+// The hero's composure at the start of a night, and the difficulty it was
+// chosen at: the harder, the less of it. A number out of range is held to it.
+inline constexpr int kComposureAtEasiest = 20;
+constexpr int composureAt(int difficulty) {
+    return kComposureAtEasiest - (difficulty < kEasiest ? kEasiest : difficulty > kHardest ? kHardest : difficulty);
+}
+constexpr int difficultyOf(int composureMaximum) { return kComposureAtEasiest - composureMaximum; }
+// A text naming the difficulty's range as %1 to %2, filled.
+std::string withDifficultyRange(std::string_view told);
 
 }  // namespace title

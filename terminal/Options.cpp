@@ -15,7 +15,7 @@ constexpr std::string_view kUsage = text::mark(
     "Upotreba: mrkodol-tekst [opcije]\n"
     "Mrkodol, horor avantura, u terminalu.\n"
     "\n"
-    "  --tezina N     tezina igre od 0 do 10; onda se ne pita\n"
+    "  --tezina N     tezina igre od %1 do %2; onda se ne pita\n"
     "  --bez-muzike   bez pozadinske muzike; onda se ne pita\n"
     "  --tiho         bez ikakvog zvuka\n"
     "  --seme N       stalno seme slucajnosti (ceo broj): iste komande daju isti zapis\n"
@@ -88,7 +88,7 @@ ParsedOptions parseOptions(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         out.exitStatus = 0;
-        out.text = text::tr(kUsage);
+        out.text = title::withDifficultyRange(text::tr(kUsage));
         return out;
     }
     if (parser.isSet(version)) {
@@ -104,7 +104,8 @@ ParsedOptions parseOptions(const QStringList& arguments) {
         const std::string typed = parser.value(difficulty).toStdString();
         out.options.difficulty = parseDifficulty(typed);
         if (!out.options.difficulty)
-            return mistake(std::string(text::tr("tezina je ceo broj od 0 do 10, a ne \"")) + visible(typed) + "\"");
+            return mistake(title::withDifficultyRange(text::tr("tezina je ceo broj od %1 do %2, a ne \"")) +
+                           visible(typed) + "\"");
     }
     if (parser.isSet(seed)) {
         const std::string typed = parser.value(seed).toStdString();

@@ -11,9 +11,7 @@ namespace {
 // A hint's answer here is the very line to type.
 std::string typeThis(const hints::Step& step) {
     // TRANSLATORS: %1 is a whole command line, as the terminal takes it ("ispitaj kaput").
-    std::string told(text::tr("Sledeci korak: upishi \"%1\"."));
-    told.replace(told.find("%1"), 2, commandLine(step.button, step.word));
-    return told;
+    return text::filled(text::tr("Sledeci korak: upishi \"%1\"."), {commandLine(step.button, step.word)});
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void TitleQuestions::line(const std::string& text) {
                 settings_.difficulty = *value;
                 return askMusic();
             }
-            terminal_.print(text::tr("Tezina je ceo broj od 0 do 10."));
+            terminal_.print(title::withDifficultyRange(text::tr("Tezina je ceo broj od %1 do %2.")));
             return askDifficulty();
         case Asked::Music: {
             const std::string answer = lower(trimmed(text));
@@ -100,7 +100,8 @@ void TitleQuestions::askDifficulty() {
         settings_.difficulty = *options_.difficulty;
         return askMusic();
     }
-    terminal_.print(std::string(text::tr("Tezina igre, od 0 do 10 [")) + std::to_string(settings_.difficulty) + "]:");
+    terminal_.print(title::withDifficultyRange(text::tr("Tezina igre, od %1 do %2 [")) +
+                    std::to_string(settings_.difficulty) + "]:");
     ask(Asked::Difficulty);
 }
 

@@ -149,4 +149,14 @@ std::string_view chosen(const std::function<const char*(const char*)>& environme
     return kSource;
 }
 
+std::string filled(std::string_view told, std::initializer_list<std::string_view> values) {
+    std::string out(told);
+    char mark[] = "%1";
+    for (std::string_view value : values) {
+        if (const auto at = out.find(mark); at != std::string::npos) out.replace(at, 2, value);
+        ++mark[1];
+    }
+    return out;
+}
+
 }  // namespace text

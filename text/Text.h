@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ std::string_view tr(std::string_view context, std::string_view msgid);
 // What a typed (or picked) word means: the msgid whose "typed" translation
 // it is, exactly as typed. A word of no entry means nothing (empty).
 std::string_view typedId(std::string_view typed);
+// A text with %1, %2 ... filled by the values in order; each stands once, in
+// whatever order the language puts them.
+std::string filled(std::string_view told, std::initializer_list<std::string_view> values);
 
 // Every language the program speaks, the source first.
 std::span<const std::string_view> languages();

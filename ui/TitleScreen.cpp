@@ -145,7 +145,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     difficulty_ = new QSlider(Qt::Vertical, this);
     difficulty_->setObjectName("Slider1");
     difficulty_->setGeometry(place("Slider1"));
-    difficulty_->setRange(0, 10);
+    difficulty_->setRange(title::kEasiest, title::kHardest);
     difficulty_->setValue(0);
     difficulty_->setPageStep(1);
     difficulty_->setTickPosition(QSlider::TicksRight);

@@ -24,7 +24,7 @@ const language = window.mrkodolLanguage;
 // --bez-muzike; the core reads the seed.
 const query = new URLSearchParams(location.search);
 const presets = {
-  difficulty: /^(10|[0-9])$/.test(query.get('tezina') ?? '') ? Number(query.get('tezina')) : null,
+  difficulty: query.get('tezina'),
   musicOff: query.get('muzika') === '0' ? true : query.get('muzika') === '1' ? false : null,
 };
 

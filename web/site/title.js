@@ -6,7 +6,8 @@ import { controlOf } from './layout.js';
 import { pictureText, say } from './texts.js';
 
 export class Title {
-  // `presets`: { difficulty, musicOff }, each null where the query sets none.
+  // `presets`: { difficulty, musicOff }, each null where the query sets none;
+  // a difficulty that is no whole number of the slider's range is none.
   constructor(section, design, core, presets) {
     this.window = design.titleScreen;
     this.texts = design.title;
@@ -14,7 +15,8 @@ export class Title {
     this.start = this.element('Start');
     this.music = this.element('MusicSwitch');
     const difficulty = this.element('Difficulty');
-    if (presets.difficulty !== null) difficulty.value = String(presets.difficulty);
+    const wanted = /^(0|[1-9][0-9]*)$/.test(presets.difficulty ?? '') ? Number(presets.difficulty) : NaN;
+    if (wanted >= this.texts.easiest && wanted <= this.texts.hardest) difficulty.value = String(wanted);
     if (presets.musicOff !== null) this.music.checked = presets.musicOff;
     this.start.addEventListener('click', () => core.start(Number(difficulty.value)));
     this.element('Exit').addEventListener('click', () => core.leave());
@@ -26,7 +28,7 @@ export class Title {
     const frameHeight = controlOf(this.window, 'StoryFrame').box.height;
     setInterval(() => {
       story.style.top = `${(100 * core.scrollStory()) / frameHeight}%`;
-    }, 500);
+    }, this.texts.storyIntervalMs);
   }
 
   element(part) {
