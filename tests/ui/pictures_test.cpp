@@ -105,7 +105,7 @@ private slots:
         for (const std::string& p : rooms) expected.push_back({QString::fromStdString(p), "jpeg", {745, 609}});
         for (int i = 1; i <= picture::kPortraitFrames; ++i)
             expected.push_back({QString::fromStdString(picture::portraitFrame(i)), "gif", {329, 481}});
-        for (std::string_view face : {picture::scare, picture::madFace})
+        for (std::string_view face : {picture::scare, picture::startled, picture::madFace})
             expected.push_back({fromTable(face), "gif", {329, 481}});
         for (const Expected& e : expected) {
             checkWithTwin(e, mediaPath(e.path.toStdString()));
@@ -117,7 +117,7 @@ private slots:
     // with its twin, and nothing else but the desktop's icons.
     void theGeneratorPaintsThePicturesOfTheTableAndNoOthers() {
         const std::set<QString> table = namedInTheTable();
-        QCOMPARE(table.size(), size_t{26 + 11 + 6});
+        QCOMPARE(table.size(), size_t{26 + 12 + 6});
         std::set<QString> painted, twins;
         for (const MediaFile& f : pictureFiles()) {
             if (f.relPath.startsWith("/dizajn/ikona") && f.relPath.endsWith(".png")) continue;
