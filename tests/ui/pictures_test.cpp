@@ -151,7 +151,7 @@ private slots:
         QStringList paths = {":/dizajn/Form1.jpg", ":/dizajn/dooh.gif", ":/dizajn/rampir.gif"};
         for (const QString& name : QDir(mediaPath("/resursi")).entryList({"*.jpg", "*.gif"}, QDir::Files))
             if (!name.contains("@2x")) paths << mediaPath("/resursi/" + name.toStdString());
-        QCOMPARE(paths.size(), 3 + 26 + 11);
+        QCOMPARE(paths.size(), 3 + 26 + 12);
         for (const QString& path : paths) {
             const QImage design(path), fine(twin(path));
             QVERIFY2(!design.isNull() && fine.size() == design.size() * 2, qPrintable(path));
