@@ -147,7 +147,16 @@ const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTi
 // TRANSLATORS: the title's button that continues the saved game where it stood.
 const Control continueSaved{
     "Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700};
-const Control soundCaption{"titl", {Part::SoundCaption}, "", {600, 8760, 10935, 375}, Face::ComicSansMS, 9.75};
+namespace {
+const Control kOursOnTheGameScreen[] = {
+    {"titl", {Part::SoundCaption}, "", {600, 8760, 10935, 375}, Face::ComicSansMS, 9.75},
+    // TRANSLATORS: the game screen's button that gives a hint for the next step.
+    {"Savet", {Part::Hint}, text::mark("Savet"), {12120, 8040, 1215, 495}, Face::Diediedie, 11.25},
+};
+}  // namespace
+const std::span<const Control> oursOnTheGameScreen = kOursOnTheGameScreen;
+const Control& soundCaption = kOursOnTheGameScreen[0];
+const Control& askHint = kOursOnTheGameScreen[1];
 const std::span<const Procedure> procedures = kProcedures;
 
 }  // namespace design

@@ -54,6 +54,7 @@ enum class Part {
     Continue,      // "Nastavi", ours: continues the saved game
     // The game screen again.
     SoundCaption,  // the caption of the sound playing, ours
+    Hint,          // "Savet", ours: a hint on the game screen
 };
 
 struct What {
@@ -110,7 +111,14 @@ extern const Control continueSaved;
 // (at most the box), in the room description's face and size, on black.
 // It lies over the picture alone, below the monsters' feet and above the
 // room's title, covering no control, and takes no focus.
-extern const Control soundCaption;
+extern const Control& soundCaption;
+
+// "Savet", a control of ours on the game screen beside the design's: in the
+// free strip below the actions, in their face, taking focus after the
+// design's own controls (after "ranac"), so it moves none of them.
+extern const Control& askHint;
+// Both, as the game screen lays them out beside the design's own.
+extern const std::span<const Control> oursOnTheGameScreen;
 
 // The rule book's procedures and the handlers of the design's events, by
 // the names the design gives them, with where this code has them.

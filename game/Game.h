@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Handlers.h"
+#include "Hints.h"
 #include "SavedGame.h"
 #include "ScreenKeeper.h"
 #include "state/GameState.h"
@@ -55,6 +56,11 @@ public:
     SavedGame saved(const std::string& random) const;
     // The player presses a button of the game screen, or the portrait.
     Pressed press(Button button);
+    // "Savet": the hint for the night as it stands, in a message box, one
+    // grade further at each ask about the same goal; a new goal starts at
+    // the nudge. It changes nothing of the game and is no press: no tick is
+    // owed for it. Nothing while a handler runs.
+    std::optional<hints::Asked> hint(const hints::StepWords& say);
     // The player picks a backpack line (from 0, as the screen lists them;
     // -1 or a line not listed picks none). No handler runs: "Upotrebi" uses it.
     void pick(int line);
@@ -99,6 +105,8 @@ public:
     bool quit() const { return quit_; }
     // The hero is dead: nothing runs any more.
     bool ended() const { return ended_; }
+    // Away by boat this night (the escape ends nothing).
+    bool escaped() const { return escaped_; }
     const Screen& screen() const { return screen_.screen(); }
     const Handlers& handlers() const { return handlers_; }
     GameState& state() { return s_; }
@@ -124,6 +132,7 @@ private:
     Task<> use();
     Task<> ambientTick();
     Task<> madFace();
+    Task<> tellHint(std::string text);
     // The handler of each button.
     static Task<> (Game::*handlerOf(Button button))();
 
@@ -183,6 +192,11 @@ private:
     unsigned spokenRoom_ = 0;
     int spokenComposure_ = -1;
     bool repeatRoom_ = false;
+    // Away by boat this night: the state keeps no trace of it.
+    bool escaped_ = false;
+    // The goal last hinted at, and how far.
+    const Goal* hintedGoal_ = nullptr;
+    hints::Grade hintGrade_ = hints::Grade::Nudge;
 };
 
 class Game::Entry {

@@ -120,6 +120,7 @@ void Session::openGame(int difficulty) {
 
 void Session::makeGame() {
     game_.reset();
+    hinted_ = false;
     screen_.newGameScreen();
     game_ = std::make_unique<Game>(state_, screen_, sound_, random_);
     game_->setClock(clock_);
@@ -154,6 +155,15 @@ void Session::pick(int line) {
     settle();
 }
 
+std::optional<hints::Asked> Session::hint(const hints::StepWords& say) {
+    ScreenKeeper::Telling telling(screen_);
+    if (!game_) return std::nullopt;
+    auto asked = game_->hint(say);
+    hinted_ = hinted_ || asked.has_value();
+    settle();
+    return asked;
+}
+
 int Session::timeIs(long long nowMs) {
     ScreenKeeper::Telling telling(screen_);
     if (!game_) return Game::kTickMs;
@@ -184,6 +194,8 @@ void Session::soundEnded() {
 
 void Session::settle() {
     if (!game_ || game_->handlers().busy()) return;
+    // A hint read is no rest a player would miss: it changed nothing.
+    const bool hinted = std::exchange(hinted_, false);
     const bool tickOwed = game_->takeOwedTick();
     if (tickOwed) screen_.afterTelling([this] { owedTick(); });
     if (game_->ended()) {
@@ -198,7 +210,7 @@ void Session::settle() {
             saves_.forget();
         game_.reset();
         screen_.setWindow(Screen::Window::Title);
-    } else if (underWay_ && !tickOwed) {
+    } else if (underWay_ && !tickOwed && !hinted) {
         keepAtRest(SaveKeeper::Rest::Played);
     }
 }

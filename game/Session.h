@@ -87,6 +87,13 @@ public:
     // again on the title.
     Pressed breakOff();
     void pick(int line);
+    // "Savet": the hint for the player's next step, in a message box
+    // (Screen::box) answered as any other. Nothing of the game changes:
+    // no field, no composure, no tick owed, no save, the line picked kept.
+    // `say` words the answer's step as the front end's player takes it
+    // (the terminal: its own command line). What was told, or nothing
+    // while the game screen takes no press (a box open, a sound waited on).
+    std::optional<hints::Asked> hint(const hints::StepWords& say = hints::inWindows);
     // Tells the time, in milliseconds from any fixed start; answers how long
     // until the game wants it told again (the ambient timer's next tick).
     int timeIs(long long nowMs);
@@ -118,6 +125,7 @@ private:
     bool toldOptionsTrouble_ = false;
     bool underWay_ = false;     // the game has had a press of its own
     bool breakingOff_ = false;  // the KRAJ on its way keeps the saved game
+    bool hinted_ = false;       // a hint's box is open: its rest writes nothing
     GameState state_;
     Handlers title_;
     std::unique_ptr<Game> game_;

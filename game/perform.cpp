@@ -25,6 +25,7 @@ Task<> Game::perform(const ActionRule& rule) {
                 break;
             case Step::Kind::Happen:
                 screen_.happened(step.event);
+                escaped_ = escaped_ || step.event == Event::Escape;
                 break;
         }
     }

@@ -4,6 +4,7 @@
 #include "text/Text.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -24,8 +25,8 @@ constexpr std::array kPlain = {
     Name{text::command("d"), Verb::Down},         Name{text::command("sidji dole"), Verb::Down},
     Name{text::command("pogledaj"), Verb::Look},  Name{text::command("pogledaj okolo"), Verb::Look},
     Name{text::command("ranac"), Verb::Backpack}, Name{text::command("lice"), Verb::Face},
-    Name{text::command("kraj"), Verb::Quit},      Name{text::command("pomoc"), Verb::Help},
-    Name{text::command("?"), Verb::Help},
+    Name{text::command("kraj"), Verb::Quit},      Name{text::command("savet"), Verb::Hint},
+    Name{text::command("pomoc"), Verb::Help},     Name{text::command("?"), Verb::Help},
 };
 
 constexpr std::array kWithWord = {
@@ -62,8 +63,29 @@ constexpr std::string_view kNames[] = {text::command("sever"),    text::command(
                                        text::command("zapad"),    text::command("gore"),  text::command("dole"),
                                        text::command("ispitaj"),  text::command("uzmi"),  text::command("upotrebi"),
                                        text::command("pogledaj"), text::command("ranac"), text::command("lice"),
-                                       text::command("kraj"),     text::command("pomoc")};
+                                       text::command("kraj"),     text::command("savet"), text::command("pomoc")};
+
+// The verb each button of the game screen is pressed by.
+constexpr std::pair<Button, Verb> kPressedBy[] = {
+    {Button::North, Verb::North},     {Button::South, Verb::South},   {Button::East, Verb::East},
+    {Button::West, Verb::West},       {Button::Up, Verb::Up},         {Button::Down, Verb::Down},
+    {Button::Examine, Verb::Examine}, {Button::Take, Verb::Take},     {Button::Use, Verb::Use},
+    {Button::LookAround, Verb::Look}, {Button::Portrait, Verb::Face}, {Button::Quit, Verb::Quit},
+};
 }  // namespace
+
+// The verb's first name in the tables, its full one.
+std::string commandLine(Button button, std::string_view word) {
+    Verb verb = Verb::Unknown;
+    for (const auto& [pressed, by] : kPressedBy)
+        if (pressed == button) verb = by;
+    std::string line;
+    for (const auto& names : {std::span<const Name>(kPlain), std::span<const Name>(kWithWord)})
+        for (const Name& n : names)
+            if (n.verb == verb && line.empty()) line = text::tr(text::kCommand, n.name);
+    if (!word.empty()) line += " " + std::string(text::tr(text::kTyped, word));
+    return line;
+}
 
 const std::span<const std::string_view> kCommandNames = kNames;
 
@@ -77,5 +99,6 @@ const std::string_view kHelp = text::mark(
     "  ranac           shta nosish\n"
     "  lice            pogledaj svoj portret\n"
     "  kraj            nazad na pochetak\n"
+    "  savet           savet kad ne znash dalje\n"
     "  pomoc           ovaj spisak\n"
     "Rec se pishe tachno, malim slovima: \"ispitaj kamin\".");

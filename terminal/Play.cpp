@@ -6,6 +6,18 @@
 #include <cstddef>
 #include <utility>
 
+namespace {
+
+// A hint's answer here is the very line to type.
+std::string typeThis(const hints::Step& step) {
+    // TRANSLATORS: %1 is a whole command line, as the terminal takes it ("ispitaj kaput").
+    std::string told(text::tr("Sledeci korak: upishi \"%1\"."));
+    told.replace(told.find("%1"), 2, commandLine(step.button, step.word));
+    return told;
+}
+
+}  // namespace
+
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random,
            SaveStore& store)
     : terminal_(terminal),
@@ -163,6 +175,9 @@ void Play::command(const std::string& line) {
             return press(Button::Portrait);
         case Verb::Quit:
             return press(Button::Quit);
+        case Verb::Hint:
+            session_.hint(typeThis);
+            return;
         case Verb::Backpack:
             return printer_.showBackpack(session_.screen(), true);
         case Verb::Help:

@@ -70,12 +70,17 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
         caption_->hide();
     });
 
+    // "Savet" asks the session for a hint; it presses nothing of the game's.
+    QPushButton* hint = designButton(design::askHint);
+    hint->setAccessibleName(translated(design::askHint.caption));
+    connect(hint, &QPushButton::clicked, this, [this] { session_.hint(); });
     QWidget* previous = nullptr;
     for (std::string_view name : kDesign.tabOrder) {
         auto* next = findChild<QWidget*>(qs(name));
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
+    setTabOrder(previous, hint);
     findChild<QWidget*>(qs(kDesign.tabOrder.front()))->setFocus();
     layOut();
     pressButtonsOnEnter(this);
@@ -145,12 +150,19 @@ QWidget* GameScreen::make(const design::Control& control) {
     }
 }
 
-QWidget* GameScreen::makeButton(const design::Control& control) {
+QPushButton* GameScreen::designButton(const design::Control& control) {
     auto* button = new QPushButton(translated(control.caption), this);
+    button->setObjectName(qs(control.name));
+    button->setFont(designFont(control.face, control.points, control.weight));
     QPalette p = button->palette();
     p.setColor(QPalette::Button, QColor(0x80, 0x80, 0x80));
     button->setPalette(p);
     button->setAutoFillBackground(true);
+    return button;
+}
+
+QWidget* GameScreen::makeButton(const design::Control& control) {
+    QPushButton* button = designButton(control);
     const Button pressed = *control.what.button;
     buttons_[static_cast<std::size_t>(pressed)] = button;
     connect(button, &QPushButton::clicked, this, [this, pressed] { session_.press(pressed); });
@@ -264,7 +276,7 @@ void GameScreen::drawMoves(const Screen& s) {
 void GameScreen::giveTime() { ambientTimer_->start(session_.timeIs(clock_.elapsed())); }
 
 void GameScreen::layOut() {
-    const double scale = layOutScaled(*this, kDesign, {&design::soundCaption, 1});
+    const double scale = layOutScaled(*this, kDesign, design::oursOnTheGameScreen);
     captionBox_ = caption_->geometry();
     fitCaption();
     for (PictureLabel* picture : findChildren<PictureLabel*>()) picture->setScale(scale * devicePixelRatioF());

@@ -15,6 +15,7 @@ class PictureLabel;
 class QAbstractButton;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 
 // The game screen "Strava i uzas" (igra): the window the whole game is played
@@ -53,6 +54,8 @@ private:
     // The design's control, made as what it is.
     QWidget* make(const design::Control& control);
     QWidget* makeButton(const design::Control& control);
+    // A button as the design draws its buttons, in the control's face.
+    QPushButton* designButton(const design::Control& control);
     QWidget* makePicture(const design::Control& control);
     void layOut();
     void toggleFullScreen();  // F11

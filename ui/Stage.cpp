@@ -21,7 +21,7 @@ double layOutScaled(QWidget& window, const design::Window& design, std::span<con
                                   static_cast<double>(window.height()) / size.height());
     const QPoint offset((window.width() - qRound(size.width() * scale)) / 2,
                         (window.height() - qRound(size.height() * scale)) / 2);
-    auto layOut = [&](const design::Control& d) {
+    const auto place = [&](const design::Control& d) {
         auto* control = window.findChild<QWidget*>(QString::fromUtf8(d.name.data(), d.name.size()));
         if (!control) return;  // a timer
         if (d.frame.empty()) {
@@ -41,7 +41,7 @@ double layOutScaled(QWidget& window, const design::Window& design, std::span<con
             control->setFont(font);
         }
     };
-    for (const design::Control& d : design.controls) layOut(d);
-    for (const design::Control& d : added) layOut(d);
+    for (const design::Control& d : design.controls) place(d);
+    for (const design::Control& d : added) place(d);
     return scale;
 }

@@ -113,6 +113,8 @@ public:
         if (const auto button = design::gameScreen.control(name).what.button) session_.press(*button);
     }
     void pick(int line) { session_.pick(line); }
+    // "Savet": the hint's box, as the windows word it.
+    void hint() { session_.hint(); }
     void answer(unsigned box, const std::string& typed) { session_.answer(box, typed); }
     void soundEnded() { session_.soundEnded(); }
     int timeIs(double nowMs) { return session_.timeIs(static_cast<long long>(nowMs)); }
@@ -203,6 +205,7 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("leave", &Core::leave)
         .function("press", &Core::press)
         .function("pick", &Core::pick)
+        .function("hint", &Core::hint)
         .function("answer", &Core::answer)
         .function("soundEnded", &Core::soundEnded)
         .function("timeIs", &Core::timeIs)

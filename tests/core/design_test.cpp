@@ -118,3 +118,22 @@ TEST(Glossary, NamesOnlyWhatTheCodeHas) {
         }
     }
 }
+
+// The controls of ours beside the design's ("Savet", "Nastavi") lie inside
+// their window where the design has nothing, so they hide none of its own.
+TEST(DesignTable, OurControlsCoverNothingOfTheDesigns) {
+    const std::pair<const design::Window*, const design::Control*> ours[] = {
+        {&design::gameScreen, &design::askHint}, {&design::titleScreen, &design::continueSaved}};
+    for (const auto& [window, c] : ours) {
+        const design::Box& b = c->box;
+        EXPECT_GT(b.width, 0) << c->name;
+        EXPECT_LE(b.left + b.width, window->client.width) << c->name;
+        EXPECT_LE(b.top + b.height, window->client.height) << c->name;
+        for (const design::Control& d : window->controls) {
+            const design::Box& o = d.box;
+            const bool overlaps = d.frame.empty() && b.left < o.left + o.width && o.left < b.left + b.width &&
+                                  b.top < o.top + o.height && o.top < b.top + b.height;
+            EXPECT_FALSE(overlaps) << c->name << " covers " << d.name;
+        }
+    }
+}

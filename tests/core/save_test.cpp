@@ -3,6 +3,7 @@
 #include "game/SavedGame.h"
 #include "game/Session.h"
 #include "support/Invariants.h"
+#include "support/Night.h"
 #include "support/Recording.h"
 #include "support/Walkthrough.h"
 #include "text/Text.h"
@@ -16,35 +17,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// A night: a run of the program on a recording front end, playing with a seeded
-// random source and the presses' clock, so that ticks and their scares come.
-struct Night {
-    explicit Night(SaveStore& store, std::uint64_t seed = 255) : random(seed), session(view, sound, random, store) {
-        view.watch(session.screen(), {[this](unsigned box, std::string typed) { session.answer(box, typed); },
-                                      [this] { session.soundEnded(); }});
-        sound.beforePlay = [this] { view.note(); };
-        session.setClock(Clock::EachPress);
-        session.load();
-        session.lookForSavedGame();
-    }
-    // The walkthrough's steps from `from` on; what the screen showed meanwhile.
-    Strings play(std::size_t from, std::size_t to) {
-        log.clear();
-        for (std::size_t i = from; i < to; ++i) {
-            const WalkStep& step = walkthrough()[i];
-            if (step.act == Button::Examine || step.act == Button::Take) view.answers = {step.word};
-            if (step.act == Button::Use) session.pick(session.screen().lineOf(step.word));
-            session.press(step.act);
-        }
-        return log;
-    }
-    Log log;
-    RecordingView view{log};
-    RecordingSound sound{log};
-    SeededRandom random;
-    Session session;
-};
 
 // The bytes with one line's value changed and the sum written anew, as a
 // hand that knew the format would.
@@ -390,4 +362,24 @@ TEST(SavedGames, APickIsKeptAtOnce) {
     Night next(store);
     next.session.continueGame();
     EXPECT_EQ(next.session.screen().selected, 1);
+}
+
+// Every field of the record goes through a save and back, at every rest of
+// the walkthrough and of a second night after it: a field the save leaves
+// out differs once the game has changed it. (The fuzzer checks the same at
+// every rest it reaches.)
+TEST(SavedGames, EveryFieldOfTheRecordGoesThroughASave) {
+    MemoryStore store;
+    Night run(store);
+    for (int night = 0; night < 2; ++night) {
+        run.session.openGame(night * 5);
+        for (std::size_t i = 0; i < walkthrough().size(); ++i) {
+            run.play(i, i + 1);
+            const SavedGame saved = run.session.game()->saved(run.random.where());
+            const auto read = readSave(writeSave(saved));
+            ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << "night " << night + 1 << ", step " << i + 1;
+            EXPECT_EQ(std::get<SavedGame>(read).state, saved.state) << "night " << night + 1 << ", step " << i + 1;
+        }
+        run.session.press(Button::Quit);
+    }
 }

@@ -5,11 +5,17 @@
 // checks them along the walkthrough and against broken screens.
 
 #include "Recording.h"
+#include "actions/Goals.h"
+#include "actions/Rules.h"
 #include "game/Game.h"
+#include "game/Hints.h"
+#include "game/Reach.h"
 #include "world/Backpack.h"
 #include "world/Places.h"
 #include "world/Rooms.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +27,34 @@ inline const RoomRule* applyingRule(const GameState& s) {
         for (const RoomRule& rule : room)
             if (rule.at == where(s) && (!rule.when || rule.when(s))) found = &rule;
     return found;
+}
+
+// Whether the game takes the step a hint names, where the hero stands: an
+// open way not barred, a word some rule of its book answers there, a thing
+// to use that is carried.
+inline bool takes(const Game& game, const hints::Step& step) {
+    const GameState& s = game.state();
+    const auto answers = [&](std::span<const ActionRule> book) {
+        return std::any_of(book.begin(), book.end(), [&](const ActionRule& r) { return r.fires(step.word, s); });
+    };
+    const auto lines = backpack(s);
+    switch (step.button) {
+        case Button::Examine:
+            return answers(examineBook());
+        case Button::Take:
+            return answers(takeBook());
+        case Button::Use:
+            return answers(useBook()) && std::any_of(lines.begin(), lines.end(), [&](const BackpackLine& l) {
+                       return l.carried && l.word == step.word;
+                   });
+        default:
+            break;
+    }
+    if (!isMove(step.button)) return true;
+    const auto bars = reach::bars();
+    return game.screen().isOpen(step.button) && std::none_of(bars.begin(), bars.end(), [&](const reach::Bar& bar) {
+               return bar.at == where(s) && bar.move == step.button && !bar.passes(s);
+           });
 }
 
 // Every invariant that does not hold, in words; empty when all hold.
@@ -63,6 +97,13 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
     for (const BackpackLine& line : backpack(s))
         if (line.carried) carried.emplace_back(line.word);
     if (view.backpack != carried) broken.push_back("the backpack list differs from the carried flags");
+
+    // Every state a play reaches, at rest, has a hint whose step the game takes.
+    if (!game.handlers().busy() && !game.ended()) {
+        const hints::Next hint = hints::next(s, game.escaped());
+        if (hint.goal == &lostGoal() || !takes(game, hint.step))
+            broken.push_back("no hint at " + where + " that the game takes (" + std::string(hint.goal->name) + ")");
+    }
 
     if (game.nestedRefreshes() != 0)
         broken.push_back(std::to_string(game.nestedRefreshes()) + " refresh(es) began inside another");

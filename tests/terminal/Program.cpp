@@ -30,6 +30,26 @@ void decode(int wstatus, Finished& f) {
     if (WIFSIGNALED(wstatus)) f.signal = WTERMSIG(wstatus);
 }
 
+// Starts the program with its stdin, stdout and stderr on these, and closes
+// the ones it took (a pipe's other end stays here); writing to a program
+// gone must not end the test.
+pid_t spawn(const std::vector<std::string>& args, int in, int out, int err) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in, 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    std::vector<std::string> all = args;
+    std::vector<char*> v = argv(all);
+    pid_t pid;
+    if (posix_spawn(&pid, v[0], &actions, nullptr, v.data(), environ) != 0) throw std::runtime_error("spawn");
+    posix_spawn_file_actions_destroy(&actions);
+    close(in), close(out);
+    if (err != out) close(err);
+    signal(SIGPIPE, SIG_IGN);
+    return pid;
+}
+
 // Its stdin from the file, when one is given, else from the input through a pipe.
 Finished run(const std::vector<std::string>& args, const std::string& input, const std::string& inputFile,
              std::optional<std::chrono::milliseconds> killAfter) {
@@ -40,18 +60,7 @@ Finished run(const std::vector<std::string>& args, const std::string& input, con
         close(in[0]);
         if ((in[0] = open(inputFile.c_str(), O_RDONLY | O_CLOEXEC)) < 0) throw std::runtime_error("open");
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    std::vector<std::string> all = args;
-    std::vector<char*> v = argv(all);
-    pid_t pid;
-    if (posix_spawn(&pid, v[0], &actions, nullptr, v.data(), environ) != 0) throw std::runtime_error("spawn");
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]), close(out[1]), close(err[1]);
-    signal(SIGPIPE, SIG_IGN);
+    const pid_t pid = spawn(args, in[0], out[1], err[1]);
 
     Finished f;
     std::size_t written = 0;
@@ -111,13 +120,23 @@ Finished runProgramFrom(const std::vector<std::string>& args, const std::string&
     return run(args, {}, inputFile, std::nullopt);
 }
 
+Running::~Running() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (from_ >= 0) close(from_);
+    if (to_ >= 0 && to_ != from_) close(to_);
+}
+
 OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
     std::vector<std::string> all = args;
     std::vector<char*> v = argv(all);
     winsize size{};
     size.ws_row = 40;
     size.ws_col = 120;
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    int master = -1;
+    pid_ = forkpty(&master, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error("forkpty");
     if (pid_ == 0) {
         setenv("TERM", "xterm", 1);
@@ -128,45 +147,57 @@ OnTerminal::OnTerminal(const std::vector<std::string>& args, bool colours) {
         execv(v[0], v.data());
         _exit(127);
     }
-    tcgetattr(master_, &before_);
+    from_ = to_ = master;
+    tcgetattr(master, &before_);
     // Typing much at once must not block while the program's output waits to be read.
-    fcntl(master_, F_SETFL, O_NONBLOCK);
+    fcntl(master, F_SETFL, O_NONBLOCK);
 }
 
-OnTerminal::~OnTerminal() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
+OnTerminal::~OnTerminal() = default;
+
+OnPipe::OnPipe(const std::vector<std::string>& args) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe");
+    pid_ = spawn(args, in[0], out[1], out[1]);
+    from_ = out[0];
+    to_ = in[1];
+    fcntl(to_, F_SETFL, O_NONBLOCK);
 }
 
-void OnTerminal::type(const std::string& keys) {
+OnPipe::~OnPipe() = default;
+
+Finished OnPipe::finish(std::chrono::milliseconds timeout) {
+    if (to_ >= 0) close(to_), to_ = -1;
+    return Running::finish(timeout);
+}
+
+void Running::type(const std::string& keys) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (std::size_t written = 0; written < keys.size() && std::chrono::steady_clock::now() < end;) {
-        const ssize_t n = write(master_, keys.data() + written, keys.size() - written);
+        const ssize_t n = write(to_, keys.data() + written, keys.size() - written);
         if (n > 0) {
             written += static_cast<std::size_t>(n);
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR) return;
         // Until the program has read some, reading what it writes meanwhile.
-        pollfd fd{master_, POLLIN | POLLOUT, 0};
-        if (poll(&fd, 1, 100) > 0 && (fd.revents & POLLIN)) pump(std::chrono::milliseconds(0));
+        pollfd fd{to_, POLLOUT, 0};
+        poll(&fd, 1, 0);
+        pump(std::chrono::milliseconds(100));
     }
 }
 
-bool OnTerminal::pump(std::chrono::milliseconds wait) {
-    pollfd fd{master_, POLLIN, 0};
+bool Running::pump(std::chrono::milliseconds wait) {
+    pollfd fd{from_, POLLIN, 0};
     if (poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return false;
     char buf[65536];
-    const ssize_t n = read(master_, buf, sizeof buf);
+    const ssize_t n = read(from_, buf, sizeof buf);
     if (n <= 0) return false;
     output_.append(buf, static_cast<std::size_t>(n));
     return true;
 }
 
-bool OnTerminal::waitFor(const std::string& text, std::size_t from, std::chrono::milliseconds timeout) {
+bool Running::waitFor(const std::string& text, std::size_t from, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (output_.find(text, std::min(from, output_.size())) == std::string::npos) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -175,7 +206,7 @@ bool OnTerminal::waitFor(const std::string& text, std::size_t from, std::chrono:
     return true;
 }
 
-void OnTerminal::signal(int sig) { kill(pid_, sig); }
+void Running::signal(int sig) { kill(pid_, sig); }
 
 bool OnTerminal::stopped(std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
@@ -187,7 +218,7 @@ bool OnTerminal::stopped(std::chrono::milliseconds timeout) {
     return false;
 }
 
-Finished OnTerminal::finish(std::chrono::milliseconds timeout) {
+Finished Running::finish(std::chrono::milliseconds timeout) {
     Finished f;
     const auto end = std::chrono::steady_clock::now() + timeout;
     int wstatus = 0;
@@ -207,6 +238,6 @@ Finished OnTerminal::finish(std::chrono::milliseconds timeout) {
 
 termios OnTerminal::modes() const {
     termios t{};
-    tcgetattr(master_, &t);
+    tcgetattr(from_, &t);
     return t;
 }

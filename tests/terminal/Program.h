@@ -28,11 +28,13 @@ Finished runProgram(const std::vector<std::string>& args, const std::string& inp
 // The same with its stdin from a file: an input too large to hold here.
 Finished runProgramFrom(const std::vector<std::string>& args, const std::string& inputFile);
 
-// The program on a pseudo-terminal of 120 columns, TERM=xterm, no colours.
-class OnTerminal {
+// The program running while the test talks to it: what it wrote so far,
+// read as it comes, and keys typed to it.
+class Running {
 public:
-    explicit OnTerminal(const std::vector<std::string>& args, bool colours = false);
-    ~OnTerminal();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    virtual ~Running();
 
     void type(const std::string& keys);
     // Reads until the output since `from` holds the text; false on timeout.
@@ -40,20 +42,43 @@ public:
                  std::chrono::milliseconds timeout = std::chrono::seconds(20));
     const std::string& output() const { return output_; }
     void signal(int sig);
+    // Waits for the end, reading what is left.
+    virtual Finished finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+protected:
+    Running() = default;
+    bool pump(std::chrono::milliseconds wait);
+
+    pid_t pid_ = -1;
+    int from_ = -1;  // what it writes
+    int to_ = -1;    // what it reads
+    std::string output_;
+};
+
+// The program on a pseudo-terminal of 120 columns, TERM=xterm, no colours.
+class OnTerminal : public Running {
+public:
+    explicit OnTerminal(const std::vector<std::string>& args, bool colours = false);
+    ~OnTerminal() override;
+
     // Waits until it has stopped itself (Ctrl-Z), reading its output.
     bool stopped(std::chrono::milliseconds timeout = std::chrono::seconds(20));
-    // Waits for the end (reading what is left); the termios the terminal is
-    // left with is read afterwards.
-    Finished finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // The termios the terminal is left with, read after finish().
     termios modes() const;
     // The modes the terminal had before the program started.
     const termios& before() const { return before_; }
 
 private:
-    bool pump(std::chrono::milliseconds wait);
-
-    pid_t pid_ = -1;
-    int master_ = -1;
     termios before_{};
-    std::string output_;
+};
+
+// The program replaying from a pipe that the test writes a line at a time,
+// as a transcript plays (boxes closed at once, a tick after each press),
+// its output (and its errors) read from another.
+class OnPipe : public Running {
+public:
+    explicit OnPipe(const std::vector<std::string>& args);
+    ~OnPipe() override;
+    // Ends its input first: a transcript ends there.
+    Finished finish(std::chrono::milliseconds timeout = std::chrono::seconds(20)) override;
 };

@@ -839,3 +839,71 @@ TEST(Player, TheTitleOffersTheSavedGame) {
     player.signal(SIGINT);
     player.finish();
 }
+
+// A player who knows nothing types only what the hints quote: "savet" until
+// an answer quotes a command line, then that line, in either language. He
+// walks the whole night to the escape, and the night won's answer is KRAJ.
+TEST(Player, WhoTypesOnlyWhatTheHintsQuoteEscapes) {
+    for (const char* name : {"walkthrough", "walkthrough-en"}) {
+        SCOPED_TRACE(name);
+        const Recorded game{name};
+        const std::vector<std::string> args = game.args();
+        const bool english = std::find(args.begin(), args.end(), "en") != args.end();
+        text::use(english ? "en" : text::kSource);
+        const std::string hint(text::tr(text::kCommand, "savet"));
+        OnPipe player(args);
+        // The quoted line of the answer the hints come to; the text of each hint on the way.
+        const auto askUntilQuoted = [&] {
+            for (int ask = 0; ask < 3; ++ask) {
+                const std::size_t from = player.output().size();
+                player.type(hint + "\n");
+                const std::string echo = "> " + hint + "\n";
+                if (!player.waitFor(echo, from) ||
+                    !player.waitFor("\n", player.output().find(echo, from) + echo.size()))
+                    break;
+                const std::size_t told = player.output().find(echo, from) + echo.size();
+                const std::string said = player.output().substr(told, player.output().find('\n', told) - told);
+                if (const std::size_t open = said.find('"'); open != std::string::npos)
+                    return said.substr(open + 1, said.find('"', open + 1) - open - 1);
+            }
+            ADD_FAILURE() << "three hints and no command quoted:\n"
+                          << player.output().substr(player.output().size() / 2);
+            return std::string();
+        };
+        // Each hint is read once the line before it has had all its answer.
+        const std::string escaped = std::string(text::tr("Pobegao si!!!!")) + "\n";
+        int typed = 0;
+        std::string line = askUntilQuoted();
+        for (; !line.empty() && player.output().find(escaped) == std::string::npos && typed < 200; ++typed) {
+            player.type(line + "\n");
+            line = askUntilQuoted();
+        }
+        EXPECT_NE(player.output().find(escaped), std::string::npos);
+        EXPECT_EQ(typed, static_cast<int>(walkthrough().size()));
+        const std::string quit = line;
+        EXPECT_EQ(quit, text::tr(text::kCommand, "kraj"));
+        player.type(quit + "\n");
+        const Finished end = player.finish();
+        EXPECT_EQ(end.status, 0) << end.out;
+        EXPECT_EQ(end.out.find(text::tr("Ne razumem. Upishi pomoc za spisak komandi.")), std::string::npos);
+        text::use(text::kSource);
+    }
+}
+
+// At a terminal "savet" is completed as the other commands are, and its box
+// waits for Enter as theirs do.
+TEST(Player, SavetCompletesAndTellsInABox) {
+    OnTerminal terminal({"--seme", "5", "--tezina", "0", "--bez-muzike", "--tiho"});
+    ASSERT_TRUE(reachThePier(terminal));
+    const std::size_t pier = terminal.output().size();
+    terminal.type("sav\t");
+    ASSERT_TRUE(terminal.waitFor("savet", pier)) << terminal.output().substr(pier);
+    terminal.type("\r");
+    const std::string nudge = "Mochvara ti ne nudi nishta. Ono shto trazhish mora da je u kuci.";
+    ASSERT_TRUE(terminal.waitFor("savet \r\n" + nudge + "\r\n[Enter] ", pier)) << terminal.output().substr(pier);
+    const std::size_t box = terminal.output().size();
+    terminal.type("\r");
+    ASSERT_TRUE(terminal.waitFor("\r\n> ", box)) << terminal.output().substr(box);
+    terminal.type("\x04");
+    EXPECT_EQ(terminal.finish().status, 0);
+}

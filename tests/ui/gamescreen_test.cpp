@@ -1,5 +1,6 @@
 // The real game screen, headless.
 #include "ScreenFixture.h"
+#include "actions/Goals.h"
 #include "support/Boxes.h"
 #include "ui/Announcer.h"
 #include "ui/Dialogs.h"
@@ -76,18 +77,35 @@ private slots:
             const char* name;
             QRect rect;
         } places[] = {
-            {"Picture1", {384, 640, 89, 113}}, {"Image2", {0, 0, 89, 113}},       {"sc", {384, 624, 89, 17}},
-            {"ranac", {784, 208, 137, 108}},   {"Command10", {808, 352, 81, 33}}, {"Command1", {568, 656, 49, 41}},
-            {"Command2", {512, 696, 57, 41}},  {"Command3", {568, 696, 49, 41}},  {"Command4", {616, 696, 57, 41}},
-            {"Command5", {616, 656, 57, 41}},  {"Command6", {512, 656, 57, 41}},  {"Command7", {808, 392, 81, 33}},
-            {"Command8", {808, 424, 81, 33}},  {"Command9", {808, 456, 81, 33}},  {"Command12", {808, 488, 81, 33}},
-            {"Label4", {800, 16, 105, 145}},   {"dooh", {232, 120, 364, 415}},    {"crb", {320, 304, 105, 201}},
-            {"rampir", {320, 184, 169, 377}},  {"Image1", {32, 8, 745, 609}},     {"Label1", {32, 616, 265, 25}},
+            {"Picture1", {384, 640, 89, 113}},
+            {"Image2", {0, 0, 89, 113}},
+            {"sc", {384, 624, 89, 17}},
+            {"ranac", {784, 208, 137, 108}},
+            {"Command10", {808, 352, 81, 33}},
+            {"Command1", {568, 656, 49, 41}},
+            {"Command2", {512, 696, 57, 41}},
+            {"Command3", {568, 696, 49, 41}},
+            {"Command4", {616, 696, 57, 41}},
+            {"Command5", {616, 656, 57, 41}},
+            {"Command6", {512, 656, 57, 41}},
+            {"Command7", {808, 392, 81, 33}},
+            {"Command8", {808, 424, 81, 33}},
+            {"Command9", {808, 456, 81, 33}},
+            {"Command12", {808, 488, 81, 33}},
+            {"Label4", {800, 16, 105, 145}},
+            {"dooh", {232, 120, 364, 415}},
+            {"crb", {320, 304, 105, 201}},
+            {"rampir", {320, 184, 169, 377}},
+            {"Image1", {32, 8, 745, 609}},
+            {"Label1", {32, 616, 265, 25}},
             {"Label2", {40, 640, 337, 113}},
+            // Ours, under the actions, in their face.
+            {"Savet", {808, 536, 81, 33}},
         };
         for (const Place& p : places) QCOMPARE(control<QWidget>(f.screen, p.name)->geometry(), p.rect);
         QCOMPARE(control<QWidget>(f.screen, "sc")->toolTip(), QString("Prisebnost"));
         QCOMPARE(control<QWidget>(f.screen, "dooh")->toolTip(), QString("Duh"));
+        QCOMPARE(control<QWidget>(f.screen, "Savet")->font(), control<QWidget>(f.screen, "Command7")->font());
     }
 
     // A sound's caption lies over the foot of the room's picture while the
@@ -144,8 +162,8 @@ private slots:
         Fixture f;
         f.screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-        const char* order[] = {"Command12", "Command9", "Command8", "Command7", "Command6",  "Command5",
-                               "Command4",  "Command3", "Command2", "Command1", "Command10", "ranac"};
+        const char* order[] = {"Command12", "Command9", "Command8", "Command7",  "Command6", "Command5", "Command4",
+                               "Command3",  "Command2", "Command1", "Command10", "ranac",    "Savet",    "Command12"};
         QWidget* w = control<QWidget>(f.screen, "Command12");
         QCOMPARE(QApplication::focusWidget(), w);
         for (const char* name : order) {
@@ -159,9 +177,10 @@ private slots:
         Fixture f;
         f.state.dagger.carried = true;
         f.show();
-        const char* controls[] = {"Command1", "Command2", "Command3",  "Command4",  "Command5", "Command6", "Command7",
-                                  "Command8", "Command9", "Command10", "Command12", "Label1",   "Label2",   "Label4",
-                                  "Image1",   "Image2",   "sc",        "ranac",     "dooh",     "crb",      "rampir"};
+        const char* controls[] = {"Command1", "Command2", "Command3", "Command4",  "Command5",  "Command6",
+                                  "Command7", "Command8", "Command9", "Command10", "Command12", "Label1",
+                                  "Label2",   "Label4",   "Image1",   "Image2",    "sc",        "ranac",
+                                  "dooh",     "crb",      "rampir",   "Savet"};
         for (const char* name : controls) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, name));
             QVERIFY2(a, name);
@@ -172,6 +191,7 @@ private slots:
                 ->text(QAccessible::Name);
         };
         QCOMPARE(name("Command1"), QString("Sever"));
+        QCOMPARE(name("Savet"), QString("Savet"));
         QCOMPARE(name("Label2"), QString("Nalazim se na pristanistu usred mocvare."));
         QCOMPARE(name("Image1"), QString("Pristaniste"));
         // Every picture says what it shows, as a seeing player learns it.
@@ -183,6 +203,28 @@ private slots:
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(control<QWidget>(f.screen, "ranac"));
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QString("bodez"));
+    }
+
+    // "Savet" answers in the game's box, a grade further at each press, and
+    // presses nothing: the room, the state and the line picked stay.
+    void savetAnswersInABoxAndChangesNothing() {
+        Fixture f;
+        control<QTimer>(f.screen, "Timer1")->stop();
+        f.state.dagger.carried = true;
+        f.show();
+        f.session.pick(0);
+        const GameState before = f.state;
+        BoxAnswerer boxes;
+        for (int press = 1; press <= 3; ++press) {
+            QTest::mouseClick(control<QPushButton>(f.screen, "Savet"), Qt::LeftButton);
+            QTRY_COMPARE(boxes.messages.size(), press);
+            QTRY_VERIFY(!f.described().busy);
+        }
+        const Goal& house = goalBook().front();
+        QCOMPARE(boxes.messages, (QStringList{qs(house.nudge), qs(house.clue), "Sledeci korak: pritisni \"Sever\"."}));
+        QCOMPARE(f.state, before);
+        QCOMPARE(picked(f), std::string("bodez"));
+        QCOMPARE(control<QLabel>(f.screen, "Label1")->text(), QString("Pristaniste"));
     }
 
     void portraitAnswersAScreenReadersPressAsAClick() {

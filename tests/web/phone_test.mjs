@@ -133,6 +133,44 @@ test('the start and a few moves on a phone on its side and on a tablet; turned, 
   await page.context().close();
 });
 
+test('"Savet" by taps on a phone: its box goes a grade further at each tap, the answer names the step to tap, and the game stays as it was', async () => {
+  for (const language of languages) {
+    const { page, problems } = await open(browser, server.origin, `?seme=255&tezina=0&muzika=0&jezik=${language}`, touch(screens.upright));
+    const say = (text) => tr(language, text);
+    await start(page, 'tap');
+    const savet = page.getByRole('button', { name: say('Savet'), exact: true });
+    const target = await savet.boundingBox();
+    assert.ok(target.width >= 44 && target.height >= 44, `${language}: ${JSON.stringify(target)}`);
+    const focusable = await page.evaluate(() => [...document.querySelectorAll('#game button, #game [role="listbox"]')].map((e) => e.dataset.control));
+    assert.equal(focusable.at(-1), 'Savet', 'after the design\'s controls');
+    const game = () => page.evaluate(() => ({
+      room: document.querySelector('#game .Label1').textContent,
+      composure: document.querySelector('#game [role="progressbar"]').getAttribute('aria-valuenow'),
+      portrait: document.querySelector('#game .Image2 img').getAttribute('src'),
+    }));
+    const before = await game();
+    const told = [];
+    for (let tap = 0; tap < 3; ++tap) {
+      await savet.tap();
+      assert.equal(await settled(page), 'box');
+      await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).tap();
+      assert.equal(await settled(page), 'idle');
+      told.push(...await takeMessages(page));
+    }
+    assert.deepEqual(told, [
+      say('Mochvara ti ne nudi nishta. Ono shto trazhish mora da je u kuci.'),
+      say('Idi na sever, kroz dvorishte, pravo kroz ulazna vrata kuce.'),
+      say('Sledeci korak: pritisni "%1".').replace('%1', say('Sever')),
+    ], language);
+    assert.deepEqual(await game(), before, `${language}: a hint changes nothing`);
+    await page.getByRole('button', { name: say('Sever'), exact: true }).tap();
+    assert.equal(await settled(page), 'idle');
+    assert.equal(await roomTitle(page), say('Ispred kuce'));
+    assert.deepEqual(problems, [], language);
+    await page.context().close();
+  }
+});
+
 // The accessibility tree of a window, and the controls Tab goes through from the page's start.
 async function heard(page) {
   const tree = await page.locator('body').ariaSnapshot();

@@ -40,11 +40,13 @@ export class GameScreen {
     switch (part) {
       case 'Move':
       case 'Action':
-      case 'Quit': {
+      case 'Quit':
+      case 'Hint': {
         const button = element('button', 'over');
         button.type = 'button';
         button.textContent = say(control.caption);
-        button.addEventListener('click', () => this.core.press(name));
+        // "Savet", ours, asks for a hint in a box; it presses nothing of the game's.
+        button.addEventListener('click', () => (part === 'Hint' ? this.core.hint() : this.core.press(name)));
         if (part === 'Move') this.moves.push({ button, move: control.button });
         return button;
       }
