@@ -122,9 +122,11 @@ std::optional<long> whole(std::string_view text) {
     return value;
 }
 
-// Portraits a game can show: none yet, a frame, the scare or the mad face.
+// Portraits a game can show: none yet, a frame, the scare (or the calmer
+// scares' startled face) or the mad face.
 bool aPortrait(std::string_view path) {
-    if (path.empty() || path == picture::scare || path == picture::madFace) return true;
+    for (std::string_view face : {std::string_view(), picture::scare, picture::startled, picture::madFace})
+        if (path == face) return true;
     for (int frame = 1; frame <= picture::kPortraitFrames; ++frame)
         if (path == picture::portraitFrame(frame)) return true;
     return false;

@@ -1,8 +1,7 @@
 #include "ScreenKeeper.h"
 #include "text/Text.h"
 #include "world/PictureTexts.h"
-
-#include "text/Text.h"
+#include "world/Pictures.h"
 
 #include <utility>
 
@@ -80,8 +79,8 @@ void ScreenKeeper::loadRoomPicture(std::string_view relPath) {
 
 void ScreenKeeper::loadPortrait(std::string_view relPath) {
     Screen& s = change();
-    s.portrait = relPath;
-    s.portraitText = text::tr(picture::describe(relPath));
+    s.portrait = seen(relPath);
+    s.portraitText = text::tr(picture::describe(s.portrait));
 }
 
 void ScreenKeeper::clearBackpack() {
@@ -135,7 +134,18 @@ bool ScreenKeeper::play(Sound& sound, const SoundFile& file, SoundMode mode) {
         s.events.push_back(Event::Sound);
         s.captions.push_back(s.caption.text);
     }
-    return sound.play(file.path, mode);
+    return sound.play(heard(file).path, mode);
+}
+
+// The rules never know: a scare still comes, waits on its sound and costs
+// composure, a monster still strikes, whichever the player sees and hears;
+// and the caption, above, still says what happened, not how softly.
+const SoundFile& ScreenKeeper::heard(const SoundFile& file) const {
+    return screen_.options.calmerScares && file.startles ? sound::hushed : file;
+}
+
+std::string_view ScreenKeeper::seen(std::string_view portrait) const {
+    return screen_.options.calmerScares && portrait == picture::scare ? picture::startled : portrait;
 }
 
 void ScreenKeeper::soundEnded(unsigned caption) {

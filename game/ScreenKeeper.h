@@ -81,6 +81,10 @@ public:
 
 private:
     Screen& change();
+    // Calmer scares, decided here alone: what startles, the sound or the
+    // scare's picture, gives way to its quiet stand-in before anyone is told.
+    const SoundFile& heard(const SoundFile& file) const;
+    std::string_view seen(std::string_view portrait) const;
 
     View& view_;
     Screen screen_;

@@ -118,6 +118,9 @@ const Described kTable[] = {
     {scare, text::mark(
         "Junak vrishti od uzhasa, nakostreshene kose i razrogachenih ochiju, pred krvavocrvenom pozadinom, a "
         "preko ramena mu se pruzha nechija crna kandzhasta ruka.")},
+    {startled, text::mark(
+        "Junak se trgao u polumraku: razrogachenih ochiju i podignutih obrva, usta malo otvorenih, "
+        "lica orosenog znojem.")},
     {madFace, text::mark(
         "Iz portreta se kezi lice ludaka: nakrivljene glave i nakostreshene kose, razrogachenih ochiju, "
         "bolesno zelenkaste kozhe.")},

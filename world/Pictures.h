@@ -42,12 +42,14 @@ inline constexpr std::string_view passage = "/resursi/prolaz.jpg";
 inline constexpr std::string_view cryptClosed = "/resursi/kripta.jpg";
 inline constexpr std::string_view cryptSlabMoved = "/resursi/kripta1.jpg";
 
-// The hero's portrait: the ambient timer's frames, the scare, and the mad
-// face a click on it shows.
+// The hero's portrait: the ambient timer's frames, the scare (or, for a
+// player who asked for calmer scares, the hero startled in the dark in its
+// place), and the mad face a click on it shows.
 inline constexpr int kPortraitFrames = 9;
 // Frame 1 to 9: "/resursi/lurak1.gif" to "/resursi/lurak9.gif".
 inline std::string portraitFrame(int frame) { return "/resursi/lurak" + std::to_string(frame) + ".gif"; }
 inline constexpr std::string_view scare = "/resursi/strah.gif";
+inline constexpr std::string_view startled = "/resursi/prenut.gif";
 inline constexpr std::string_view madFace = "/resursi/ludak.gif";
 
 // Drawn into the windows' designs: the title's photograph, and the game

@@ -14,6 +14,9 @@ struct SoundFile {
     std::string_view path;
     std::string_view caption;
     bool music = false;
+    // Sudden and loud, a scare or a monster's voice: a player who asked for
+    // calmer scares hears sound::hushed in its place.
+    bool startles = false;
 };
 
 // Every sound the game plays, by name. The rules play them from here, and
@@ -29,26 +32,31 @@ inline constexpr SoundFile silence{"/nista.wav", {}};
 
 // The front door in the courtyard, as the hero goes in.
 inline constexpr SoundFile doorCreaks{"/zvuk/vrata.wav", text::mark("[velika vrata zashkripashe]")};
-inline constexpr SoundFile doorSlams{"/zvuk/poz.wav", text::mark("[vrata se uz tresak zalupishe]")};
+inline constexpr SoundFile doorSlams{"/zvuk/poz.wav", text::mark("[vrata se uz tresak zalupishe]"), false, true};
 
 // The ambient timer's scares, by the draw 1 to 5. The second is the
 // vampire's own sound, heard from nowhere.
 inline constexpr std::array<SoundFile, 5> scares{{
-    {"/zvuk/vrisak.wav", text::mark("[vrisak]")},
-    {"/zvuk/Vampir.wav", text::mark("[neshto sikce i rika]")},
-    {"/zvuk/auu.wav", text::mark("[zavija vuk]")},
-    {"/zvuk/sova.wav", text::mark("[huche sova]")},
-    {"/zvuk/smeh1.wav", text::mark("[zlokoban smeh]")},
+    {"/zvuk/vrisak.wav", text::mark("[vrisak]"), false, true},
+    {"/zvuk/Vampir.wav", text::mark("[neshto sikce i rika]"), false, true},
+    {"/zvuk/auu.wav", text::mark("[zavija vuk]"), false, true},
+    {"/zvuk/sova.wav", text::mark("[huche sova]"), false, true},
+    {"/zvuk/smeh1.wav", text::mark("[zlokoban smeh]"), false, true},
 }};
 
 // The vampire leaps from his coffin; the same sound as the scare's, in
 // lower case, as the crypt names it.
-inline constexpr SoundFile vampireRises{"/zvuk/vampir.wav", text::mark("[vampir sikce i rika]")};
+inline constexpr SoundFile vampireRises{"/zvuk/vampir.wav", text::mark("[vampir sikce i rika]"), false, true};
 // The axe breaks the cellar's wall.
 inline constexpr SoundFile wallBreaks{"/zvuk/aha.wav", text::mark("[zid se rushi]")};
 
+// Calmer scares: a low breath that swells out of silence, in place of every
+// sound that startles. The caption shown is the startling sound's, what
+// happened; this one says what the file is.
+inline constexpr SoundFile hushed{"/zvuk/uzdah.wav", text::mark("[iz tame se tiho oglasi neshto]")};
+
 // All of them, each path once.
-inline constexpr std::array<SoundFile, 12> all{{
+inline constexpr std::array<SoundFile, 13> all{{
     titleMusic,
     gameMusic,
     silence,
@@ -61,6 +69,7 @@ inline constexpr std::array<SoundFile, 12> all{{
     scares[4],
     vampireRises,
     wallBreaks,
+    hushed,
 }};
 
 }  // namespace sound

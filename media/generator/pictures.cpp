@@ -75,6 +75,7 @@ std::vector<MediaFile> pictureFiles() {
         jpeg(picture::cryptClosed, [] { return scenes::crypt(false); }),
         jpeg(picture::cryptSlabMoved, [] { return scenes::crypt(true); }),
         gif(picture::scare, scare),
+        gif(picture::startled, startled),
         gif(picture::madFace, madman),
     };
     // The ambient timer's frames, in order.

@@ -21,5 +21,6 @@ std::vector<MediaFile> soundFiles() {
         made(sound::scares[1], audio::vampire),     made(sound::scares[2], audio::wolfHowl),
         made(sound::scares[3], audio::owl),         made(sound::scares[4], audio::evilLaugh),
         made(sound::vampireRises, audio::vampire),  made(sound::wallBreaks, audio::wallCollapse),
+        made(sound::hushed, audio::hush),
     };
 }

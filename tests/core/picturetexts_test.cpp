@@ -11,7 +11,7 @@
 
 TEST(PictureTexts, EveryPictureOfTheTableIsToldInOneOrTwoSentencesInEveryLanguage) {
     const std::set<std::string> named = picturesNamed();
-    ASSERT_EQ(named.size(), 26u + 11 + 6);
+    ASSERT_EQ(named.size(), 26u + 12 + 6);
     for (const std::string& path : named) {
         const std::string_view id = picture::describe(path);
         ASSERT_FALSE(id.empty()) << path << " is told nothing";

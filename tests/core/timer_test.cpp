@@ -1,6 +1,8 @@
 // The ambient timer's tick, driven by a scripted random source.
 #include "support/CoreFixture.h"
 
+#include <tuple>
+
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -311,4 +313,33 @@ TEST_F(Tick, TheGameKeepsTheCadenceFromTheTimeItIsTold) {
         EXPECT_EQ(untilNext, t.untilNext) << "at " << t.now;
         random.values.clear();
     }
+}
+
+// Nothing flashes more than three times a second: the face, the room's
+// picture and the monsters, as a front end draws them between the times it
+// tells, over a minute of the worst the timer can do in the wizard's
+// library, a scare at every other tick and his lightning after each.
+TEST_F(Tick, NothingOnTheScreenChangesMoreThanThreeTimesASecond) {
+    placeHero(place::library);
+    s.composure = 99;
+    const auto drawn = [this] {
+        const Screen& shown = game.screen();
+        return std::tuple(shown.portrait, shown.roomPicture, shown.monsters);
+    };
+    auto before = drawn();
+    std::vector<long long> changes;
+    int ticks = 0;
+    for (long long now = 0; now <= 60'000; now += 50) {
+        if (random.values.empty()) {
+            const bool scare = ++ticks % 2 == 0;
+            queueTick(ticks % 9 + 1, ticks % 5 + 1, scare ? 1 : 20);
+            if (scare) random.queueDraw(1, 10);  // the lightning hits
+        }
+        game.timeIs(now);
+        if (drawn() != before) changes.push_back(now);
+        before = drawn();
+    }
+    ASSERT_GE(changes.size(), 30u) << "the face moved at every tick";
+    for (std::size_t i = 3; i < changes.size(); ++i)
+        EXPECT_GE(changes[i] - changes[i - 3], 1000) << "four changes by " << changes[i] << " ms";
 }

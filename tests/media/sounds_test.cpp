@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Kind { Silent, Effect, Music };
+// Soft: calmer scares' stand-in for the sounds that startle.
+enum class Kind { Silent, Effect, Soft, Music };
 
 struct Made {
     const SoundFile* sound;
@@ -33,12 +34,19 @@ struct Made {
 };
 
 const Made kSounds[] = {
-    {&sound::titleMusic, Kind::Music, audio::pianoPiece}, {&sound::gameMusic, Kind::Music, audio::ambientLoop},
-    {&sound::silence, Kind::Silent, audio::silence},      {&sound::doorCreaks, Kind::Effect, audio::creakingDoor},
-    {&sound::doorSlams, Kind::Effect, audio::doorSlam},   {&sound::scares[0], Kind::Effect, audio::scream},
-    {&sound::scares[1], Kind::Effect, audio::vampire},    {&sound::scares[2], Kind::Effect, audio::wolfHowl},
-    {&sound::scares[3], Kind::Effect, audio::owl},        {&sound::scares[4], Kind::Effect, audio::evilLaugh},
-    {&sound::vampireRises, Kind::Effect, audio::vampire}, {&sound::wallBreaks, Kind::Effect, audio::wallCollapse},
+    {&sound::titleMusic, Kind::Music, audio::pianoPiece},
+    {&sound::gameMusic, Kind::Music, audio::ambientLoop},
+    {&sound::silence, Kind::Silent, audio::silence},
+    {&sound::doorCreaks, Kind::Effect, audio::creakingDoor},
+    {&sound::doorSlams, Kind::Effect, audio::doorSlam},
+    {&sound::scares[0], Kind::Effect, audio::scream},
+    {&sound::scares[1], Kind::Effect, audio::vampire},
+    {&sound::scares[2], Kind::Effect, audio::wolfHowl},
+    {&sound::scares[3], Kind::Effect, audio::owl},
+    {&sound::scares[4], Kind::Effect, audio::evilLaugh},
+    {&sound::vampireRises, Kind::Effect, audio::vampire},
+    {&sound::wallBreaks, Kind::Effect, audio::wallCollapse},
+    {&sound::hushed, Kind::Soft, audio::hush},
 };
 
 struct Decoded {
@@ -153,6 +161,18 @@ TEST_P(EachSound, DecodesAsSixteenBitPcmAndSoundsAsItShould) {
             EXPECT_LT(peakOf(d.samples, n - tail, n), 0.001);
             // And it starts sounding at once, not after a pause.
             EXPECT_GT(peakOf(d.samples, 0, static_cast<std::size_t>(0.1 * d.rate)), 0.01);
+            break;
+        }
+        case Kind::Soft: {
+            EXPECT_LT(d.seconds(), 2.5) << "a scare waits on it";
+            EXPECT_GT(d.seconds(), 1.0);
+            EXPECT_GT(rmsOf(d.samples, 0, n), 0.03) << "too quiet to hear";
+            EXPECT_LT(peak, 0.4) << "louder than a hush";
+            // No onset: it swells out of silence, loudest after half a second.
+            const auto at = [&](double seconds) { return static_cast<std::size_t>(seconds * d.rate); };
+            EXPECT_LT(peakOf(d.samples, 0, at(0.1)), peak / 20);
+            EXPECT_LT(peakOf(d.samples, 0, at(0.5)), peak / 2);
+            EXPECT_LT(peakOf(d.samples, n - at(0.18), n), 0.001);
             break;
         }
         case Kind::Music: {

@@ -105,7 +105,7 @@ private slots:
         for (const std::string& p : rooms) expected.push_back({QString::fromStdString(p), "jpeg", {745, 609}});
         for (int i = 1; i <= picture::kPortraitFrames; ++i)
             expected.push_back({QString::fromStdString(picture::portraitFrame(i)), "gif", {329, 481}});
-        for (std::string_view face : {picture::scare, picture::madFace})
+        for (std::string_view face : {picture::scare, picture::startled, picture::madFace})
             expected.push_back({fromTable(face), "gif", {329, 481}});
         for (const Expected& e : expected) {
             checkWithTwin(e, mediaPath(e.path.toStdString()));
@@ -117,7 +117,7 @@ private slots:
     // with its twin, and nothing else but the desktop's icons.
     void theGeneratorPaintsThePicturesOfTheTableAndNoOthers() {
         const std::set<QString> table = namedInTheTable();
-        QCOMPARE(table.size(), size_t{26 + 11 + 6});
+        QCOMPARE(table.size(), size_t{26 + 12 + 6});
         std::set<QString> painted, twins;
         for (const MediaFile& f : pictureFiles()) {
             if (f.relPath.startsWith("/dizajn/ikona") && f.relPath.endsWith(".png")) continue;
@@ -151,7 +151,7 @@ private slots:
         QStringList paths = {":/dizajn/Form1.jpg", ":/dizajn/dooh.gif", ":/dizajn/rampir.gif"};
         for (const QString& name : QDir(mediaPath("/resursi")).entryList({"*.jpg", "*.gif"}, QDir::Files))
             if (!name.contains("@2x")) paths << mediaPath("/resursi/" + name.toStdString());
-        QCOMPARE(paths.size(), 3 + 26 + 11);
+        QCOMPARE(paths.size(), 3 + 26 + 12);
         for (const QString& path : paths) {
             const QImage design(path), fine(twin(path));
             QVERIFY2(!design.isNull() && fine.size() == design.size() * 2, qPrintable(path));

@@ -1,6 +1,8 @@
 // The sound layer through a real sound server: scripts/test starts a private
 // PulseAudio with a null sink "out", whose monitor we record.
+#include "game/Session.h"
 #include "sound/QtSound.h"
+#include "support/Recording.h"
 #include "support/TestSounds.h"
 
 #include <QAudioDevice>
@@ -8,6 +10,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -57,6 +60,18 @@ double peak(const std::vector<double>& s) {
     return p;
 }
 
+// The loudest of the first tenth of a second from the moment a recording
+// is heard at all.
+double onset(const std::vector<double>& s) {
+    const auto heard = std::find_if(s.begin(), s.end(), [](double x) { return std::fabs(x) > 0.001; });
+    const auto end = heard + std::min<std::ptrdiff_t>(s.end() - heard, 4410);
+    return peak(std::vector<double>(heard, end));
+}
+
+struct Unseen : View {
+    void changed() override {}
+};
+
 }  // namespace
 
 class SoundAudioTest : public QObject {
@@ -81,6 +96,39 @@ private slots:
         QVERIFY(sound.playing().isEmpty());
         const std::vector<double> heard = recorder.collect(3.0);
         QVERIFY2(rms(heard) > 0.02, qPrintable(QString("rms %1 of %2 samples").arg(rms(heard)).arg(heard.size())));
+    }
+
+    // The game's own scare, the scream drawn, as it reaches the speakers:
+    // calmer scares swell out of silence where the scream sets in at once.
+    void aCalmerScareHasNoLoudOnset() {
+        double loudest[2] = {};
+        for (const bool calm : {false, true}) {
+            QtSound sound([] { return true; });  // silence, not music, around the scare
+            Unseen view;
+            ScriptedRandom random;
+            Session session(view, sound, random);
+            PlayerOptions options;
+            options.calmerScares = calm;
+            session.setOptions(options);
+            QObject::connect(&sound, &QtSound::waitedSoundEnded, [&] { session.soundEnded(); });
+            session.openGame(0);
+            QTRY_VERIFY_WITH_TIMEOUT(sound.playing().isEmpty(), 5000);
+            Recorder recorder;
+            recorder.collect(0.01, 3000);
+            random.queueDraw(1, 9);
+            random.queueDraw(1, 5);  // the scream
+            random.queueDraw(1, 20);
+            session.game()->tick();
+            QCOMPARE(sound.playing(), calm ? QString("/zvuk/uzdah.wav") : QString("/zvuk/vrisak.wav"));
+            QTRY_VERIFY_WITH_TIMEOUT(!session.screen().waitingOnSound, 10000);
+            const std::vector<double> heard = recorder.collect(1.0);
+            QVERIFY2(peak(heard) > 0.05,
+                     qPrintable(QString("peak %1 of %2 samples").arg(peak(heard)).arg(heard.size())));
+            loudest[calm] = onset(heard);
+        }
+        qInfo("peak in the first 0.1 s: the scream %.3f, the calmer scare %.4f", loudest[0], loudest[1]);
+        QVERIFY(loudest[0] > 0.3);
+        QVERIFY(loudest[1] < loudest[0] / 10);
     }
 
     void theMusicLoopsUntilSilenceIsPlayed() {

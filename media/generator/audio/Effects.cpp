@@ -8,12 +8,13 @@ namespace audio {
 namespace {
 
 constexpr double kEffectPeak = 0.89;  // -1 dB: loud, never clipped
+constexpr double kHushPeak = 0.3;     // some 9 dB under the scares it stands for
 
 // Lets the sound ring out for `tail` seconds in a room, then finishes it.
-Buffer inRoom(Buffer b, double tail, Reverb room, float wet) {
+Buffer inRoom(Buffer b, double tail, Reverb room, float wet, double peakTarget = kEffectPeak) {
     b.resize(b.size() + static_cast<std::size_t>(samples(tail)), 0.0f);
     reverberate(b, room, wet);
-    finishEffect(b, kEffectPeak);
+    finishEffect(b, peakTarget);
     return b;
 }
 
@@ -386,6 +387,39 @@ Buffer wallCollapse() {
         mixInto(out, stone, samples(t), static_cast<float>(0.25 + 1.2 * size));
     }
     return inRoom(std::move(out), 0.2, Reverb(1.1, 0.82, 0.45), 0.4f);
+}
+
+Buffer hush() {
+    // For calmer scares: one long, low breath out of the dark, rising from
+    // nothing over a second and ebbing away, a hum under it felt more than
+    // heard. No edge anywhere: every part of it swells and ebbs alike.
+    const double length = 1.9;
+    auto swell = [](double t) { return ramp(t, 0.0, 1.1) * (1 - ramp(t, 1.3, 1.85)); };
+    Buffer out = voice(
+        length,
+        [&](double t) {
+            VoiceState v;
+            v.f0 = 62 + 6 * ramp(t, 0.2, 1.2);
+            v.amp = 0.2 * swell(t);
+            v.breath = 1.2 * swell(t);
+            v.tilt = 1.8;
+            v.jitter = 0.004;
+            v.top = 3000;
+            v.formants = vowel::scaled(vowel::mix(vowel::o(), vowel::u(), 0.5), 0.85);
+            return v;
+        },
+        Seeds("hush")("voice"));
+    filter(out, lowpass(1800));
+    scaleToPeak(out, 1.0);
+    Buffer hum(out.size());
+    double phase = 0;
+    for (std::size_t i = 0; i < hum.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (55 + 1.5 * std::sin(2 * kPi * 0.7 * t)) / kRate;
+        hum[i] = static_cast<float>(swell(t) * (std::sin(phase) + 0.4 * std::sin(1.5 * phase + 0.7)));
+    }
+    mixInto(out, hum, 0, 0.45f);
+    return inRoom(std::move(out), 0.3, Reverb(1.2, 0.8, 0.5), 0.35f, kHushPeak);
 }
 
 Buffer silence() { return Buffer(static_cast<std::size_t>(samples(0.2)), 0.0f); }

@@ -13,6 +13,8 @@ Buffer wolfHowl();
 Buffer owl();
 Buffer evilLaugh();
 Buffer wallCollapse();
+// Calmer scares' stand-in for every sound that startles: soft, and no onset.
+Buffer hush();
 Buffer silence();
 
 }  // namespace audio

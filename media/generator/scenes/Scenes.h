@@ -48,6 +48,7 @@ QImage crypt(bool slabOpen);
 enum class Look { Calm, GlanceLeft, GlanceRight, GlanceUp, Blink, Twitch, Sweat, Gasp, Flinch };
 QImage portrait(Look look);
 QImage scare();
+QImage startled();
 QImage madman();
 QImage ghost();
 QImage wizard();

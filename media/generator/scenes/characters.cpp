@@ -322,6 +322,31 @@ QImage scare() {
     return c.take();
 }
 
+QImage startled() {
+    // The scare for a player who asked for calmer ones: no scream, no claw,
+    // no red; the hero caught by a sound in the dark, eyes and brows up,
+    // breath held, lit no brighter than his everyday frames.
+    Expression e;
+    e.brow = 1.8;
+    e.lid = 1.2;
+    e.pupil = 0.6;
+    e.mouth = 0.55;
+    e.tilt = -4;
+    e.lookX = 0.5;
+    e.sweat = 5;
+    e.backdrop = QColor(10, 12, 20);
+    e.light = QColor(120, 135, 160);
+    Canvas c(face(e, Seeds("startled")("face")));
+    QPainter& p = c.p;
+    // The dark closes in round the face.
+    QRadialGradient dark(QPointF(164, 230), 260);
+    dark.setColorAt(0, QColor(0, 0, 0, 0));
+    dark.setColorAt(0.45, QColor(0, 0, 0, 40));
+    dark.setColorAt(1, QColor(0, 0, 0, 200));
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(kPortrait)), dark);
+    return c.take();
+}
+
 QImage madman() {
     Expression e;
     e.grin = true;
