@@ -391,3 +391,23 @@ TEST(SavedGames, APickIsKeptAtOnce) {
     next.session.continueGame();
     EXPECT_EQ(next.session.screen().selected, 1);
 }
+
+// Every field of the record goes through a save and back, at every rest of
+// the walkthrough and of a second night after it: a field the save leaves
+// out differs once the game has changed it. (The fuzzer checks the same at
+// every rest it reaches.)
+TEST(SavedGames, EveryFieldOfTheRecordGoesThroughASave) {
+    MemoryStore store;
+    Night run(store);
+    for (int night = 0; night < 2; ++night) {
+        run.session.openGame(night * 5);
+        for (std::size_t i = 0; i < walkthrough().size(); ++i) {
+            run.play(i, i + 1);
+            const SavedGame saved = run.session.game()->saved(run.random.where());
+            const auto read = readSave(writeSave(saved));
+            ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << "night " << night + 1 << ", step " << i + 1;
+            EXPECT_EQ(std::get<SavedGame>(read).state, saved.state) << "night " << night + 1 << ", step " << i + 1;
+        }
+        run.session.press(Button::Quit);
+    }
+}

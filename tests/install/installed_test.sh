@@ -59,13 +59,41 @@ check_desktop() {
   [ -s "$share/man/man6/mrkodol.6.gz" ] && [ -s "$share/man/man6/mrkodol-tekst.6.gz" ] || fail "no manual page"
 }
 
+# One X display for every check that starts the game, once it answers.
+start_display() {
+  [ -n "${display:-}" ] && return
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+  xvfb=$!
+  local _
+  for _ in $(seq 300); do
+    [ -s "$tmp/display" ] && DISPLAY=:$(cat "$tmp/display") xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not come up"
+    sleep 0.1
+  done
+  display=:$(cat "$tmp/display")
+}
+
+# Starts the game on that display and waits for its title: the window
+# "Form1" with the icon the game gives it once its first frame is painted,
+# right before it loads its sound layer. Fails if the game ends instead.
+start_on_display() {
+  local program=$1 window _
+  start_display
+  DISPLAY=$display QT_QPA_PLATFORM= "$program" >"$tmp/start.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || { cat "$tmp/start.log" >&2; fail "$program ended before its title was up"; }
+    window=$(DISPLAY=$display xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q '=' && return
+    sleep 0.1
+  done
+  fail "$program showed no title within a minute"
+}
+
 # The program itself must come up and stay up (it waits on its title screen).
 check_starts() {
-  local program=$1 pid
-  "$program" >"$tmp/start.log" 2>&1 &
-  pid=$!
-  sleep 3
-  kill -0 "$pid" 2>/dev/null || { cat "$tmp/start.log" >&2; fail "$program did not stay up"; }
+  local program=$1
+  start_on_display "$program"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
@@ -98,14 +126,8 @@ optional=(
   libxcursor1  # the X plugin's themed cursors, where the library is there
 )
 check_dependencies() {
-  local deb=$1 program=$2 pid lib pkg closure
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  DISPLAY=:$(cat "$tmp/display") QT_QPA_PLATFORM= "$program" >/dev/null 2>&1 &
-  pid=$!
-  sleep 4
-  kill -0 "$pid" 2>/dev/null || fail "$program did not stay up on the X display"
+  local deb=$1 program=$2 lib pkg closure
+  start_on_display "$program"
   grep -o '/[^ ]*\.so[.0-9]*$' "/proc/$pid/maps" | sort -u >"$tmp/libraries"
   kill "$pid"
   wait "$pid" 2>/dev/null || true

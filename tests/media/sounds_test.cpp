@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,10 +96,24 @@ TEST(Sounds, TheGeneratorMakesTheCatalogueAndNothingElse) {
     EXPECT_EQ(tested, catalogue);
 }
 
+// Every "/....wav" literal in a source's text. (Plain search: std::regex trips
+// GCC 12's maybe-uninitialized under the sanitizers.)
+std::vector<std::string> wavLiterals(const std::string& text) {
+    std::vector<std::string> found;
+    for (auto end = text.find(".wav\""); end != std::string::npos; end = text.find(".wav\"", end + 1)) {
+        auto begin = end;
+        while (begin > 0 && (std::isalnum(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '_' ||
+                             text[begin - 1] == '/'))
+            --begin;
+        if (begin > 0 && text[begin - 1] == '"' && text[begin] == '/')
+            found.push_back(text.substr(begin, end + 4 - begin));
+    }
+    return found;
+}
+
 TEST(Sounds, NoSoundIsNamedOutsideTheCatalogue) {
     // A "....wav" literal anywhere in the game's sources but world/Sounds.h
     // would be a sound the generator does not know of.
-    const std::regex literal("\"(/[A-Za-z0-9_/]+\\.wav)\"");
     const fs::path catalogue = fs::path(MRKODOL_SOURCE_DIR) / "world" / "Sounds.h";
     std::set<std::string> named, elsewhere;
     for (const char* dir : {"state", "world", "actions", "game", "sound", "ui", "terminal"})
@@ -108,9 +121,9 @@ TEST(Sounds, NoSoundIsNamedOutsideTheCatalogue) {
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path());
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
+            for (const std::string& path : wavLiterals(text))
                 (entry.path() == catalogue ? named : elsewhere)
-                    .insert(entry.path().filename().string() + ": " + (*m)[1].str());
+                    .insert(entry.path().filename().string() + ": " + path);
         }
     EXPECT_EQ(named.size(), std::size(sound::all)) << "the scan found too little";
     EXPECT_EQ(elsewhere, std::set<std::string>{});

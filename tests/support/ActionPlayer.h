@@ -200,12 +200,16 @@ private:
     void check() {
         const Game& game = *run_.session.game();
         std::vector<std::string> broken = brokenInvariants(game, run_.view);
-        // Every rest some play reaches is a game a save keeps and reads back.
+        // Every rest some play reaches is a game a save keeps and reads back
+        // whole: a field of the record that the save leaves out differs here.
         if (!game.handlers().busy() && !game.ended()) {
             const SavedGame saved = game.saved("0 " + std::to_string(random_.draws));
-            if (!std::holds_alternative<SavedGame>(readSave(writeSave(saved))))
+            const auto read = readSave(writeSave(saved));
+            if (!std::holds_alternative<SavedGame>(read))
                 broken.push_back("the game at rest reads back as no saved game (" +
                                  std::string(reach::unaccounted(saved.state)) + ")");
+            else if (std::get<SavedGame>(read).state != saved.state)
+                broken.push_back("the game at rest reads back from its save as another");
         }
         if (!broken.empty()) failure_ = "after action " + std::to_string(actions_) + ": " + broken.front();
     }

@@ -7,17 +7,22 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
 inline std::set<std::string> picturesNamed() {
     std::ifstream header(MRKODOL_SOURCE_DIR "/world/Pictures.h");
     const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
-    const std::regex named(R"re(std::string_view\s+\w+\s*=\s*"([^"]+)")re");
+    // Plain search: std::regex trips GCC 12's maybe-uninitialized under the sanitizers.
     std::set<std::string> paths;
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), named); m != std::sregex_iterator(); ++m)
-        paths.insert((*m)[1].str());
+    for (auto at = text.find("std::string_view "); at != std::string::npos;
+         at = text.find("std::string_view ", at + 1)) {
+        const auto line = text.substr(at, text.find('\n', at) - at);
+        const auto open = line.find("= \"");
+        if (open == std::string::npos) continue;
+        const auto close = line.find('"', open + 3);
+        if (close != std::string::npos) paths.insert(line.substr(open + 3, close - open - 3));
+    }
     for (int frame = 1; frame <= picture::kPortraitFrames; ++frame) paths.insert(picture::portraitFrame(frame));
     return paths;
 }
