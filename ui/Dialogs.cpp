@@ -57,7 +57,7 @@ private:
 };
 
 // The words the game offers, in a list under the field, next after it for
-// Tab. Enter picks a word on its press: its release then comes to the field,
+// Tab, completing what is typed. Enter picks a word on its press: its release then comes to the field,
 // which takes no release without its press.
 void offerWords(QInputDialog* dialog, QLineEdit* field, const QStringList& words) {
     if (words.isEmpty() || !field) return;
@@ -72,8 +72,19 @@ void offerWords(QInputDialog* dialog, QLineEdit* field, const QStringList& words
     list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth());
     layout->insertWidget(layout->indexOf(field) + 1, list);
     QWidget::setTabOrder(field, list);
+    // What the player types leaves the words it begins, the first of them
+    // the one Tab then Enter picks; the keys do what they did without a list.
+    QObject::connect(field, &QLineEdit::textEdited, list, [list](const QString& typed) {
+        QListWidgetItem* first = nullptr;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* word = list->item(row);
+            word->setHidden(!word->text().startsWith(typed));
+            if (!first && !word->isHidden()) first = word;
+        }
+        if (first) list->setCurrentItem(first);
+    });
     const auto pick = [field](QListWidgetItem* word) {
-        if (!word) return;
+        if (!word || word->isHidden()) return;
         field->setText(word->text());
         field->setFocus();
     };

@@ -23,8 +23,9 @@ QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void
 // The prompt, an empty text field, OK and Cancel, no title of the game's
 // own. Answers the text typed, or empty when cancelled. The words offered
 // (Screen::Box::offered) stand in a list under the field, which Tab
-// reaches: a word clicked, or picked by Enter or Space, fills the field and
-// gives it the focus back, and the player still answers.
+// reaches and typing narrows to the words begun: a word clicked, or picked
+// by Enter or Space, fills the field and gives it the focus back, and the
+// player still answers.
 QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered,
                        const QStringList& offered = {});
 

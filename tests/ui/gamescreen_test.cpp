@@ -279,7 +279,8 @@ private slots:
     // The words the game offers stand in a list under the field, after it
     // for Tab, each named by its word for a screen reader: Enter on one fills
     // the field and gives it the focus back, and only the next Enter
-    // answers; a click fills it too. A box that offers nothing has no list.
+    // answers; a click fills it too; typing narrows the list to the words
+    // begun. A box that offers nothing has no list.
     void theInputBoxOffersTheWordsShownByKeyboardAndByName() {
         Fixture f;
         control<QTimer>(f.screen, "Timer1")->stop();
@@ -323,6 +324,28 @@ private slots:
         QCOMPARE(field->text(), QString("sto"));
         QCOMPARE(QApplication::focusWidget(), field);
         QVERIFY2(dialog->isVisible() && f.described().box.kind == Screen::Box::Kind::Input, "a word only fills");
+
+        // Typing completes: the list keeps the words begun, Tab and Enter take the first.
+        const auto listed = [words] {
+            QStringList shown;
+            for (int row = 0; row < words->count(); ++row)
+                if (!words->item(row)->isHidden()) shown << words->item(row)->text();
+            return shown;
+        };
+        field->clear();
+        QTest::keyClicks(field, "s");
+        QCOMPARE(listed(), QStringList{"sto"});
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), words);
+        QTest::keyClick(words, Qt::Key_Return);
+        QCOMPARE(field->text(), QString("sto"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(listed(), QStringList{"sto"});
+        QTest::keyClicks(field, "x");
+        QCOMPARE(listed(), QStringList{});
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(listed(), (QStringList{"polica", "sto"}));
 
         const QListWidgetItem* polica = words->item(0);
         QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, words->visualItemRect(polica).center());
