@@ -2,6 +2,8 @@
 #include "world/Places.h"
 
 #include "Design.h"
+#include "Offered.h"
+#include "actions/Rules.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,6 +53,8 @@ void Game::runRefresh() {
 
 Task<> Game::newGame() {
     music();
+    shownHere_.clear();
+    shownAt_ = {};
 
     s_.wallBroken = 0;
     s_.slabMoved = 0;
@@ -156,9 +160,45 @@ void Game::soundEnded() {
     handlers_.soundEnded();
 }
 
-Handlers::Wait Game::showMessage(std::string_view text) { return handlers_.message(text); }
+Handlers::Wait Game::showMessage(std::string_view text) {
+    shown(text);
+    return handlers_.message(text);
+}
 
-Handlers::Wait Game::askFor(std::string_view prompt) { return handlers_.input(prompt); }
+Handlers::Wait Game::askFor(std::string_view prompt, Button action) { return handlers_.input(prompt, offered(action)); }
+
+void Game::shown(std::string_view text) {
+    if (where(s_) != shownAt_) {
+        shownHere_.clear();
+        shownAt_ = where(s_);
+    }
+    if (!text.empty() && std::find(shownHere_.begin(), shownHere_.end(), text) == shownHere_.end())
+        shownHere_.emplace_back(text);
+}
+
+// The room as the refresh drew it, its picture in words, and the monsters
+// shown in it by name.
+void Game::roomShown() {
+    const Screen& s = screen();
+    shown(s.title);
+    shown(s.description);
+    shown(s.roomPictureText);
+    for (const Monster monster : {Monster::ghost, Monster::wizard, Monster::vampire})
+        if (s.monsters[static_cast<std::size_t>(monster)]) shown(text::tr(design::gameScreen.control(monster).caption));
+}
+
+// The backpack's lines stand in view wherever the hero is.
+std::vector<std::string_view> Game::shownHere() const {
+    std::vector<std::string_view> texts(screen().backpack.begin(), screen().backpack.end());
+    if (where(s_) == shownAt_) texts.insert(texts.end(), shownHere_.begin(), shownHere_.end());
+    return texts;
+}
+
+std::vector<std::string> Game::offered(Button action) const {
+    if (action == Button::Examine) return ::offered(examineBook(), shownHere());
+    if (action == Button::Take) return ::offered(takeBook(), shownHere());
+    return {};
+}
 
 Task<> Game::waitForSound(const SoundFile& sound) {
     const bool plays = screen_.play(sound_, sound, SoundMode::Wait);

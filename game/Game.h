@@ -101,6 +101,10 @@ public:
     // Times a refresh was asked for while one was running.
     int nestedRefreshes() const { return nestedRefreshes_; }
 
+    // The words the input box of "Ispitaj" or "Uzmi" offers, were it opened
+    // now (Screen::Box::offered); none for another button.
+    std::vector<std::string> offered(Button action) const;
+
     // KRAJ has been pressed: back to the title once the handler ends.
     bool quit() const { return quit_; }
     // The hero is dead: nothing runs any more.
@@ -148,7 +152,8 @@ private:
     // Every box and every sound goes through these, so the game knows what
     // it waits on, and the screen shows what sounds.
     Handlers::Wait showMessage(std::string_view text);
-    Handlers::Wait askFor(std::string_view prompt);
+    // An input box, offering the words of the book of `action`.
+    Handlers::Wait askFor(std::string_view prompt, Button action);
     // Plays the sound and waits for its end, if it plays.
     Task<> waitForSound(const SoundFile& sound);
     void playSound(const SoundFile& sound, SoundMode mode);
@@ -156,6 +161,13 @@ private:
     // A tick's three draws and its portrait frame: the scare's sound, 1 to 5,
     // or 0 when the tick rolled no scare.
     int drawPortrait();
+
+    // What the player reads in this room: each text once, kept until the
+    // hero stands elsewhere. The refresh adds the room it draws (roomShown),
+    // a box its message.
+    void shown(std::string_view text);
+    void roomShown();
+    std::vector<std::string_view> shownHere() const;
 
     // The pictures of every version of the rooms beyond the open exits.
     std::vector<std::string> picturesAhead() const;
@@ -197,6 +209,9 @@ private:
     // The goal last hinted at, and how far.
     const Goal* hintedGoal_ = nullptr;
     hints::Grade hintGrade_ = hints::Grade::Nudge;
+    // The texts shown since the hero came into the room at shownAt_.
+    std::vector<std::string> shownHere_;
+    Position shownAt_;
 };
 
 class Game::Entry {

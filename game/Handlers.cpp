@@ -26,8 +26,8 @@ Handlers::Wait Handlers::message(std::string_view text) {
     return Wait(*this, Waiting::Box, Screen::Box::Kind::Message, text);
 }
 
-Handlers::Wait Handlers::input(std::string_view prompt) {
-    return Wait(*this, Waiting::Box, Screen::Box::Kind::Input, prompt);
+Handlers::Wait Handlers::input(std::string_view prompt, std::vector<std::string> offered) {
+    return Wait(*this, Waiting::Box, Screen::Box::Kind::Input, prompt, std::move(offered));
 }
 
 Handlers::Wait Handlers::sound() { return Wait(*this, Waiting::Sound); }
@@ -36,7 +36,7 @@ void Handlers::Wait::await_suspend(coro::coroutine_handle<> handler) {
     Handlers& h = handlers_;
     h.waiting_ = kind_;
     if (kind_ == Waiting::Box)
-        h.box_ = h.screen_.openBox(box_, text_);
+        h.box_ = h.screen_.openBox(box_, text_, std::move(offered_));
     else
         h.screen_.waitingOnSound(true);
     h.suspended_ = handler;

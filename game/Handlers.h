@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The handlers of one window, run one at a time. A handler is a coroutine:
 // at a box or a waited sound it is suspended and the call that started it
@@ -36,8 +37,9 @@ public:
     class Wait;
     // Suspends the running handler at a message box, until it is closed.
     Wait message(std::string_view text);
-    // ... at an input box, until it is answered: the text typed, empty on cancel.
-    Wait input(std::string_view prompt);
+    // ... at an input box, until it is answered: the text typed, empty on
+    // cancel. The box offers the words given (Screen::Box::offered).
+    Wait input(std::string_view prompt, std::vector<std::string> offered = {});
     // ... until the sound just started in Wait mode has ended.
     Wait sound();
 
@@ -63,8 +65,9 @@ private:
 
 class Handlers::Wait {
 public:
-    Wait(Handlers& handlers, Waiting kind, Screen::Box::Kind box = {}, std::string_view text = {})
-        : handlers_(handlers), kind_(kind), box_(box), text_(text) {}
+    Wait(Handlers& handlers, Waiting kind, Screen::Box::Kind box = {}, std::string_view text = {},
+         std::vector<std::string> offered = {})
+        : handlers_(handlers), kind_(kind), box_(box), text_(text), offered_(std::move(offered)) {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(coro::coroutine_handle<> handler);
@@ -75,4 +78,5 @@ private:
     Waiting kind_;
     Screen::Box::Kind box_;
     std::string text_;
+    std::vector<std::string> offered_;
 };

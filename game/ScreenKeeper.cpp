@@ -152,8 +152,8 @@ void ScreenKeeper::soundEnded(unsigned caption) {
     if (screen_.caption.id == caption && !screen_.caption.text.empty()) change().caption.text.clear();
 }
 
-unsigned ScreenKeeper::openBox(Screen::Box::Kind kind, std::string_view text) {
-    change().box = {kind, std::string(text), ++boxes_};
+unsigned ScreenKeeper::openBox(Screen::Box::Kind kind, std::string_view text, std::vector<std::string> offered) {
+    change().box = {kind, std::string(text), ++boxes_, std::move(offered)};
     return boxes_;
 }
 

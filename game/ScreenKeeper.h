@@ -61,7 +61,7 @@ public:
     void soundEnded(unsigned caption);
 
     // Boxes and waits; each box gets a number of its own.
-    unsigned openBox(Screen::Box::Kind kind, std::string_view text);
+    unsigned openBox(Screen::Box::Kind kind, std::string_view text, std::vector<std::string> offered = {});
     void closeBox();
     void waitingOnSound(bool waiting);
     void busy(bool busy);

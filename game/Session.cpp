@@ -66,6 +66,10 @@ void Session::continueGame() {
     settle();
 }
 
+std::vector<std::string> Session::offered(Button action) const {
+    return game_ && screen().window == Screen::Window::Game ? game_->offered(action) : std::vector<std::string>{};
+}
+
 void Session::saveNow() {
     ScreenKeeper::Telling telling(screen_);
     keepAtRest(SaveKeeper::Rest::Going);

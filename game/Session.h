@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One run of the program, the whole of what a front end talks to: the title
 // screen's START and IZLAZ, the game played on the game screen, and the one
@@ -98,6 +99,11 @@ public:
     // until the game wants it told again (the ambient timer's next tick).
     int timeIs(long long nowMs);
     void setClock(Clock clock);
+
+    // The words the input box of "Ispitaj" or "Uzmi" would offer if pressed
+    // now (Screen::Box::offered), for a front end that takes the word before
+    // the press (the terminal's "ispitaj kamin"); none without a game.
+    std::vector<std::string> offered(Button action) const;
 
     // The answer to the box open now (Screen::box): closed, or the text
     // typed, empty on cancel. A late or second answer reaches nothing.

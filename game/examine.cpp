@@ -5,7 +5,7 @@
 #include <algorithm>
 
 Task<> Game::examine() {
-    const std::string typed = co_await askFor(text::tr("Sta da ispitam?"));
+    const std::string typed = co_await askFor(text::tr("Sta da ispitam?"), Button::Examine);
     const std::string_view word = text::typedId(typed);
     const auto book = examineBook();
     const auto rule = std::find_if(book.begin(), book.end(), [&](const ActionRule& r) { return r.fires(word, s_); });

@@ -65,4 +65,5 @@ Task<> Game::drawRoom(bool attacks) {
     for (const Move& move : kMoves)
         if (s_.*move.exit == 1) screen_.enableMove(move.button, true);
     screen_.refreshed(picturesAhead());
+    roomShown();
 }

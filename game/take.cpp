@@ -3,7 +3,7 @@
 #include "actions/Rules.h"
 
 Task<> Game::take() {
-    const std::string typed = co_await askFor(text::tr("Sta da uzmem"));
+    const std::string typed = co_await askFor(text::tr("Sta da uzmem"), Button::Take);
     const std::string_view word = text::typedId(typed);
     for (const ActionRule& rule : takeBook())
         if (rule.fires(word, s_)) co_await perform(rule);

@@ -2,7 +2,8 @@
 # launcher and the metainfo) into OUTPUT (a .pot) with xgettext. Called with
 # XGETTEXT, MSGCAT, SOURCE_DIR, OUTPUT. Plain texts are found by text::tr,
 # text::mark, the rule books' say and ui's translated; the words a player
-# types by text::word (context "typed"); the terminal's commands and answers
+# types by text::word (context "typed") and the forms the texts name them in
+# by text::forms (context "forms"); the terminal's commands and answers
 # by text::command and text::answer (contexts "command" and "answer").
 # xgettext has no keyword with a fixed context, so those passes get theirs
 # added here.
@@ -31,7 +32,7 @@ endfunction()
 
 run("${XGETTEXT}" ${common} -k -ktr:1,1t -ktr:1c,2,2t -kmark:1 -ksay:1 -ktranslated:1 -o "${work}/plain.pot" ${sources})
 set(parts "${work}/plain.pot")
-foreach(pass "word;typed" "command;command" "answer;answer")
+foreach(pass "word;typed" "forms;forms" "command;command" "answer;answer")
   list(GET pass 0 keyword)
   list(GET pass 1 context)
   run("${XGETTEXT}" ${common} --omit-header -k -k${keyword}:1 -o "${work}/${context}.pot" ${sources})

@@ -48,6 +48,10 @@ struct Screen {
         Kind kind = Kind::None;
         std::string text;  // the message, or the input box's prompt
         unsigned id = 0;   // what the answer names (Session::answer); a new box, a new number
+        // An input box's words for the things the player has been shown in
+        // this room, as the game takes them, to fill the field with; the
+        // player still answers. Empty for a message.
+        std::vector<std::string> offered;
     };
     Box box;  // the box open now, over the window
     // A saved game waits to be continued: the title offers it ("Nastavi").

@@ -29,16 +29,38 @@ Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, 
     wakeUp_.setSingleShot(true);
     QObject::connect(&wakeUp_, &QTimer::timeout, [this] { tick(); });
     terminal_.onLine([this](std::string text) { line(std::move(text)); });
+    terminal_.onComplete([this](std::string_view before) { return complete(before); });
     if (!terminal_.interactive()) session_.setClock(Clock::EachPress);
 }
 
-Play::~Play() { terminal_.onLine({}); }
+Play::~Play() {
+    terminal_.onLine({});
+    terminal_.onComplete({});
+}
 
 void Play::start() {
     session_.load();
     // A transcript plays a new game unless told to continue: the same whatever is saved.
     if (terminal_.interactive() || options_.continueSaved) session_.lookForSavedGame();
     title_.first();
+}
+
+// Tab completes a command at the start of a line, and the word of "ispitaj"
+// or "uzmi", after the command and one blank or as the input box's answer,
+// to one the game offers (Session::offered): what the player has been shown.
+Completions Play::complete(std::string_view before) const {
+    const Screen& s = session_.screen();
+    if (asked_ == Asked::Box && s.box.kind == Screen::Box::Kind::Input)
+        return {before.empty() ? s.box.offered : std::vector<std::string>{}, true};
+    if (before.empty()) {
+        Completions commands;
+        for (const std::string_view name : kCommandNames) commands.words.emplace_back(text::tr(text::kCommand, name));
+        return commands;
+    }
+    if (asked_ != Asked::Command || before.back() != ' ') return {};
+    const Command c = parseCommand(before);
+    if (c.word || (c.verb != Verb::Examine && c.verb != Verb::Take)) return {};
+    return {session_.offered(c.verb == Verb::Examine ? Button::Examine : Button::Take), true};
 }
 
 void Play::ask(Asked what, std::string_view prompt) {

@@ -48,6 +48,7 @@ private:
     enum class Asked { Nothing, Command, UseWhat, Box };
 
     void changed() override;
+    Completions complete(std::string_view before) const;
     void showBox(const Screen::Box& box);
     void gameOpened();
     void line(std::string text);

@@ -1,9 +1,5 @@
 #include "ReadlineTerminal.h"
 
-#include "text/Text.h"
-
-#include "Commands.h"
-
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -235,16 +231,19 @@ void ReadlineTerminal::redraw() {
 }
 
 char** ReadlineTerminal::complete(const char* text, int start, int) {
-    // Commands complete at the start of the line; nothing offers file names.
+    // Nothing offers file names.
     rl_attempted_completion_over = 1;
-    if (start != 0) return nullptr;
+    if (!current) return nullptr;
+    static Completions offered;
+    offered = current->completions(std::string_view(rl_line_buffer, static_cast<std::size_t>(start)));
+    rl_completion_append_character = offered.endsLine ? '\0' : ' ';
     return rl_completion_matches(text, [](const char* prefix, int state) -> char* {
         static std::size_t next;
         if (state == 0) next = 0;
         const std::size_t length = std::strlen(prefix);
-        while (next < kCommandNames.size()) {
-            const std::string_view name = text::tr(text::kCommand, kCommandNames[next++]);
-            if (name.substr(0, length) == prefix) return strndup(name.data(), name.size());
+        while (next < offered.words.size()) {
+            const std::string& word = offered.words[next++];
+            if (word.compare(0, length, prefix) == 0) return strndup(word.data(), word.size());
         }
         return nullptr;
     });

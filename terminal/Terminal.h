@@ -5,8 +5,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class Style { Plain, Text, Title, Alarm, Picture };
+
+// What Tab may complete the word being typed to.
+struct Completions {
+    std::vector<std::string> words;
+    // The word is the rest of the line, as an input box's answer is: no
+    // blank follows it, which would be part of the word.
+    bool endsLine = false;
+};
 
 // What a message box waits for on a terminal.
 inline constexpr std::string_view kEnterPrompt = text::mark("[Enter] ");
@@ -32,6 +41,9 @@ public:
 
     // Where every line read goes, without its line end.
     void onLine(std::function<void(std::string)> handler) { lineRead_ = std::move(handler); }
+    // What Tab offers for the word being typed, from the line before it.
+    using Completer = std::function<Completions(std::string_view before)>;
+    void onComplete(Completer completer) { completer_ = std::move(completer); }
 
     // Shows the prompt and reads one line, which comes to the handler later.
     // A read asked for while another is open sets that one aside with what
@@ -60,8 +72,10 @@ protected:
     // Tells the player a line was longer than kLongestLine; the read it came
     // for stays open.
     void refused();
+    Completions completions(std::string_view before) const { return completer_ ? completer_(before) : Completions{}; }
 
 private:
     std::function<void(std::string)> lineRead_;
+    Completer completer_;
     bool quitting_ = false;
 };

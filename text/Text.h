@@ -17,12 +17,16 @@ namespace text {
 constexpr std::string_view mark(std::string_view msgid) { return msgid; }
 // A word the player types or picks, looked up under the context "typed".
 constexpr std::string_view word(std::string_view msgid) { return msgid; }
+// Every form in which the texts name a thing the player types, comma-separated
+// (world/Forms.h), looked up under the context "forms".
+constexpr std::string_view forms(std::string_view msgid) { return msgid; }
 // A terminal command, looked up under the context "command".
 constexpr std::string_view command(std::string_view msgid) { return msgid; }
 // An answer typed to the terminal's title questions, under the context "answer".
 constexpr std::string_view answer(std::string_view msgid) { return msgid; }
 
 inline constexpr std::string_view kTyped = "typed";
+inline constexpr std::string_view kForms = "forms";
 inline constexpr std::string_view kCommand = "command";
 inline constexpr std::string_view kAnswer = "answer";
 inline constexpr std::string_view kSource = "sr";

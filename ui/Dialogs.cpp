@@ -1,12 +1,18 @@
 #include "Dialogs.h"
 
 #include "EnterKey.h"
+#include "Texts.h"
 
+#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +35,62 @@ protected:
 private:
     QDialog* box_;
 };
+
+// Enter, Return or Space on a word of the list fills the field with it.
+class PicksByKey : public QObject {
+public:
+    PicksByKey(QListWidget* list, std::function<void(QListWidgetItem*)> pick) : QObject(list), pick_(std::move(pick)) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+        pick_(static_cast<QListWidget*>(watched)->currentItem());
+        return true;
+    }
+
+private:
+    std::function<void(QListWidgetItem*)> pick_;
+};
+
+// The words the game offers, in a list under the field, next after it for
+// Tab, completing what is typed. Enter picks a word on its press: its release then comes to the field,
+// which takes no release without its press.
+void offerWords(QInputDialog* dialog, QLineEdit* field, const QStringList& words) {
+    if (words.isEmpty() || !field) return;
+    dialog->sizeHint();  // the dialog lays itself out only when asked its size
+    auto* layout = qobject_cast<QBoxLayout*>(dialog->layout());
+    if (!layout) return;
+    auto* list = new QListWidget(dialog);
+    list->setObjectName("ponudjeneReci");
+    list->setAccessibleName(translated("Ponudjene rechi"));
+    list->addItems(words);
+    const int rows = std::min<int>(static_cast<int>(words.size()), 5);
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth());
+    layout->insertWidget(layout->indexOf(field) + 1, list);
+    QWidget::setTabOrder(field, list);
+    // What the player types leaves the words it begins, the first of them
+    // the one Tab then Enter picks; the keys do what they did without a list.
+    QObject::connect(field, &QLineEdit::textEdited, list, [list](const QString& typed) {
+        QListWidgetItem* first = nullptr;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* word = list->item(row);
+            word->setHidden(!word->text().startsWith(typed));
+            if (!first && !word->isHidden()) first = word;
+        }
+        if (first) list->setCurrentItem(first);
+    });
+    const auto pick = [field](QListWidgetItem* word) {
+        if (!word || word->isHidden()) return;
+        field->setText(word->text());
+        field->setFocus();
+    };
+    QObject::connect(list, &QListWidget::itemClicked, field, pick);
+    new PicksByKey(list, pick);
+}
 
 // A box answered twice (accepted, then rejected by a stray key) must not
 // resume the game twice: only the first finish counts.
@@ -54,7 +116,8 @@ QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void
     return box;
 }
 
-QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered) {
+QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered,
+                       const QStringList& offered) {
     auto* dialog = new QInputDialog(parent);
     dialog->setWindowTitle(QGuiApplication::applicationDisplayName());
     dialog->setLabelText(prompt);
@@ -63,6 +126,7 @@ QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<voi
     QLineEdit* field = dialog->findChild<QLineEdit*>();
     if (field) field->setAccessibleName(prompt);
     enterOnRelease(dialog);
+    offerWords(dialog, field, offered);
     openOnce(dialog, [dialog, answered = std::move(answered)](int result) {
         answered(result == QDialog::Accepted ? dialog->textValue() : QString());
     });
@@ -76,6 +140,10 @@ void BoxOpener::show(QWidget* window, const Screen::Box& box, const Answer& answ
     const QString text = QString::fromStdString(box.text);
     if (box.kind == Screen::Box::Kind::Message)
         messageBox(window, text, [answer, id = box.id] { answer(id, {}); });
-    else
-        inputBox(window, text, [answer, id = box.id](const QString& typed) { answer(id, typed.toStdString()); });
+    else {
+        QStringList offered;
+        for (const std::string& word : box.offered) offered << QString::fromStdString(word);
+        inputBox(
+            window, text, [answer, id = box.id](const QString& typed) { answer(id, typed.toStdString()); }, offered);
+    }
 }

@@ -3,6 +3,7 @@
 #include "state/Screen.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -20,8 +21,13 @@ class QWidget;
 QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed);
 
 // The prompt, an empty text field, OK and Cancel, no title of the game's
-// own. Answers the text typed, or empty when cancelled.
-QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered);
+// own. Answers the text typed, or empty when cancelled. The words offered
+// (Screen::Box::offered) stand in a list under the field, which Tab
+// reaches and typing narrows to the words begun: a word clicked, or picked
+// by Enter or Space, fills the field and gives it the focus back, and the
+// player still answers.
+QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered,
+                       const QStringList& offered = {});
 
 // Opens the box a screen description shows over its window, once: drawn
 // again and again, the same box stays the one box. The answer goes back

@@ -24,6 +24,7 @@ inline constexpr Text kTexts[] = {
     {"fullscreen", text::mark("Ceo ekran")},
     {"ok", text::mark("OK")},
     {"cancel", text::mark("Odustani")},
+    {"offered", text::mark("Ponudjene rechi")},
     {"over", text::mark("Igra je zavrshena.")},
     {"again", text::mark("Nova igra")},
     {"composure", text::mark("Prisebnost")},

@@ -139,6 +139,7 @@ public:
         box.set("kind", std::string(names::of(s.box.kind)));
         box.set("text", s.box.text);
         box.set("id", s.box.id);
+        box.set("offered", strings(s.box.offered));
         out.set("box", box);
         out.set("busy", s.busy);
         val caption = val::object();

@@ -907,3 +907,58 @@ TEST(Player, SavetCompletesAndTellsInABox) {
     terminal.type("\x04");
     EXPECT_EQ(terminal.finish().status, 0);
 }
+
+// Tab completes a command, and the word of "ispitaj" or "uzmi" to one the
+// game offers, after the command and in the input box's own prompt: at the
+// gate its "kapija", with no blank after it (a blank would be part of the
+// word), and nothing to take. The same in English.
+TEST(Player, TabCompletesTheWordsTheGameOffers) {
+    struct Case {
+        std::string language, north, examine, take, word, message, asks;
+    };
+    const Case cases[] = {
+        {"sr", "sever", "ispitaj", "uzmi", "kapija", "Zardjala kapija...", "Sta da ispitam?"},
+        {"en", "north", "examine", "take", "gate", "A rusty gate...", "What should I examine?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        StateFolder state;  // no saved game to ask about
+        // A seed with no scare in its first thirty ticks, so none lands between the keys.
+        OnTerminal terminal({"--seme", "5", "--tezina", "0", "--bez-muzike", "--tiho", "--jezik", c.language});
+        for (int box = 0; box < 2; ++box) {
+            const std::size_t from = terminal.output().size();
+            ASSERT_TRUE(terminal.waitFor("[Enter] ", from)) << terminal.output();
+            terminal.type("\r");
+        }
+        ASSERT_TRUE(terminal.waitFor("\r\n\r\n> ")) << terminal.output();
+        const std::size_t pier = terminal.output().size();
+        terminal.type(c.north + "\r");
+        ASSERT_TRUE(terminal.waitFor("\r\n\r\n> ", pier)) << terminal.output().substr(pier);
+
+        const std::size_t gate = terminal.output().size();
+        terminal.type(c.examine.substr(0, 4) + "\t" + c.word.substr(0, 2) + "\t\r");
+        ASSERT_TRUE(terminal.waitFor(c.examine + " " + c.word + "\r\n" + c.message + "\r\n[Enter] ", gate))
+            << terminal.output().substr(gate);
+        terminal.type("\r");
+        ASSERT_TRUE(terminal.waitFor("\r\n\r\n> ", gate)) << terminal.output().substr(gate);
+
+        const std::size_t asked = terminal.output().size();
+        terminal.type(c.examine + "\r");
+        ASSERT_TRUE(terminal.waitFor(c.asks + "\r\n> ", asked)) << terminal.output().substr(asked);
+        terminal.type("\t\r");
+        ASSERT_TRUE(terminal.waitFor("> " + c.word + "\r\n" + c.message + "\r\n[Enter] ", asked))
+            << terminal.output().substr(asked);
+        terminal.type("\r");
+        ASSERT_TRUE(terminal.waitFor("\r\n\r\n> ", asked)) << terminal.output().substr(asked);
+
+        const std::size_t take = terminal.output().size();
+        terminal.type(c.take + " \tx\r");
+        ASSERT_TRUE(terminal.waitFor("x\r\n", take)) << terminal.output().substr(take);
+        std::string echoed = terminal.output().substr(take, terminal.output().find("x\r\n", take) + 3 - take);
+        std::erase(echoed, '\a');  // readline's bell: nothing to complete to
+        EXPECT_EQ(echoed, c.take + " x\r\n");
+        ASSERT_TRUE(terminal.waitFor("\r\n\r\n> ", take)) << terminal.output().substr(take);
+        terminal.type("\x04");
+        EXPECT_EQ(terminal.finish().status, 0);
+    }
+}

@@ -318,6 +318,89 @@ private slots:
         QTRY_VERIFY(!dialog);
     }
 
+    // The words the game offers stand in a list under the field, after it
+    // for Tab, each named by its word for a screen reader: Enter on one fills
+    // the field and gives it the focus back, and only the next Enter
+    // answers; a click fills it too; typing narrows the list to the words
+    // begun. A box that offers nothing has no list.
+    void theInputBoxOffersTheWordsShownByKeyboardAndByName() {
+        Fixture f;
+        control<QTimer>(f.screen, "Timer1")->stop();
+        f.show();
+        f.state.y = 3;  // the hall: nothing in it to examine
+        f.state.floor = 1;
+        f.game().runRefresh();
+        QTest::mouseClick(control<QPushButton>(f.screen, "Command7"), Qt::LeftButton);
+        QPointer<QInputDialog> nothing = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(nothing);
+        QVERIFY2(!nothing->findChild<QListWidget*>(), "nothing to examine has been named here");
+        {
+            BoxAnswerer cancels;  // the box, and then "Nishta nisam nashao"
+            QTRY_VERIFY(!f.described().busy);
+            QCOMPARE(cancels.unexpectedInputs, 1);
+        }
+        QTRY_VERIFY(!nothing);
+
+        f.state.x = 1;  // the dining room: "stola", "police"
+        f.game().runRefresh();
+
+        QTest::mouseClick(control<QPushButton>(f.screen, "Command7"), Qt::LeftButton);
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* field = dialog->findChild<QLineEdit*>();
+        auto* words = dialog->findChild<QListWidget*>();
+        QVERIFY(field && words);
+        QCOMPARE(words->accessibleName(), QString("Ponudjene rechi"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(words);
+        QVERIFY(list);
+        QStringList named;
+        for (int i = 0; i < list->childCount(); ++i) named << list->child(i)->text(QAccessible::Name);
+        QCOMPARE(named, (QStringList{"polica", "sto"}));
+
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), words);
+        QTest::keyClick(words, Qt::Key_Down);
+        QCOMPARE(words->currentItem()->text(), QString("sto"));
+        QTest::keyClick(words, Qt::Key_Return);
+        QCOMPARE(field->text(), QString("sto"));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY2(dialog->isVisible() && f.described().box.kind == Screen::Box::Kind::Input, "a word only fills");
+
+        // Typing completes: the list keeps the words begun, Tab and Enter take the first.
+        const auto listed = [words] {
+            QStringList shown;
+            for (int row = 0; row < words->count(); ++row)
+                if (!words->item(row)->isHidden()) shown << words->item(row)->text();
+            return shown;
+        };
+        field->clear();
+        QTest::keyClicks(field, "s");
+        QCOMPARE(listed(), QStringList{"sto"});
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), words);
+        QTest::keyClick(words, Qt::Key_Return);
+        QCOMPARE(field->text(), QString("sto"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(listed(), QStringList{"sto"});
+        QTest::keyClicks(field, "x");
+        QCOMPARE(listed(), QStringList{});
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(listed(), (QStringList{"polica", "sto"}));
+
+        const QListWidgetItem* polica = words->item(0);
+        QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, words->visualItemRect(polica).center());
+        QCOMPARE(field->text(), QString("polica"));
+        QVERIFY(dialog->isVisible());
+
+        BoxAnswerer boxes;
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!f.described().busy);
+        QCOMPARE(boxes.messages, QStringList{"Polica je prepuna razlicitog posudja.Ipak u ochi najpre upada bleshtavi "
+                                             "pehar od zlata!"});
+    }
+
     // Nothing runs inside a box: the click that opens one returns with the
     // handler suspended, the screen takes no click from the window system
     // while the box is open, and the answer, given later from the event

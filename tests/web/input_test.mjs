@@ -22,7 +22,7 @@ async function tabTo(page, caption, key = 'Tab') {
   assert.fail(`no ${caption} within the tab order (at ${await focused(page)})`);
 }
 
-test('keyboard only: START, a move, and "Ispitaj" with its prompt and answer', async () => {
+test('keyboard only: START, a move, and "Ispitaj" with its prompt, its offered word and answer', async () => {
   const { page, problems } = await open(browser, server.origin, '?seme=255&muzika=0');
   assert.equal(await focused(page), 'START');
   await page.keyboard.press('Enter');
@@ -48,6 +48,20 @@ test('keyboard only: START, a move, and "Ispitaj" with its prompt and answer', a
   await page.keyboard.press('Enter');
   assert.equal(await settled(page), 'idle');
   assert.equal(await focused(page), 'Ispitaj', 'the focus is given back');
+
+  // The word the gate showed, next after the field: Enter on it fills the field, the next Enter answers.
+  await page.keyboard.press('Enter');
+  await asked.waitFor();
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'kapija');
+  await page.keyboard.press('Enter');
+  assert.equal(await asked.getByRole('textbox').inputValue(), 'kapija');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'box-input');
+  assert.equal(await settled(page), 'box', 'a word only fills the field');
+  await page.keyboard.press('Enter');
+  await page.getByRole('alertdialog', { name: 'Zardjala kapija...' }).waitFor();
+  await page.keyboard.press('Enter');
+  assert.equal(await settled(page), 'idle');
 
   // Escape cancels the input box: an empty word, which finds nothing.
   await page.keyboard.press('Enter');

@@ -102,6 +102,47 @@ test('the walkthrough by taps on a phone held upright, the room\'s text and the 
   await page.context().close();
 });
 
+test('an input box offers the words of what the room showed as buttons of 44 px: a tap fills the field, OK answers', async () => {
+  const { page, problems } = await open(browser, server.origin, '?seme=255&tezina=0&muzika=0', touch(screens.upright));
+  await start(page, 'tap');
+  for (const way of ['Sever', 'Sever', 'Sever', 'Zapad']) {
+    await page.getByRole('button', { name: way }).tap();
+    if (await settled(page) === 'box') await page.getByRole('alertdialog').getByRole('button', { name: 'OK' }).tap();
+  }
+  assert.equal(await roomTitle(page), 'Trpezarija');
+  const box = page.getByRole('dialog');
+  const offered = box.getByRole('group', { name: 'Ponudjene rechi' });
+  const words = async () => {
+    for (const word of await offered.getByRole('button').all()) {
+      const { width, height } = await word.boundingBox();
+      assert.ok(width >= 44 && height >= 44, `${await word.textContent()}: ${width} x ${height}`);
+    }
+    return offered.getByRole('button').allTextContents();
+  };
+
+  // The room speaks of "stola" and "police".
+  await page.getByRole('button', { name: 'Ispitaj' }).tap();
+  assert.deepEqual(await words(), ['polica', 'sto']);
+  await offered.getByRole('button', { name: 'sto' }).tap();
+  const field = box.getByRole('textbox', { name: 'Sta da ispitam?' });
+  assert.equal(await field.inputValue(), 'sto');
+  assert.ok(await field.evaluate((input) => input === document.activeElement), 'the field keeps the keyboard');
+  assert.equal(await settled(page), 'box', 'a word only fills the field');
+  await box.getByRole('button', { name: 'OK' }).tap();
+  await page.getByRole('alertdialog', { name: /^Veliki svechani sto/ }).getByRole('button', { name: 'OK' }).tap();
+  assert.equal(await settled(page), 'idle');
+
+  // The table named the dagger; nothing else here is to be taken yet.
+  await page.getByRole('button', { name: 'Uzmi' }).tap();
+  assert.deepEqual(await words(), ['bodez']);
+  await offered.getByRole('button', { name: 'bodez' }).tap();
+  await box.getByRole('button', { name: 'OK' }).tap();
+  await page.getByRole('alertdialog', { name: 'Uzeo sam bodez!' }).getByRole('button', { name: 'OK' }).tap();
+  assert.equal(await settled(page), 'idle');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
 test('the start and a few moves on a phone on its side and on a tablet; turned, the phone keeps the game', async () => {
   for (const size of ['side', 'tablet']) {
     const { page, problems } = await open(browser, server.origin, '?seme=255&tezina=0&muzika=0', touch(screens[size]));

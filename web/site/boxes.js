@@ -6,6 +6,10 @@
 // or kept) are shown as its messages are, answered to nobody, one at a
 // time; the game's box that comes meanwhile waits until they are read.
 // Once the boxes are read, the focus goes back where it was before the first.
+// Under an input box's field stand the words the game offers, each a button
+// that fills the field with its word, which the player still answers.
+import { pageText } from './texts.js';
+
 const $ = (id) => document.getElementById(id);
 
 export class Boxes {
@@ -32,7 +36,7 @@ export class Boxes {
       this.waiting = box;
       return;
     }
-    const { kind, text, id } = box;
+    const { kind, text, id, offered } = box;
     if (kind === 'none') {
       if (this.dialog.open) this.dialog.close();
       this.tellNext();
@@ -40,7 +44,7 @@ export class Boxes {
     }
     if (id === this.shown) return;
     this.shown = id;
-    this.display(kind, text);
+    this.display(kind, text, offered);
   }
 
   // A notice of the core's, once the game's box open now is read.
@@ -56,7 +60,7 @@ export class Boxes {
     return true;
   }
 
-  display(kind, text) {
+  display(kind, text, offered = []) {
     const box = this.dialog;
     if (!box.open && !box.contains(document.activeElement)) this.returnFocus = document.activeElement;
     box.className = kind;
@@ -65,8 +69,29 @@ export class Boxes {
     words.textContent = text;
     box.setAttribute('aria-labelledby', words.id);
     $('box-input').value = '';
+    this.offer(kind === 'input' ? offered : []);
     if (!box.open) box.showModal();
     (kind === 'message' ? $('box-ok') : $('box-input')).focus();
+  }
+
+  // A word pressed fills the field; the field keeps the focus (and a phone
+  // its keyboard), so Enter or the keyboard's Go still answers.
+  offer(words) {
+    const group = $('box-words');
+    const input = $('box-input');
+    group.setAttribute('aria-label', pageText('offered'));
+    group.replaceChildren(...words.map((word) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = word;
+      button.addEventListener('mousedown', (event) => event.preventDefault());
+      button.addEventListener('click', () => {
+        input.value = word;
+        input.focus();
+      });
+      return button;
+    }));
+    group.hidden = words.length === 0;
   }
 
   close(ok) {
