@@ -54,6 +54,8 @@ enum class Part {
     Continue,      // "Nastavi", ours: continues the saved game
     // The game screen again.
     SoundCaption,  // the caption of the sound playing, ours
+    // Either window.
+    Options,  // "Opcije", ours: opens the player's options
 };
 
 struct What {
@@ -111,6 +113,13 @@ extern const Control continueSaved;
 // It lies over the picture alone, below the monsters' feet and above the
 // room's title, covering no control, and takes no focus.
 extern const Control soundCaption;
+// "Opcije", a control of ours on either window that opens the player's
+// options, taking focus after everything else there and moving nothing: on
+// the title in the black to the right of the photograph, at the top, in
+// START's face; on the game screen at the foot of the column of the actions,
+// level with the moves, in the actions' face.
+extern const Control titleOptions;
+extern const Control gameOptions;
 
 // The rule book's procedures and the handlers of the design's events, by
 // the names the design gives them, with where this code has them.

@@ -38,6 +38,37 @@ TEST(DesignTable, EveryNameItUsesIsOneControlOfItsWindow) {
     }
 }
 
+// Our controls beside the design's lie inside their window and cover none of
+// its controls (the caption of the sound playing lies over the room's
+// picture alone), so every one of those stays where it was designed.
+TEST(DesignTable, OurControlsCoverNoneOfTheDesigns) {
+    const struct {
+        const design::Window& window;
+        const design::Control& ours;
+    } added[] = {{design::titleScreen, design::continueSaved},
+                 {design::titleScreen, design::titleOptions},
+                 {design::gameScreen, design::soundCaption},
+                 {design::gameScreen, design::gameOptions}};
+    const auto meet = [](const design::Box& a, const design::Box& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const auto& [window, ours] : added) {
+        EXPECT_LE(ours.box.left + ours.box.width, window.client.width) << ours.name;
+        EXPECT_LE(ours.box.top + ours.box.height, window.client.height) << ours.name;
+        for (const design::Control& c : window.controls) {
+            const bool under = ours.what.part == design::Part::SoundCaption && c.what.part == design::Part::RoomPicture;
+            if (c.frame.empty() && !under) {
+                EXPECT_FALSE(meet(ours.box, c.box)) << ours.name << " covers " << c.name;
+            }
+        }
+        for (const auto& [other, theirs] : added)
+            if (&window == &other && &ours != &theirs) {
+                EXPECT_FALSE(meet(ours.box, theirs.box)) << ours.name;
+            }
+    }
+}
+
 namespace {
 
 // Every source file of the game, by path, as text.
