@@ -30,9 +30,11 @@ private:
     QDialog* box_;
 };
 
+}  // namespace
+
 // A box answered twice (accepted, then rejected by a stray key) must not
 // resume the game twice: only the first finish counts.
-void openOnce(QDialog* dialog, std::function<void(int result)> finished) {
+void openBox(QDialog* dialog, std::function<void(int result)> finished) {
     QObject::connect(
         dialog, &QDialog::finished, dialog,
         [dialog, finished = std::move(finished)](int result) {
@@ -44,13 +46,11 @@ void openOnce(QDialog* dialog, std::function<void(int result)> finished) {
     dialog->open();
 }
 
-}  // namespace
-
 QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed) {
     auto* box =
         new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     enterOnRelease(box);
-    openOnce(box, [closed = std::move(closed)](int) { closed(); });
+    openBox(box, [closed = std::move(closed)](int) { closed(); });
     return box;
 }
 
@@ -63,7 +63,7 @@ QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<voi
     QLineEdit* field = dialog->findChild<QLineEdit*>();
     if (field) field->setAccessibleName(prompt);
     enterOnRelease(dialog);
-    openOnce(dialog, [dialog, answered = std::move(answered)](int result) {
+    openBox(dialog, [dialog, answered = std::move(answered)](int result) {
         answered(result == QDialog::Accepted ? dialog->textValue() : QString());
     });
     if (field) field->setFocus();

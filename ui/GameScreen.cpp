@@ -4,6 +4,7 @@
 #include "BackpackList.h"
 #include "EnterKey.h"
 #include "Fonts.h"
+#include "OptionsBox.h"
 #include "PictureLabel.h"
 #include "Stage.h"
 #include "Texts.h"
@@ -70,12 +71,23 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
         caption_->hide();
     });
 
+    // "Opcije", ours, last of all that take focus.
+    auto* options = new QPushButton(translated(design::gameOptions.caption), this);
+    options->setObjectName(qs(design::gameOptions.name));
+    options->setFont(designFont(design::gameOptions.face, design::gameOptions.points, design::gameOptions.weight));
+    options->setPalette(buttons_[0]->palette());
+    options->setAutoFillBackground(true);
+    connect(options, &QPushButton::clicked, this, [this] {
+        optionsBox(this, session_.screen().options, [this](const PlayerOptions& set) { session_.setOptions(set); });
+    });
+
     QWidget* previous = nullptr;
     for (std::string_view name : kDesign.tabOrder) {
         auto* next = findChild<QWidget*>(qs(name));
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
+    setTabOrder(previous, options);
     findChild<QWidget*>(qs(kDesign.tabOrder.front()))->setFocus();
     layOut();
     pressButtonsOnEnter(this);
@@ -264,7 +276,7 @@ void GameScreen::drawMoves(const Screen& s) {
 void GameScreen::giveTime() { ambientTimer_->start(session_.timeIs(clock_.elapsed())); }
 
 void GameScreen::layOut() {
-    const double scale = layOutScaled(*this, kDesign, {&design::soundCaption, 1});
+    const double scale = layOutScaled(*this, kDesign, {&design::soundCaption, &design::gameOptions});
     captionBox_ = caption_->geometry();
     fitCaption();
     for (PictureLabel* picture : findChildren<PictureLabel*>()) picture->setScale(scale * devicePixelRatioF());

@@ -15,7 +15,8 @@ QRect inTwips(const design::Box& box) { return QRect(box.left, box.top, box.widt
 
 QSize designSize(const design::Window& design) { return {twips(design.client.width), twips(design.client.height)}; }
 
-double layOutScaled(QWidget& window, const design::Window& design, std::span<const design::Control> added) {
+double layOutScaled(QWidget& window, const design::Window& design,
+                    std::initializer_list<const design::Control*> added) {
     const QSize size = designSize(design);
     const double scale = std::min(static_cast<double>(window.width()) / size.width(),
                                   static_cast<double>(window.height()) / size.height());
@@ -42,6 +43,6 @@ double layOutScaled(QWidget& window, const design::Window& design, std::span<con
         }
     };
     for (const design::Control& d : design.controls) layOut(d);
-    for (const design::Control& d : added) layOut(d);
+    for (const design::Control* d : added) layOut(*d);
     return scale;
 }

@@ -4,14 +4,15 @@
 
 #include <QWidget>
 
-#include <span>
+#include <initializer_list>
 
 // A window's controls placed as its design puts them, scaled to the window's
 // size with the design's shape kept, centred on black; each face scaled with
 // it, and a caption too wide for its button (a longer language's) shrunk
 // rather than cut; `added`, controls of ours beside the design's, likewise.
 // Answers the scale.
-double layOutScaled(QWidget& window, const design::Window& design, std::span<const design::Control> added = {});
+double layOutScaled(QWidget& window, const design::Window& design,
+                    std::initializer_list<const design::Control*> added = {});
 
 // The window's size as designed.
 QSize designSize(const design::Window& design);
