@@ -1,5 +1,6 @@
 #include "Design.h"
 
+#include "game/OptionsTexts.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -148,10 +149,9 @@ const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTi
 const Control continueSaved{
     "Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700};
 const Control soundCaption{"titl", {Part::SoundCaption}, "", {600, 8760, 10935, 375}, Face::ComicSansMS, 9.75};
-// TRANSLATORS: the button on either window that opens the player's options, and their box's title.
 const Control titleOptions{
-    "Opcije", {Part::Options}, text::mark("Opcije"), {12720, 240, 1380, 735}, Face::Diediedie, 14.25, 700};
-const Control gameOptions{"Opcije", {Part::Options}, text::mark("Opcije"), {12120, 9840, 1215, 495}, Face::Diediedie,
+    "Opcije", {Part::Options}, optionsText::kOptions, {12720, 240, 1380, 735}, Face::Diediedie, 14.25, 700};
+const Control gameOptions{"Opcije", {Part::Options}, optionsText::kOptions, {12120, 9840, 1215, 495}, Face::Diediedie,
                           11.25};
 const std::span<const Procedure> procedures = kProcedures;
 

@@ -9,6 +9,8 @@
 // that the windows' and the page's "Opcije" opens, in the game's voice.
 namespace optionsText {
 
+// TRANSLATORS: the button on either window that opens the player's options, and their box's title.
+inline constexpr std::string_view kOptions = text::mark("Opcije");
 // TRANSLATORS: the options box's controls: the music's and the other sounds' loudness, each a slider from 0 to 100 %.
 inline constexpr std::string_view kMusicVolume = text::mark("Glasnoca muzike");
 inline constexpr std::string_view kEffectsVolume = text::mark("Glasnoca efekata");

@@ -10,7 +10,7 @@
 #include "world/PictureTexts.h"
 
 #include <cstdio>
-#include <span>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -59,19 +59,20 @@ std::string control(const design::Control& c) {
            ",\"frame\":" + quoted(c.frame) + "}";
 }
 
-// `added`: the controls of ours beside the design's; those `focused` take
-// focus after its own.
-std::string window(const design::Window& w, std::span<const design::Control> added = {}, bool focused = true) {
+// The controls of ours beside the design's: `shown` take no focus, `focused`
+// take it after its own, in their order.
+std::string window(const design::Window& w, std::initializer_list<const design::Control*> shown,
+                   std::initializer_list<const design::Control*> focused) {
     std::string controls;
     std::string tabs;
     const auto list = [](std::string& to, const std::string& item, const char* between) {
         to += (to.empty() ? "" : between) + item;
     };
     for (const design::Control& c : w.controls) list(controls, control(c), ",\n    ");
-    for (const design::Control& c : added) list(controls, control(c), ",\n    ");
+    for (const design::Control* c : shown) list(controls, control(*c), ",\n    ");
+    for (const design::Control* c : focused) list(controls, control(*c), ",\n    ");
     for (std::string_view name : w.tabOrder) list(tabs, quoted(name), ",");
-    if (focused)
-        for (const design::Control& c : added) list(tabs, quoted(c.name), ",");
+    for (const design::Control* c : focused) list(tabs, quoted(c->name), ",");
     return "{\"name\":" + quoted(w.name) + ",\"caption\":" + quoted(w.caption) + ",\"client\":" + box(w.client) +
            ",\n   \"controls\":[\n    " + controls + "],\n   \"tabOrder\":[" + tabs + "]}";
 }
@@ -93,8 +94,8 @@ int main() {
     std::printf(
         "{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
         "\"easiest\":%d,\"hardest\":%d},\n \"texts\":{%s},\n \"pictures\":{%s},\n \"languages\":[%s]}\n",
-        window(design::gameScreen, {&design::soundCaption, 1}, false).c_str(),
-        window(design::titleScreen, {&design::continueSaved, 1}).c_str(), quoted(title::kStory).c_str(),
-        quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, texts.c_str(), pictures.c_str(),
-        languages.c_str());
+        window(design::gameScreen, {&design::soundCaption}, {&design::gameOptions}).c_str(),
+        window(design::titleScreen, {}, {&design::continueSaved, &design::titleOptions}).c_str(),
+        quoted(title::kStory).c_str(), quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest,
+        texts.c_str(), pictures.c_str(), languages.c_str());
 }
