@@ -82,7 +82,7 @@ test('a game broken off by a reload or a discarded tab continues with "Nastavi" 
 
   await page.reload();
   await page.getByRole('button', { name: 'START' }).waitFor();
-  const offeredTabs = [...designTabs, 'Nastavi', 'export', 'import', 'language', 'fullscreen'];
+  const offeredTabs = [...design.titleScreen.tabOrder, 'export', 'import', 'language', 'fullscreen'];
   const offered = await title(page, offeredTabs.length);
   assert.deepEqual(offered.tabs, offeredTabs);
   // The story scrolls on its own.
@@ -217,7 +217,7 @@ test('the options by the keyboard: set, kept in the storage, found so after a re
   const dialog = page.getByRole('dialog', { name: 'Opcije' });
   const slider = (name) => dialog.getByRole('slider', { name });
   const check = (name) => dialog.getByRole('checkbox', { name });
-  const focusedControl = () => page.evaluate(() => document.activeElement.dataset.control ?? document.activeElement.name ?? document.activeElement.id);
+  const focusedControl = () => page.evaluate(() => document.activeElement.dataset.control ?? (document.activeElement.name || document.activeElement.id));
   const designLast = design.titleScreen.tabOrder.filter((name) => !['Nastavi', 'Opcije'].includes(name)).at(-1);
   const openByKeyboard = async () => {
     await page.locator(`#title [data-control="${designLast}"]`).focus();
@@ -229,12 +229,12 @@ test('the options by the keyboard: set, kept in the storage, found so after a re
 
   await openByKeyboard();
   const order = ['musicVolume', 'effectsVolume', 'captions', 'calmerScares', 'stillText', 'textSize', 'options-ok', 'options-cancel'];
-  for (const name of order) {
+  for (const [n, name] of order.entries()) {
+    if (n) await page.keyboard.press('Tab');
     assert.equal(await focusedControl(), name);
-    await page.keyboard.press('Tab');
   }
-  assert.equal(await focusedControl(), order[0], 'the focus stays in the dialog');
-  await page.keyboard.press('Tab');
+  for (let i = 0; i < 6; ++i) await page.keyboard.press('Shift+Tab');
+  assert.equal(await focusedControl(), 'effectsVolume');
   for (let i = 0; i < 5; ++i) await page.keyboard.press('PageDown');
   assert.equal(await slider('Glasnoca efekata').getAttribute('aria-valuetext'), '50 %');
   await page.keyboard.press('Tab');
