@@ -1,5 +1,6 @@
 #include "Design.h"
 
+#include "game/OptionsTexts.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -144,19 +145,26 @@ const Control& Window::control(Part part) const {
 
 const Window gameScreen{"igra", text::mark("Strava i uzas"), {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};
 const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
-// TRANSLATORS: the title's button that continues the saved game where it stood.
-const Control continueSaved{
-    "Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700};
 namespace {
+const Control kOursOnTheTitle[] = {
+    // TRANSLATORS: the title's button that continues the saved game where it stood.
+    {"Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Opcije", {Part::Options}, optionsText::kOptions, {12720, 240, 1380, 735}, Face::Diediedie, 14.25, 700},
+};
 const Control kOursOnTheGameScreen[] = {
     {"titl", {Part::SoundCaption}, "", {600, 8760, 10935, 375}, Face::ComicSansMS, 9.75},
     // TRANSLATORS: the game screen's button that gives a hint for the next step.
     {"Savet", {Part::Hint}, text::mark("Savet"), {12120, 8040, 1215, 495}, Face::Diediedie, 11.25},
+    {"Opcije", {Part::Options}, optionsText::kOptions, {12120, 9840, 1215, 495}, Face::Diediedie, 11.25},
 };
 }  // namespace
 const std::span<const Control> oursOnTheGameScreen = kOursOnTheGameScreen;
 const Control& soundCaption = kOursOnTheGameScreen[0];
 const Control& askHint = kOursOnTheGameScreen[1];
+const Control& gameOptions = kOursOnTheGameScreen[2];
+const std::span<const Control> oursOnTheTitle = kOursOnTheTitle;
+const Control& continueSaved = kOursOnTheTitle[0];
+const Control& titleOptions = kOursOnTheTitle[1];
 const std::span<const Procedure> procedures = kProcedures;
 
 }  // namespace design

@@ -55,6 +55,8 @@ enum class Part {
     // The game screen again.
     SoundCaption,  // the caption of the sound playing, ours
     Hint,          // "Savet", ours: a hint on the game screen
+    // Either window.
+    Options,  // "Opcije", ours: opens the player's options
 };
 
 struct What {
@@ -105,7 +107,7 @@ extern const Window titleScreen;  // "Form1"
 // "Nastavi", a control of ours on the title beside the design's: shown only
 // while a saved game waits, below IZLAZ in START's face, taking focus after
 // the design's own controls, so it moves none of them.
-extern const Control continueSaved;
+extern const Control& continueSaved;
 // The caption of the sound playing, a control of ours on the game screen: a
 // line over the foot of the room's picture, as wide as its words and centred
 // (at most the box), in the room description's face and size, on black.
@@ -117,8 +119,16 @@ extern const Control& soundCaption;
 // free strip below the actions, in their face, taking focus after the
 // design's own controls (after "ranac"), so it moves none of them.
 extern const Control& askHint;
-// Both, as the game screen lays them out beside the design's own.
+// "Opcije", a control of ours on either window that opens the player's
+// options, taking focus after everything else there and moving nothing: on
+// the title in the black to the right of the photograph, at the top, in
+// START's face; on the game screen at the foot of the column of the actions,
+// level with the moves, in the actions' face.
+extern const Control& titleOptions;
+extern const Control& gameOptions;
+// The game screen's controls of ours, as it lays them out beside the design's own.
 extern const std::span<const Control> oursOnTheGameScreen;
+extern const std::span<const Control> oursOnTheTitle;
 
 // The rule book's procedures and the handlers of the design's events, by
 // the names the design gives them, with where this code has them.

@@ -127,7 +127,8 @@ void ScreenKeeper::happened(Event event) { change().events.push_back(event); }
 
 bool ScreenKeeper::play(Sound& sound, const SoundFile& file, SoundMode mode) {
     Screen& s = change();
-    const bool captioned = captions_ && !file.caption.empty();
+    // Whether sounds are captioned is decided here alone, by the player's options.
+    const bool captioned = screen_.options.captions && !file.caption.empty();
     s.caption = {captioned ? std::string(text::tr(file.caption)) : std::string(), ++sounds_,
                  file.music ? kMusicCaptionMs : 0};
     if (captioned) {
@@ -191,7 +192,10 @@ void ScreenKeeper::setFocus(Button button) { change().focus = button; }
 void ScreenKeeper::setNotice(std::string notice) { change().notice = std::move(notice); }
 
 void ScreenKeeper::setOptions(const PlayerOptions& options) {
-    if (screen_.options != options) change().options = options;
+    if (screen_.options == options) return;
+    Screen& s = change();
+    s.options = options;
+    if (!options.captions) s.caption.text.clear();
 }
 
 void ScreenKeeper::setSavedGame(bool saved) {

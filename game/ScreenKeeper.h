@@ -73,6 +73,8 @@ public:
     void setNews(std::string news);
     void setNotice(std::string notice);
     void setSavedGame(bool saved);
+    // The player's options; sounds are captioned while theirs say so, and a
+    // caption shown goes as soon as they say not.
     void setOptions(const PlayerOptions& options);
     void setFocus(Button button);
     // Runs once the front end has been told of what the current call into
@@ -93,8 +95,6 @@ private:
     bool roundBegun_ = true;
     unsigned boxes_ = 0;
     unsigned sounds_ = 0;
-    // Whether sounds are captioned: the one place that decides it.
-    bool captions_ = true;
     std::function<void()> then_;
     // The room as the last refresh left it.
     std::string lastTitle_, lastDescription_, lastPicture_;

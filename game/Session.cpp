@@ -24,11 +24,7 @@ void Session::keepOptionsIn(SaveStore& store) {
     optionsStore_ = &store;
     const std::optional<std::string> bytes = store.read();
     if (!bytes) return;
-    if (const std::optional<PlayerOptions> read = readOptions(*bytes)) {
-        screen_.setOptions(*read);
-        sound_.setVolumes(read->musicVolume, read->effectsVolume);
-        return;
-    }
+    if (const std::optional<PlayerOptions> read = readOptions(*bytes)) return useOptions(*read);
     store.keepAside();
     screen_.setNotice(std::string(
         text::tr("Opcije ne mogu da se prochitaju. Ostavljene su sa strane; vazhe opcije kakve su bile na pochetku.")));
@@ -37,11 +33,16 @@ void Session::keepOptionsIn(SaveStore& store) {
 void Session::setOptions(const PlayerOptions& options) {
     ScreenKeeper::Telling telling(screen_);
     if (options == screen().options) return;
-    screen_.setOptions(options);
-    sound_.setVolumes(options.musicVolume, options.effectsVolume);
+    useOptions(options);
     if (!optionsStore_ || optionsStore_->write(writeOptions(options)) == StoreTrouble::None) return;
     if (!std::exchange(toldOptionsTrouble_, true))
         screen_.setNotice(std::string(text::tr("Opcije ne mogu da se sachuvaju; vazhe dok igra traje.")));
+}
+
+void Session::useOptions(const PlayerOptions& options) {
+    ScreenKeeper::Telling telling(screen_);
+    screen_.setOptions(options);
+    sound_.setVolumes(options.musicVolume, options.effectsVolume);
 }
 
 void Session::lookForSavedGame() {

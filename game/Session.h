@@ -53,6 +53,9 @@ public:
     // The player changed his options: in force at once, and kept. A store
     // that cannot keep them is told once; they hold for this run.
     void setOptions(const PlayerOptions& options);
+    // Options for this run alone (the terminal's switches): in force at
+    // once, and never kept.
+    void useOptions(const PlayerOptions& options);
     // The saved game, looked for in the store: offered (Screen::savedGame),
     // or set aside with a word to the player when it cannot be read. A
     // front end that does not look plays a new game, which replaces it.

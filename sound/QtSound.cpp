@@ -121,6 +121,7 @@ bool QtSound::play(std::string_view relPath, SoundMode mode) {
     }
 
     playing_ = QString::fromUtf8(relPath.data(), static_cast<qsizetype>(relPath.size()));
+    if (mode == SoundMode::Loop) music_.insert(playing_);
     const int rate = pcm->format.sampleRate();
     lengthMs_ = static_cast<int>((pcm->frames * 1000 + rate - 1) / rate);
 
@@ -137,6 +138,7 @@ bool QtSound::play(std::string_view relPath, SoundMode mode) {
                 });
         });
         sink_ = sink;
+        sink->setVolume(level());
         sink->start(source);
         if (sink->error() != QAudio::NoError) releaseOutput();
     }
@@ -144,6 +146,14 @@ bool QtSound::play(std::string_view relPath, SoundMode mode) {
     if (mode != SoundMode::Loop) ending_.start(lengthMs_);
     return mode == SoundMode::Wait;
 }
+
+void QtSound::setVolumes(int music, int effects) {
+    musicVolume_ = std::clamp(music, 0, 100);
+    effectsVolume_ = std::clamp(effects, 0, 100);
+    if (sink_) sink_->setVolume(level());
+}
+
+double QtSound::level() const { return (music_.count(playing_) ? musicVolume_ : effectsVolume_) / 100.0; }
 
 void QtSound::end() {
     // The file's time is up. A device may still hold its last few

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <set>
 
 class QAudioSink;
 
@@ -31,6 +32,10 @@ public:
     // that cannot be read sounds the alert instead and is not waited for.
     bool play(std::string_view relPath, SoundMode mode) override;
     bool musicSwitchedOff() const override;
+    // The music is every file the game loops, whenever it plays it (the
+    // title's once after KRAJ too); the effects are every other sound. Both
+    // apply at once to what plays.
+    void setVolumes(int music, int effects) override;
 
     // The sound now playing, as the game named it; empty when none. A sound
     // played once or waited for ends after its file's length; a loop plays
@@ -55,6 +60,8 @@ private:
     void stop();
     void end();
     void releaseOutput();
+    // The volume of what plays now, 0 to 1.
+    double level() const;
 
     std::function<bool()> musicSwitchedOff_;
     std::function<void()> alert_;
@@ -65,4 +72,6 @@ private:
     QString playing_;
     int lengthMs_ = 0;
     int alerts_ = 0;
+    std::set<QString> music_;  // every file looped so far
+    int musicVolume_ = 100, effectsVolume_ = 100;
 };

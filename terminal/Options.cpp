@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -15,14 +16,19 @@ constexpr std::string_view kUsage = text::mark(
     "Upotreba: mrkodol-tekst [opcije]\n"
     "Mrkodol, horor avantura, u terminalu.\n"
     "\n"
-    "  --tezina N     tezina igre od %1 do %2; onda se ne pita\n"
-    "  --bez-muzike   bez pozadinske muzike; onda se ne pita\n"
-    "  --tiho         bez ikakvog zvuka\n"
-    "  --seme N       stalno seme slucajnosti (ceo broj): iste komande daju isti zapis\n"
-    "  --nastavi      nastavlja sachuvanu igru; onda se ne pita\n"
-    "  --jezik JEZIK  jezik igre (sr, en); inache ga bira okruzhenje (LANGUAGE, LANG)\n"
-    "  --help         ova pomoc\n"
-    "  --version      verzija programa\n"
+    "  --tezina N             tezina igre od %1 do %2; onda se ne pita\n"
+    "  --bez-muzike           bez pozadinske muzike; onda se ne pita\n"
+    "  --tiho                 bez ikakvog zvuka\n"
+    "  --seme N               stalno seme slucajnosti (ceo broj): iste komande daju isti zapis\n"
+    "  --nastavi              nastavlja sachuvanu igru; onda se ne pita\n"
+    "  --jezik JEZIK          jezik igre (sr, en); inache ga bira okruzhenje (LANGUAGE, LANG)\n"
+    "  --glasnoca-muzike N    glasnoca muzike, od 0 do 100 (%)\n"
+    "  --glasnoca-efekata N   glasnoca svih drugih zvukova, od 0 do 100 (%)\n"
+    "  --bez-titlova          bez titlova zvukova, kao [vrisak]\n"
+    "  --blazhi-strah         strah bez naglih glasnih zvukova\n"
+    "  --miran-tekst          prica stoji u mestu\n"
+    "  --help                 ova pomoc\n"
+    "  --version              verzija programa\n"
     "\n"
     "Kada ulaz nije terminal, igra ne cheka Enter posle poruka, svaki procitan red\n"
     "ispisuje posle \"> \", a sat igre otkucava jednom posle svakog pritiska dugmeta\n"
@@ -33,21 +39,43 @@ constexpr std::string_view kUsage = text::mark(
     "sa istim semenom i istim komandama uvek daje isti zapis.\n"
     "\n"
     "Igra se chuva u $XDG_STATE_HOME/mrkodol/ (inache ~/.local/state/mrkodol/),\n"
-    "isto kao igra u prozorima.\n");
+    "isto kao igra u prozorima. Opcije koje igrach izabere u prozorima chuvaju se u\n"
+    "$XDG_CONFIG_HOME/mrkodol/opcije (inache ~/.config/mrkodol/opcije) i vazhe i ovde,\n"
+    "osim kada ulaz nije terminal; opcije komandne linije vazhe samo za to igranje.\n");
 
 // Typed by someone: shown harmlessly.
 std::string shown(const QString& s) { return visible(s.toStdString()); }
 
 }  // namespace
 
-std::optional<int> parseDifficulty(std::string_view typed) {
+PlayerOptions Options::over(PlayerOptions kept) const {
+    if (musicVolume) kept.musicVolume = *musicVolume;
+    if (effectsVolume) kept.effectsVolume = *effectsVolume;
+    kept.captions = kept.captions && !noCaptions;
+    kept.calmerScares = kept.calmerScares || calmerScares;
+    kept.stillText = kept.stillText || stillText;
+    return kept;
+}
+
+namespace {
+
+// A whole number from `lowest` to `highest`, blanks around it allowed.
+std::optional<int> wholeWithin(std::string_view typed, int lowest, int highest) {
     typed = trimmed(typed);
     int value = -1;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
     if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || typed.front() == '-' ||
-        value < title::kEasiest || value > title::kHardest)
+        value < lowest || value > highest)
         return std::nullopt;
     return value;
+}
+
+std::optional<int> parsePercent(std::string_view typed) { return wholeWithin(typed, 0, 100); }
+
+}  // namespace
+
+std::optional<int> parseDifficulty(std::string_view typed) {
+    return wholeWithin(typed, title::kEasiest, title::kHardest);
 }
 
 ParsedOptions parseOptions(const QStringList& arguments) {
@@ -59,9 +87,15 @@ ParsedOptions parseOptions(const QStringList& arguments) {
     const QCommandLineOption seed("seme", {}, "N");
     const QCommandLineOption continueSaved("nastavi");
     const QCommandLineOption language("jezik", {}, "JEZIK");
+    const QCommandLineOption musicVolume("glasnoca-muzike", {}, "N");
+    const QCommandLineOption effectsVolume("glasnoca-efekata", {}, "N");
+    const QCommandLineOption noCaptions("bez-titlova");
+    const QCommandLineOption calmerScares("blazhi-strah");
+    const QCommandLineOption stillText("miran-tekst");
     const QCommandLineOption help(QStringList{"help", "h", "pomoc"});
     const QCommandLineOption version("version");
-    parser.addOptions({difficulty, noMusic, silent, seed, continueSaved, language, help, version});
+    parser.addOptions({difficulty, noMusic, silent, seed, continueSaved, language, musicVolume, effectsVolume,
+                       noCaptions, calmerScares, stillText, help, version});
 
     ParsedOptions out;
     const auto mistake = [&](const std::string& what) {
@@ -114,6 +148,17 @@ ParsedOptions parseOptions(const QStringList& arguments) {
             return mistake(std::string(text::tr("seme je ceo broj od 0 do 18446744073709551615, a ne \"")) +
                            visible(typed) + "\"");
     }
+    for (const auto& [option, volume] :
+         {std::pair{&musicVolume, &out.options.musicVolume}, std::pair{&effectsVolume, &out.options.effectsVolume}}) {
+        if (!parser.isSet(*option)) continue;
+        const std::string typed = parser.value(*option).toStdString();
+        *volume = parsePercent(typed);
+        if (!*volume)
+            return mistake(std::string(text::tr("glasnoca je ceo broj od 0 do 100, a ne \"")) + visible(typed) + "\"");
+    }
+    out.options.noCaptions = parser.isSet(noCaptions);
+    out.options.calmerScares = parser.isSet(calmerScares);
+    out.options.stillText = parser.isSet(stillText);
     out.options.musicOff = parser.isSet(noMusic);
     out.options.silent = parser.isSet(silent);
     out.options.continueSaved = parser.isSet(continueSaved);

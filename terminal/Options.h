@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/PlayerOptions.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -15,6 +17,16 @@ struct Options {
     bool silent = false;                // --tiho
     std::optional<std::uint64_t> seed;  // --seme N: a new game's random source
     bool continueSaved = false;         // --nastavi: the saved game, not asked
+
+    // The player's options for this run alone, each over the kept one only
+    // where a switch says so; never kept.
+    std::optional<int> musicVolume;    // --glasnoca-muzike N
+    std::optional<int> effectsVolume;  // --glasnoca-efekata N
+    bool noCaptions = false;           // --bez-titlova
+    bool calmerScares = false;         // --blazhi-strah
+    bool stillText = false;            // --miran-tekst
+    // The kept options with the switches over them.
+    PlayerOptions over(PlayerOptions kept) const;
 };
 
 // Either options to play with, or what to print and the status to leave

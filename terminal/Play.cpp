@@ -17,9 +17,10 @@ std::string typeThis(const hints::Step& step) {
 }  // namespace
 
 Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random,
-           SaveStore& store)
+           SaveStore& store, SaveStore& optionsStore)
     : terminal_(terminal),
       options_(options),
+      optionsStore_(optionsStore),
       session_(*this, sound, random, store),
       printer_(terminal),
       title_(terminal, options, settings,
@@ -39,6 +40,12 @@ Play::~Play() {
 }
 
 void Play::start() {
+    // The options the player keeps are read at a terminal only, so that a
+    // transcript is the same whatever they are; the switches go over them,
+    // for this run alone.
+    if (terminal_.interactive()) session_.keepOptionsIn(optionsStore_);
+    if (const PlayerOptions run = options_.over(session_.screen().options); run != session_.screen().options)
+        session_.useOptions(run);
     session_.load();
     // A transcript plays a new game unless told to continue: the same whatever is saved.
     if (terminal_.interactive() || options_.continueSaved) session_.lookForSavedGame();

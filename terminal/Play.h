@@ -29,8 +29,9 @@
 // the room is shown if a refresh came, and the next command asked for.
 class Play : private View {
 public:
+    // `store` keeps the saved game, `optionsStore` the player's options.
     Play(Terminal& terminal, const Options& options, TitleSettings& settings, Sound& sound, RandomSource& random,
-         SaveStore& store);
+         SaveStore& store, SaveStore& optionsStore);
     ~Play() override;
 
     // The title screen's story and its first question. The run ends, with
@@ -65,6 +66,7 @@ private:
 
     Terminal& terminal_;
     const Options& options_;
+    SaveStore& optionsStore_;
     Session session_;
     RoomPrinter printer_;
     TitleQuestions title_;

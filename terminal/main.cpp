@@ -69,7 +69,8 @@ int main(int argc, char* argv[]) {
         random = std::make_unique<ClockSeededRandom>();
 
     SaveFile saved;
-    Play play(*terminal, options, settings, *sound, *random, saved);
+    SaveFile kept(SaveFile::optionsPath());
+    Play play(*terminal, options, settings, *sound, *random, saved, kept);
     if (speakers) QObject::connect(speakers, &QtSound::waitedSoundEnded, [&play] { play.soundEnded(); });
     // From inside the loop, so that whatever ends the run ends the loop.
     QTimer::singleShot(0, [&play] { play.start(); });

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Icon.h"
+#include "OptionsBox.h"
 #include "sound/QtSound.h"
 #include "store/SaveFile.h"
 
@@ -13,13 +14,16 @@
 
 #include <cstdio>
 
-App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, std::unique_ptr<SaveStore> store)
+App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, std::unique_ptr<SaveStore> store,
+         std::unique_ptr<SaveStore> optionsStore)
     : makeSound_(makeSound),
       random_(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
       store_(store ? std::move(store) : std::make_unique<SaveFile>()),
+      optionsStore_(optionsStore ? std::move(optionsStore) : std::make_unique<SaveFile>(SaveFile::optionsPath())),
       title_(std::make_unique<TitleScreen>()) {
     connect(title_.get(), &TitleScreen::startClicked, this, &App::start);
     connect(title_.get(), &TitleScreen::continueClicked, this, &App::continueGame);
+    connect(title_.get(), &TitleScreen::optionsClicked, this, &App::openOptions);
     // A desktop session that logs out ends the program from outside: the
     // game is kept as it stands, and a failure to keep it goes where the
     // desktop keeps a program's words, no window being left to say it.
@@ -79,6 +83,8 @@ void App::startSound() {
             if (screen_) screen_->soundEnded();
         });
     session_ = std::make_unique<Session>(static_cast<View&>(*this), *sound_, *random_, *store_);
+    // The volumes set before the first sound plays.
+    session_->keepOptionsIn(*optionsStore_);
     load();
     session_->lookForSavedGame();
 }
@@ -100,6 +106,14 @@ void App::start() {
 void App::continueGame() {
     if (ended_ || !session_) return;
     session_->continueGame();
+}
+
+void App::openOptions() {
+    if (ended_) return;
+    startSound();
+    optionsBox(title_.get(), session_->screen().options, [this](const PlayerOptions& set) {
+        if (!ended_) session_->setOptions(set);
+    });
 }
 
 void App::leave() {

@@ -30,18 +30,20 @@ public:
                                                               std::function<void()> waitedSoundEnded)>;
 
     // Opens the title screen. Without arguments: the real sound layer, a
-    // random source seeded once from the clock and the saved game's file
-    // (SaveFile). The sound layer is made, load() run and the saved game
-    // looked for once the title screen's first frame is painted (or earlier,
-    // when START or IZLAZ comes first).
+    // random source seeded once from the clock, the saved game's file and
+    // the player's options' file (SaveFile). The sound layer is made, the
+    // options read, load() run and the saved game looked for once the title
+    // screen's first frame is painted (or earlier, when START, IZLAZ or
+    // "Opcije" comes first).
     explicit App(const SoundFactory& makeSound = {}, std::unique_ptr<RandomSource> random = {},
-                 std::unique_ptr<SaveStore> store = {});
+                 std::unique_ptr<SaveStore> store = {}, std::unique_ptr<SaveStore> optionsStore = {});
     ~App() override;
 
     void load();          // Form_Load
     void start();         // START
     void leave();         // IZLAZ
     void continueGame();  // Nastavi
+    void openOptions();   // Opcije, on the title
 
     TitleScreen& title() { return *title_; }
     GameScreen* gameScreen() const { return screen_; }
@@ -62,6 +64,7 @@ private:
     SoundFactory makeSound_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<SaveStore> store_;
+    std::unique_ptr<SaveStore> optionsStore_;
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<Sound> sound_;      // reads title_'s switch: declared after it, destroyed before it
     std::unique_ptr<Session> session_;  // made with the sound

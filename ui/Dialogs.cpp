@@ -91,10 +91,11 @@ void offerWords(QInputDialog* dialog, QLineEdit* field, const QStringList& words
     QObject::connect(list, &QListWidget::itemClicked, field, pick);
     new PicksByKey(list, pick);
 }
+}  // namespace
 
 // A box answered twice (accepted, then rejected by a stray key) must not
 // resume the game twice: only the first finish counts.
-void openOnce(QDialog* dialog, std::function<void(int result)> finished) {
+void openBox(QDialog* dialog, std::function<void(int result)> finished) {
     QObject::connect(
         dialog, &QDialog::finished, dialog,
         [dialog, finished = std::move(finished)](int result) {
@@ -106,13 +107,11 @@ void openOnce(QDialog* dialog, std::function<void(int result)> finished) {
     dialog->open();
 }
 
-}  // namespace
-
 QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed) {
     auto* box =
         new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     enterOnRelease(box);
-    openOnce(box, [closed = std::move(closed)](int) { closed(); });
+    openBox(box, [closed = std::move(closed)](int) { closed(); });
     return box;
 }
 
@@ -127,7 +126,7 @@ QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<voi
     if (field) field->setAccessibleName(prompt);
     enterOnRelease(dialog);
     offerWords(dialog, field, offered);
-    openOnce(dialog, [dialog, answered = std::move(answered)](int result) {
+    openBox(dialog, [dialog, answered = std::move(answered)](int result) {
         answered(result == QDialog::Accepted ? dialog->textValue() : QString());
     });
     if (field) field->setFocus();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QDialog;
 class QInputDialog;
 class QMessageBox;
 class QWidget;
@@ -16,6 +17,9 @@ class QWidget;
 // once: the game goes on from the event loop when the player answers, and
 // nothing runs inside the box. The callback runs once, the box is deleted
 // after it, and a box that goes with its parent calls nothing.
+
+// Opens any such box: `finished` runs once, with the dialog's result.
+void openBox(QDialog* dialog, std::function<void(int result)> finished);
 
 // The text, one OK button, no icon and no title of the game's own.
 QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed);

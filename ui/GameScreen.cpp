@@ -4,6 +4,7 @@
 #include "BackpackList.h"
 #include "EnterKey.h"
 #include "Fonts.h"
+#include "OptionsBox.h"
 #include "PictureLabel.h"
 #include "Stage.h"
 #include "Texts.h"
@@ -74,6 +75,12 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
     QPushButton* hint = designButton(design::askHint);
     hint->setAccessibleName(translated(design::askHint.caption));
     connect(hint, &QPushButton::clicked, this, [this] { session_.hint(); });
+    // "Opcije", ours, last of all that take focus.
+    QPushButton* options = designButton(design::gameOptions);
+    connect(options, &QPushButton::clicked, this, [this] {
+        optionsBox(this, session_.screen().options, [this](const PlayerOptions& set) { session_.setOptions(set); });
+    });
+
     QWidget* previous = nullptr;
     for (std::string_view name : kDesign.tabOrder) {
         auto* next = findChild<QWidget*>(qs(name));
@@ -81,6 +88,7 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
         previous = next;
     }
     setTabOrder(previous, hint);
+    setTabOrder(hint, options);
     findChild<QWidget*>(qs(kDesign.tabOrder.front()))->setFocus();
     layOut();
     pressButtonsOnEnter(this);

@@ -165,6 +165,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     QPushButton* command1 = button(this, kDesign.control("Command1"));
     continue_ = button(this, design::continueSaved);
     continue_->hide();
+    QPushButton* options = button(this, design::titleOptions);
 
     QFont small = QApplication::font();
     small.setPointSizeF(kDesign.control("Label5").points);
@@ -193,11 +194,13 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
         previous = next;
     }
     setTabOrder(previous, continue_);
+    setTabOrder(continue_, options);
     command1->setFocus();
 
     connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
     connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
     connect(continue_, &QPushButton::clicked, this, &TitleScreen::continueClicked);
+    connect(options, &QPushButton::clicked, this, &TitleScreen::optionsClicked);
     pressButtonsOnEnter(this);
 }
 

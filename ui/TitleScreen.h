@@ -11,8 +11,9 @@ class QSlider;
 class QTimer;
 
 // The title screen Form1: the photograph, the scrolling story, the invitation,
-// the difficulty slider and the music switch. What START and IZLAZ do is the
-// application's business; this window only reports the presses.
+// the difficulty slider and the music switch, and our "Nastavi" and "Opcije".
+// What START and IZLAZ do is the application's business; this window only
+// reports the presses.
 class TitleScreen : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ signals:
     void startClicked();     // Command1
     void exitClicked();      // Command2
     void continueClicked();  // Nastavi
+    void optionsClicked();   // Opcije
     void closeRequested();   // through the window frame
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/OptionsTexts.h"
 #include "text/Text.h"
 
 #include <string_view>
@@ -32,6 +33,15 @@ inline constexpr Text kTexts[] = {
     // TRANSLATORS: the title's buttons that download the saved game as a file, and take one in from a file.
     {"export", text::mark("Izvezi igru")},
     {"import", text::mark("Uvezi igru")},
+    // The player's options, in their box.
+    {"options", optionsText::kOptions},
+    {"musicVolume", optionsText::kMusicVolume},
+    {"effectsVolume", optionsText::kEffectsVolume},
+    {"captions", optionsText::kCaptions},
+    {"calmerScares", optionsText::kCalmerScares},
+    {"stillText", optionsText::kStillText},
+    {"textSize", optionsText::kTextSize},
+    {"percent", optionsText::kPercent},
 };
 
 }  // namespace page

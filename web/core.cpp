@@ -12,6 +12,7 @@
 #include "game/Session.h"
 #include "game/Title.h"
 #include "game/Told.h"
+#include "state/PlayerOptions.h"
 #include "state/Random.h"
 #include "state/SaveStore.h"
 #include "text/Text.h"
@@ -101,6 +102,22 @@ public:
     }
 
     void load() { session_.load(); }
+    // The player's options where the page keeps them (saves.js), read now.
+    void keepOptions(val store) {
+        optionsStore_ = std::make_unique<PageStore>(std::move(store));
+        session_.keepOptionsIn(*optionsStore_);
+    }
+    // The options as the page's box set them, each field by its name in the file.
+    void setOptions(val set) {
+        PlayerOptions options = session_.screen().options;
+        options.musicVolume = set["musicVolume"].as<int>();
+        options.effectsVolume = set["effectsVolume"].as<int>();
+        options.captions = set["captions"].as<bool>();
+        options.calmerScares = set["calmerScares"].as<bool>();
+        options.stillText = set["stillText"].as<bool>();
+        options.textSize = set["textSize"].as<int>();
+        session_.setOptions(options);
+    }
     void lookForSavedGame() { session_.lookForSavedGame(); }
     void continueGame() { session_.continueGame(); }
     // A file the player chose, its bytes as they are.
@@ -134,6 +151,14 @@ public:
         val out = val::object();
         out.set("window", std::string(names::of(s.window)));
         out.set("savedGame", s.savedGame);
+        val options = val::object();
+        options.set("musicVolume", s.options.musicVolume);
+        options.set("effectsVolume", s.options.effectsVolume);
+        options.set("captions", s.options.captions);
+        options.set("calmerScares", s.options.calmerScares);
+        options.set("stillText", s.options.stillText);
+        options.set("textSize", s.options.textSize);
+        out.set("options", options);
         out.set("notice", s.notice);
         val box = val::object();
         box.set("kind", std::string(names::of(s.box.kind)));
@@ -182,9 +207,11 @@ private:
         return front_.call<bool>("play", std::string(relPath), static_cast<int>(mode));
     }
     bool musicSwitchedOff() const override { return front_.call<bool>("musicSwitchedOff"); }
+    void setVolumes(int music, int effects) override { front_.call<void>("setVolumes", music, effects); }
 
     val front_;
     PageStore store_;
+    std::unique_ptr<PageStore> optionsStore_;
     std::optional<std::uint64_t> seed_;
     std::unique_ptr<RandomSource> random_;
     Session session_{*this, *this, *random_, store_};
@@ -198,6 +225,8 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
     emscripten::class_<Core>("Core")
         .constructor<val, val, std::string>()
         .function("load", &Core::load)
+        .function("keepOptions", &Core::keepOptions)
+        .function("setOptions", &Core::setOptions)
         .function("lookForSavedGame", &Core::lookForSavedGame)
         .function("continueGame", &Core::continueGame)
         .function("bringIn", &Core::bringIn)

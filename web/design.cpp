@@ -10,7 +10,7 @@
 #include "world/PictureTexts.h"
 
 #include <cstdio>
-#include <span>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -68,7 +68,8 @@ std::string window(const design::Window& w, std::span<const design::Control> add
         to += (to.empty() ? "" : between) + item;
     };
     for (const design::Control& c : w.controls) list(controls, control(c), ",\n    ");
-    for (const design::Control& c : added) list(controls, control(c), ",\n    ");
+    for (const design::Control* c : shown) list(controls, control(*c), ",\n    ");
+    for (const design::Control* c : focused) list(controls, control(*c), ",\n    ");
     for (std::string_view name : w.tabOrder) list(tabs, quoted(name), ",");
     for (const design::Control& c : added)
         if (c.what.part != design::Part::SoundCaption) list(tabs, quoted(c.name), ",");
@@ -95,7 +96,7 @@ int main() {
         "\"easiest\":%d,\"hardest\":%d,\"storyIntervalMs\":%d},\n \"texts\":{%s},\n \"pictures\":{%s},\n "
         "\"languages\":[%s]}\n",
         window(design::gameScreen, design::oursOnTheGameScreen).c_str(),
-        window(design::titleScreen, {&design::continueSaved, 1}).c_str(), quoted(title::kStory).c_str(),
+        window(design::titleScreen, design::oursOnTheTitle).c_str(), quoted(title::kStory).c_str(),
         quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, title::StoryScroll::kIntervalMs,
         texts.c_str(), pictures.c_str(), languages.c_str());
 }

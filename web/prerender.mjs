@@ -30,7 +30,8 @@ function markup(control) {
                          value: design.title.easiest, 'aria-label': caption, title: caption }, null];
     case 'MusicSwitch': return ['input', { class: 'over', type: 'checkbox', id: control.name }, null];
     case 'Start':
-    case 'Exit': return ['button', { class: 'over', type: 'button' }, caption];
+    case 'Exit':
+    case 'Options': return ['button', { class: 'over', type: 'button' }, caption];
     // Shown only while a saved game waits (title.js).
     case 'Continue': return ['button', { class: 'over', type: 'button', hidden: true }, caption];
     case 'Estate': {

@@ -38,6 +38,38 @@ TEST(DesignTable, EveryNameItUsesIsOneControlOfItsWindow) {
     }
 }
 
+// Our controls beside the design's lie inside their window and cover none of
+// its controls (the caption of the sound playing lies over the room's
+// picture alone), so every one of those stays where it was designed.
+TEST(DesignTable, OurControlsCoverNoneOfTheDesigns) {
+    struct Added {
+        const design::Window& window;
+        const design::Control& ours;
+    };
+    std::vector<Added> added;
+    for (const design::Control& c : design::oursOnTheTitle) added.push_back({design::titleScreen, c});
+    for (const design::Control& c : design::oursOnTheGameScreen) added.push_back({design::gameScreen, c});
+    const auto meet = [](const design::Box& a, const design::Box& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const auto& [window, ours] : added) {
+        EXPECT_GT(ours.box.width, 0) << ours.name;
+        EXPECT_LE(ours.box.left + ours.box.width, window.client.width) << ours.name;
+        EXPECT_LE(ours.box.top + ours.box.height, window.client.height) << ours.name;
+        for (const design::Control& c : window.controls) {
+            const bool under = ours.what.part == design::Part::SoundCaption && c.what.part == design::Part::RoomPicture;
+            if (c.frame.empty() && !under) {
+                EXPECT_FALSE(meet(ours.box, c.box)) << ours.name << " covers " << c.name;
+            }
+        }
+        for (const auto& [other, theirs] : added)
+            if (&window == &other && &ours != &theirs) {
+                EXPECT_FALSE(meet(ours.box, theirs.box)) << ours.name;
+            }
+    }
+}
+
 namespace {
 
 // Every source file of the game, by path, as text.
@@ -115,25 +147,6 @@ TEST(Glossary, NamesOnlyWhatTheCodeHas) {
                 return ownerHere && hasWord(text, name);
             });
             EXPECT_TRUE(found) << p.designName << ": " << (owner.empty() ? "" : owner + "::") << name;
-        }
-    }
-}
-
-// The controls of ours beside the design's ("Savet", "Nastavi") lie inside
-// their window where the design has nothing, so they hide none of its own.
-TEST(DesignTable, OurControlsCoverNothingOfTheDesigns) {
-    const std::pair<const design::Window*, const design::Control*> ours[] = {
-        {&design::gameScreen, &design::askHint}, {&design::titleScreen, &design::continueSaved}};
-    for (const auto& [window, c] : ours) {
-        const design::Box& b = c->box;
-        EXPECT_GT(b.width, 0) << c->name;
-        EXPECT_LE(b.left + b.width, window->client.width) << c->name;
-        EXPECT_LE(b.top + b.height, window->client.height) << c->name;
-        for (const design::Control& d : window->controls) {
-            const design::Box& o = d.box;
-            const bool overlaps = d.frame.empty() && b.left < o.left + o.width && o.left < b.left + b.width &&
-                                  b.top < o.top + o.height && o.top < b.top + b.height;
-            EXPECT_FALSE(overlaps) << c->name << " covers " << d.name;
         }
     }
 }

@@ -106,3 +106,26 @@ TEST(Options, TheSessionKeepsThemAndTellsTrouble) {
     EXPECT_EQ(unkept.view.notices.size(), 1u);
     EXPECT_TRUE(unkept.session.screen().options.stillText);
 }
+
+// A run's own options (the terminal's switches) hold and are never kept; the
+// captions switched off take the caption shown with them, and the next sound
+// is captioned nowhere.
+TEST(Options, ARunsOwnAreNotKeptAndCaptionsOffCaptionNothing) {
+    MemoryStore kept;
+    kept.bytes = writeOptions(PlayerOptions{.musicVolume = 20});
+    Program run;
+    run.session.keepOptionsIn(kept);
+    run.session.load();
+    EXPECT_EQ(run.session.screen().caption.text, "[svira klavir]");
+
+    run.session.useOptions(PlayerOptions{.musicVolume = 20, .effectsVolume = 50, .captions = false});
+    EXPECT_EQ(run.session.screen().caption.text, "");
+    EXPECT_EQ(std::pair(run.sound.music, run.sound.effects), std::pair(20, 50));
+    EXPECT_EQ(readOptions(*kept.bytes), PlayerOptions{.musicVolume = 20}) << "kept";
+
+    run.view.events.clear();
+    run.session.openGame(0);  // the game's music
+    EXPECT_EQ(run.session.screen().caption.text, "");
+    EXPECT_FALSE(run.view.saw(Event::Sound));
+    EXPECT_TRUE(run.session.screen().captions.empty());
+}

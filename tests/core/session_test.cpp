@@ -220,6 +220,14 @@ TEST_F(Contract, WhatThePicturesAndSoundsShowIsToldInWordsAsItHappens) {
         // Its own box says it.
         {"the escape", place::gate, [](Contract& c) { c.use(&GameState::boat, "chamac"); }, {}},
         {"KRAJ", place::pier, [](Contract& c) { c.session.press(Button::Quit); }, {"[svira klavir]"}},
+        // The player's options without captions: the sounds are told nothing, as they show none.
+        {"the front door, the captions off",
+         place::courtyard,
+         [](Contract& c) {
+             c.session.setOptions(PlayerOptions{.captions = false});
+             c.session.press(Button::North);
+         },
+         {"Neshto te je preplashilo do srzi!"}},
     };
     sound.musicOff = true;  // the music's own caption aside
     for (const Case& c : cases) {

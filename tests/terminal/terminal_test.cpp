@@ -31,8 +31,8 @@ namespace {
 const std::string kScare = "Neshto te je preplashilo do srzi!";
 const std::string kTooLong = "Taj red je predugachak, nisam ga ni prochitao.";
 
-// Every test runs with a state folder of its own, empty: what one saves
-// no other finds.
+// Every test runs with a state folder of its own, empty, which holds its
+// options too: what one saves or keeps no other finds.
 class FreshStateFolder : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -40,6 +40,7 @@ public:
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         setenv("XDG_STATE_HOME", path_.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(path_); }
 
@@ -400,6 +401,7 @@ TEST(Options, MistakesAreToldAndHelpAndVersionAnswer) {
         {{"--tezina", "\x1b[2J"}, 2, "a ne \"\\x1B[2J\""},
         {{"--tezina"}, 2, "opciji nedostaje vrednost"},
         {{"--seme", "7.5"}, 2, "seme je ceo broj"},
+        {{"--glasnoca-efekata", "101"}, 2, "mrkodol-tekst: glasnoca je ceo broj od 0 do 100, a ne \"101\""},
         {{"--seme", "99999999999999999999"}, 2, "seme je ceo broj"},
         {{"--brzo"}, 2, "nepoznata opcija \"brzo\""},
         {{"igra.txt"}, 2, "ne znam shta je \"igra.txt\""},
@@ -634,16 +636,19 @@ TEST(Player, ColoursUnlessNoColorIsSet) {
 
 namespace {
 
-// A state folder of the test's own, in the environment the program inherits.
+// A state folder of the test's own, which holds the player's options too, in
+// the environment the program inherits.
 class StateFolder {
 public:
     StateFolder() : path_(std::filesystem::temp_directory_path() / ("mrkodol-state-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         setenv("XDG_STATE_HOME", path_.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
     }
     ~StateFolder() { std::filesystem::remove_all(path_); }
     std::filesystem::path saved() const { return path_ / "mrkodol" / "sachuvana-igra"; }
+    std::filesystem::path options() const { return path_ / "mrkodol" / "opcije"; }
     // The saves kept aside beside the saved game (not a write's new file
     // that a kill left unfinished).
     std::vector<std::string> aside() const {
@@ -961,4 +966,49 @@ TEST(Player, TabCompletesTheWordsTheGameOffers) {
         terminal.type("\x04");
         EXPECT_EQ(terminal.finish().status, 0);
     }
+}
+
+namespace {
+
+// What the title says on a terminal up to its first question, then Ctrl-C.
+std::string titleOnTerminal(const std::vector<std::string>& args) {
+    OnTerminal player(args);
+    EXPECT_TRUE(player.waitFor("Tezina igre, od 0 do 10 [")) << player.output();
+    player.signal(SIGINT);
+    player.finish();
+    return player.output();
+}
+
+}  // namespace
+
+// The options the windows keep hold at a terminal, not in a transcript; a
+// switch holds for its run alone; a file that cannot be read is told once
+// and set aside. The title music's caption shows which hold.
+TEST(Player, KeptOptionsHoldAndASwitchOnlyForItsRun) {
+    StateFolder state;
+    const std::string caption = "[svira klavir]";
+    EXPECT_EQ(titleOnTerminal({"--tiho", "--bez-titlova"}).find(caption), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(state.options())) << "a switch is not kept";
+    EXPECT_NE(titleOnTerminal({"--tiho"}).find(caption), std::string::npos);
+
+    std::filesystem::create_directories(state.options().parent_path());
+    std::ofstream(state.options()) << "mrkodol-opcije 1\ncaptions 0\nmusicVolume 40\n";
+    EXPECT_EQ(titleOnTerminal({"--tiho"}).find(caption), std::string::npos);
+    const Finished replay = runProgram({"--tiho", "--tezina", "0", "--bez-muzike"}, "");
+    EXPECT_EQ(replay.out.rfind(caption + "\n", 0), 0u) << "a transcript reads no kept options:\n" << replay.out;
+    EXPECT_EQ(fileText(state.options()), "mrkodol-opcije 1\ncaptions 0\nmusicVolume 40\n") << "read, never written";
+
+    std::ofstream(state.options()) << "\x7f"
+                                      "ELF";
+    const std::string told = "Opcije ne mogu da se prochitaju.";
+    const std::string first = titleOnTerminal({"--tiho"});
+    EXPECT_NE(first.find(told), std::string::npos) << first;
+    EXPECT_EQ(first.find(told), first.rfind(told)) << "told once";
+    EXPECT_NE(first.find(caption), std::string::npos) << "the options as designed";
+    EXPECT_FALSE(std::filesystem::exists(state.options()));
+    bool aside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(state.options().parent_path()))
+        aside = aside || entry.path().filename().string().rfind("opcije.nechitljiva-", 0) == 0;
+    EXPECT_TRUE(aside);
+    EXPECT_EQ(titleOnTerminal({"--tiho"}).find(told), std::string::npos) << "told once, not at every start";
 }

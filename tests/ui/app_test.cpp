@@ -162,10 +162,10 @@ private slots:
         QVERIFY(!r.title<QCheckBox>("Check1")->isChecked());
         QVERIFY(r.title<QCheckBox>("Check1")->text().isEmpty());
 
-        // Focus opens on START and goes round START, IZLAZ, the switch, the slider.
+        // Focus opens on START and goes round START, IZLAZ, the switch, the slider, then our "Opcije".
         QWidget* w = r.title("Command1");
         QCOMPARE(QApplication::focusWidget(), w);
-        expectTabOrder(w, {"Command1", "Command2", "Check1", "Slider1", "Command1"});
+        expectTabOrder(w, {"Command1", "Command2", "Check1", "Slider1", "Opcije", "Command1"});
 
         // A screen reader finds every control by a name.
         for (QWidget* c : t.findChildren<QWidget*>()) {
@@ -326,7 +326,8 @@ private slots:
         QCOMPARE(nastavi->text(), QString("Nastavi"));
         QCOMPARE(nastavi->geometry(), QRect(672, 688, 137, 49));  // below IZLAZ, START's size
         QCOMPARE(nastavi->font().family(), r.title("Command1")->font().family());
-        expectTabOrder(r.title("Command1"), {"Command1", "Command2", "Check1", "Slider1", "Nastavi", "Command1"});
+        expectTabOrder(r.title("Command1"),
+                       {"Command1", "Command2", "Check1", "Slider1", "Nastavi", "Opcije", "Command1"});
 
         QTest::mouseClick(nastavi, Qt::LeftButton);
         QTRY_VERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());

@@ -162,8 +162,9 @@ private slots:
         Fixture f;
         f.screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-        const char* order[] = {"Command12", "Command9", "Command8", "Command7",  "Command6", "Command5", "Command4",
-                               "Command3",  "Command2", "Command1", "Command10", "ranac",    "Savet",    "Command12"};
+        const char* order[] = {"Command12", "Command9", "Command8", "Command7", "Command6",
+                               "Command5",  "Command4", "Command3", "Command2", "Command1",
+                               "Command10", "ranac",    "Savet",    "Opcije",   "Command12"};
         QWidget* w = control<QWidget>(f.screen, "Command12");
         QCOMPARE(QApplication::focusWidget(), w);
         for (const char* name : order) {

@@ -54,6 +54,21 @@ double rms(const std::vector<double>& s) {
     return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
 }
 
+// The level of what sounded: the RMS of the middle 50 ms blocks that hold
+// any sound at all, however the recording lies around the sound.
+double heardLevel(const std::vector<double>& s) {
+    constexpr std::size_t kBlock = 44100 / 20;
+    std::vector<double> blocks;
+    for (std::size_t at = 0; at + kBlock <= s.size(); at += kBlock) {
+        const double r =
+            rms({s.begin() + static_cast<std::ptrdiff_t>(at), s.begin() + static_cast<std::ptrdiff_t>(at + kBlock)});
+        if (r > 0.005) blocks.push_back(r);
+    }
+    if (blocks.empty()) return 0;
+    std::sort(blocks.begin(), blocks.end());
+    return blocks[blocks.size() / 2];
+}
+
 double peak(const std::vector<double>& s) {
     double p = 0;
     for (double x : s) p = std::max(p, std::fabs(x));
@@ -151,6 +166,65 @@ private slots:
         const std::vector<double> after = recorder.collect(0.5);
         QVERIFY2(!after.empty(), "nothing recorded");
         QVERIFY2(peak(after) < 0.01, qPrintable(QString::number(peak(after))));
+    }
+
+    // The effects' volume scales what is heard: a tone at half against full.
+    void anEffectAtHalfItsVolumeIsHalfAsLoud() {
+        TestSounds files;
+        const std::string tone = files.tone("effect.wav", 1.0);
+        double level[2] = {};
+        for (const int volume : {100, 50}) {
+            QtSound sound([] { return false; });
+            sound.setVolumes(100, volume);
+            Recorder recorder;
+            recorder.collect(0.01, 3000);
+            bool ended = false;
+            QObject::connect(&sound, &QtSound::ended, [&] { ended = true; });
+            QVERIFY(!sound.play(tone, SoundMode::Once));
+            QVERIFY(sound.audible());
+            QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+            level[volume == 100 ? 0 : 1] = heardLevel(recorder.collect(1.5));
+        }
+        QVERIFY2(level[0] > 0.2, qPrintable(QString::number(level[0])));
+        const double ratio = level[1] / level[0];
+        QVERIFY2(ratio > 0.4 && ratio < 0.6, qPrintable(QString("%1 against %2").arg(level[1]).arg(level[0])));
+    }
+
+    // The music's volume at 0 silences the music as it plays; the effects go on.
+    void noMusicVolumeSilencesTheMusicAsItPlays() {
+        TestSounds files;
+        QtSound sound([] { return false; });
+        sound.play(files.tone("music.wav", 0.2), SoundMode::Loop);
+        QVERIFY(sound.audible());
+        Recorder recorder;
+        QVERIFY(heardLevel(recorder.collect(0.5)) > 0.1);
+        sound.setVolumes(0, 100);
+        // What the sound server still held when the volume changed drains
+        // first: from the first silent tenth of a second on, silence.
+        constexpr std::size_t kTenth = 44100 / 10;
+        Recorder after;
+        std::vector<double> heard;
+        std::size_t drained = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                heard = after.collect(0.1 + static_cast<double>(heard.size()) / 44100, 200);
+                for (std::size_t at = drained; at + kTenth <= heard.size(); at += kTenth / 4) {
+                    if (peak({heard.begin() + static_cast<std::ptrdiff_t>(at),
+                              heard.begin() + static_cast<std::ptrdiff_t>(at + kTenth)}) < 0.01)
+                        return true;
+                    drained = at + kTenth / 4;
+                }
+                return false;
+            },
+            5000));
+        heard = after.collect(static_cast<double>(drained) / 44100 + 1.0);
+        const std::vector<double> silent(heard.begin() + static_cast<std::ptrdiff_t>(drained), heard.end());
+        QVERIFY2(silent.size() >= 44100, qPrintable(QString::number(silent.size())));
+        QVERIFY2(peak(silent) < 0.01, qPrintable(QString::number(peak(silent))));
+
+        QVERIFY(!sound.play(files.tone("effect.wav", 1.0), SoundMode::Once));
+        Recorder effect;
+        QVERIFY(heardLevel(effect.collect(0.8)) > 0.1);
     }
 };
 

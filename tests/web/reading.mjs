@@ -6,10 +6,10 @@
 // target's size, each word covered by another control drawn over it (a
 // label's words, a box's whole, or a focus ring's reach) or cut by the
 // screen's edge (`edges`: the safe area's insets) or by a box it lies in,
-// and a page wider than the screen. With a box open, only the box counts.
+// and a page wider than the screen. With a box (or the options) open, only it counts.
 export function faults({ smallest, description, target, edges }) {
   const found = [];
-  const scope = document.getElementById('box').open ? document.getElementById('box') : document.body;
+  const scope = document.querySelector('dialog[open]') ?? document.body;
   const shown = (e) => e.checkVisibility({ visibilityProperty: true }) && !e.closest('.offscreen');
   const text = (r) => `${Math.round(r.left)},${Math.round(r.top)} ${Math.round(r.width)}x${Math.round(r.height)}`;
   const name = (e) => e.dataset.control ?? (e.id || e.closest('[data-control], [id]')?.id) ?? e.tagName;
@@ -52,7 +52,7 @@ export function faults({ smallest, description, target, edges }) {
   const targets = [...scope.querySelectorAll(`${focusable}, [role="option"], .portrait`)]
     .filter((e) => shown(e) && !e.disabled && !e.matches('[role="listbox"]'));
   // Pictures and monsters are drawn under every other control.
-  const controls = [...scope.querySelectorAll('[data-control], #corner > *, #box *')].filter((e) => shown(e) && !e.matches('.picture, .monster'))
+  const controls = [...scope.querySelectorAll('[data-control], #corner > *, dialog[open] *')].filter((e) => shown(e) && !e.matches('.picture, .monster'))
     .map((e) => ({ e, rects: covering(e), ring: e.matches(focusable) ? ring * (e.getBoundingClientRect().height / e.offsetHeight || 1) : 0 }));
   if (document.documentElement.scrollWidth > innerWidth + 0.5) found.push(`the page is ${document.documentElement.scrollWidth} px wide`);
   for (const e of targets) {

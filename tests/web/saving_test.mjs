@@ -82,7 +82,7 @@ test('a game broken off by a reload or a discarded tab continues with "Nastavi" 
 
   await page.reload();
   await page.getByRole('button', { name: 'START' }).waitFor();
-  const offeredTabs = [...designTabs, 'Nastavi', 'export', 'import', 'language', 'fullscreen'];
+  const offeredTabs = [...design.titleScreen.tabOrder, 'export', 'import', 'language', 'fullscreen'];
   const offered = await title(page, offeredTabs.length);
   assert.deepEqual(offered.tabs, offeredTabs);
   // The story scrolls on its own.
@@ -207,3 +207,58 @@ for (const [what, storage, why] of refusing) {
     await page.context().close();
   });
 }
+
+// The player's options by the keyboard alone: "Opcije" after the title's
+// own controls, its dialog's every control named and reached by Tab, OK
+// keeping them in the storage as the core writes them, the focus back on
+// "Opcije"; after a reload they stand as kept, and Escape changes nothing.
+test('the options by the keyboard: set, kept in the storage, found so after a reload', async () => {
+  const { page, problems } = await open(browser, server.origin, query, desktop);
+  const dialog = page.getByRole('dialog', { name: 'Opcije' });
+  const slider = (name) => dialog.getByRole('slider', { name });
+  const check = (name) => dialog.getByRole('checkbox', { name });
+  const focusedControl = () => page.evaluate(() => document.activeElement.dataset.control ?? (document.activeElement.name || document.activeElement.id));
+  const designLast = design.titleScreen.tabOrder.filter((name) => !['Nastavi', 'Opcije'].includes(name)).at(-1);
+  const openByKeyboard = async () => {
+    await page.locator(`#title [data-control="${designLast}"]`).focus();
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedControl(), 'Opcije');
+    await page.keyboard.press('Enter');
+    await dialog.waitFor();
+  };
+
+  await openByKeyboard();
+  const order = ['musicVolume', 'effectsVolume', 'captions', 'calmerScares', 'stillText', 'textSize', 'options-ok', 'options-cancel'];
+  for (const [n, name] of order.entries()) {
+    if (n) await page.keyboard.press('Tab');
+    assert.equal(await focusedControl(), name);
+  }
+  for (let i = 0; i < 6; ++i) await page.keyboard.press('Shift+Tab');
+  assert.equal(await focusedControl(), 'effectsVolume');
+  for (let i = 0; i < 5; ++i) await page.keyboard.press('PageDown');
+  assert.equal(await slider('Glasnoca efekata').getAttribute('aria-valuetext'), '50 %');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  assert.equal(await check('Titlovi zvukova').isChecked(), false);
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await dialog.waitFor({ state: 'hidden' });
+  assert.equal(await focusedControl(), 'Opcije');
+  const kept = await page.evaluate(() => localStorage.getItem('mrkodol.opcije'));
+  assert.match(kept, /^mrkodol-opcije 1\n/);
+  assert.match(kept, /^effectsVolume 50$/m);
+  assert.match(kept, /^captions 0$/m);
+
+  await page.reload();
+  await page.getByRole('button', { name: 'START' }).waitFor();
+  await openByKeyboard();
+  assert.equal(await slider('Glasnoca efekata').inputValue(), '50');
+  assert.equal(await slider('Glasnoca muzike').inputValue(), '100');
+  assert.equal(await check('Titlovi zvukova').isChecked(), false);
+  await page.keyboard.press('Home');
+  await page.keyboard.press('Escape');
+  await dialog.waitFor({ state: 'hidden' });
+  assert.equal(await page.evaluate(() => localStorage.getItem('mrkodol.opcije')), kept, 'Escape changes nothing');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});

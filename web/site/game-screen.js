@@ -15,10 +15,12 @@ function show(img, path, alt) {
 }
 
 export class GameScreen {
-  constructor(section, window, core) {
+  // `openOptions(opener)` opens the player's options.
+  constructor(section, window, core, openOptions) {
     this.section = section;
     this.window = window;
     this.core = core;
+    this.openOptions = openOptions;
     this.controls = null;  // the elements by design name
     this.language = null;  // the language they were built in
   }
@@ -48,6 +50,13 @@ export class GameScreen {
         // "Savet", ours, asks for a hint in a box; it presses nothing of the game's.
         button.addEventListener('click', () => (part === 'Hint' ? this.core.hint() : this.core.press(name)));
         if (part === 'Move') this.moves.push({ button, move: control.button });
+        return button;
+      }
+      case 'Options': {
+        const button = element('button', 'over');
+        button.type = 'button';
+        button.textContent = say(control.caption);
+        button.addEventListener('click', () => this.openOptions(button));
         return button;
       }
       case 'PortraitFrame':

@@ -1,7 +1,8 @@
 // Mrkodol in the browser: the core (WebAssembly) runs the title and the
 // game; this page draws its screen description whenever it changed (the
 // window, the box over it, the game screen), plays its sounds, keeps the
-// saved game in the browser's storage and forwards what the player does.
+// saved game and the player's options in the browser's storage and
+// forwards what the player does.
 // Each part of the page has a module of its own; this one wires them.
 import createCore from './core.js';
 import { fetchAhead } from './ahead.js';
@@ -9,8 +10,9 @@ import { Announcer } from './announcer.js';
 import { Boxes } from './boxes.js';
 import { GameScreen } from './game-screen.js';
 import { LanguageSwitch } from './language-switch.js';
+import { OptionsDialog } from './options.js';
 import { SavedFile } from './saved-file.js';
-import { saves } from './saves.js';
+import { options as keptOptions, saves } from './saves.js';
 import { Sounds } from './sound.js';
 import { Stage } from './stage.js';
 import { useCatalogue } from './texts.js';
@@ -38,6 +40,7 @@ let game = null;
 let boxes = null;
 let announcer = null;
 let savedFile = null;
+let options = null;
 let shownWindow = 'Title';
 let landing = null;  // where the focus goes once the window just shown is at rest
 let tickTimer = 0;
@@ -49,6 +52,7 @@ const front = {
   // A waited sound that plays is told to the core when it ends.
   play(path, mode) { return sounds.play(path, mode, () => { if (!closed) core.soundEnded(); }); },
   musicSwitchedOff() { return title.musicSwitchedOff(); },
+  setVolumes(music, effects) { sounds.setVolumes(music, effects); },
 };
 
 // The screen drawn as the core describes it now: the window, the game
@@ -134,8 +138,10 @@ async function main() {
   useCatalogue(module, design);
   core = new module.Core(front, saves, query.get('seme') ?? '');
   stage = new Stage($('stage'), $('title'), [$('title'), $('game'), $('closed')]);
-  title = new Title($('title'), design, core, presets);
-  game = new GameScreen($('game'), design.gameScreen, core);
+  options = new OptionsDialog($('options'), core);
+  const openOptions = (opener) => options.open(opener);
+  title = new Title($('title'), design, core, presets, openOptions);
+  game = new GameScreen($('game'), design.gameScreen, core, openOptions);
   boxes = new Boxes($('box'), (box, typed) => core.answer(box, typed));
   announcer = new Announcer($('announcer'));
   // A game brought in is offered as "Nastavi", where the focus goes.
@@ -147,6 +153,8 @@ async function main() {
   showWindow($('title'), design.titleScreen, title.controls);
   $('fullscreen').hidden = false;
   title.start.focus();
+  // The volumes set before the first sound plays.
+  core.keepOptions(keptOptions);
   core.load();
   core.lookForSavedGame();
   // A tab in the background may be discarded and a closed one is gone: what

@@ -2,6 +2,9 @@
 // modes. A browser allows sound only after the player's first gesture, and
 // may have no device at all: a sound that cannot play is not waited for,
 // and one that plays ends by its own length even if the browser never says.
+// The player's volumes are two gains, applied at once to what plays: the
+// music's, for every file the game loops whenever it plays it (the title's
+// once after KRAJ too), and the effects', for every other sound.
 import { siteFile } from './files.js';
 
 export const Mode = { Wait: 0, Once: 1, Loop: 9 };
@@ -20,6 +23,17 @@ export class Sounds {
     this.playing = null;  // { source, ended, timer }
     this.pendingLoop = null;  // a loop asked for before sound was allowed
     this.silenced = false;
+    this.volumes = { music: 1, effects: 1 };
+    this.gains = null;  // { music, effects }, made with the context
+    this.music = new Set();  // every file looped so far
+  }
+
+  // Per cent of each sound's own loudness, as the core says.
+  setVolumes(music, effects) {
+    this.volumes = { music: music / 100, effects: effects / 100 };
+    if (!this.gains) return;
+    this.gains.music.gain.value = this.volumes.music;
+    this.gains.effects.gain.value = this.volumes.effects;
   }
 
   // A gesture, in its own handler: sound is allowed from now on. iOS wakes
@@ -35,6 +49,13 @@ export class Sounds {
       } catch {
         return;
       }
+      const gain = (volume) => {
+        const node = this.context.createGain();
+        node.gain.value = volume;
+        node.connect(this.context.destination);
+        return node;
+      };
+      this.gains = { music: gain(this.volumes.music), effects: gain(this.volumes.effects) };
     }
     if (this.context.state !== 'running') {
       const silence = this.context.createBufferSource();
@@ -59,6 +80,7 @@ export class Sounds {
   // waited one end, by `ended`, later.
   play(path, mode, ended = () => {}) {
     this.stop();
+    if (mode === Mode.Loop) this.music.add(path);
     // The music asked for before the first gesture starts at it, unless another sound came since.
     this.pendingLoop = mode === Mode.Loop && !this.running ? path : null;
     if (!this.running || this.silenced) {
@@ -72,7 +94,7 @@ export class Sounds {
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.loop = mode === Mode.Loop;
-      source.connect(this.context.destination);
+      source.connect(this.music.has(path) ? this.gains.music : this.gains.effects);
       source.onended = () => this.finish(now);
       now.source = source;
       source.start();

@@ -1,14 +1,15 @@
 // The title as the build laid it out in the page, its controls found by what
 // they are: START and IZLAZ, the difficulty and the music switch as the
-// query presets them, the story rising through its frame, and "Nastavi"
-// while a saved game waits.
+// query presets them, the story rising through its frame, "Nastavi"
+// while a saved game waits, and "Opcije", which opens the player's options.
 import { controlOf } from './layout.js';
 import { pictureText, say } from './texts.js';
 
 export class Title {
   // `presets`: { difficulty, musicOff }, each null where the query sets none;
   // a difficulty that is no whole number of the slider's range is none.
-  constructor(section, design, core, presets) {
+  // `openOptions(opener)` opens the options.
+  constructor(section, design, core, presets, openOptions) {
     this.window = design.titleScreen;
     this.texts = design.title;
     this.controls = new Map([...section.querySelectorAll('[data-control]')].map((e) => [e.dataset.control, e]));
@@ -22,6 +23,8 @@ export class Title {
     this.element('Exit').addEventListener('click', () => core.leave());
     this.resume = this.element('Continue');
     this.resume.addEventListener('click', () => core.continueGame());
+    const options = this.element('Options');
+    options.addEventListener('click', () => openOptions(options));
 
     // The story scrolls up through its frame, and round again, as the game says.
     const story = this.element('Story');
