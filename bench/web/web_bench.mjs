@@ -1,7 +1,8 @@
 // The browser game's speed and weight, in one run, interleaved at random,
 // medians of headless Chromium against the site served by nginx with
 // web/nginx.conf on localhost (node bench/web/web_bench.mjs after
-// bash scripts/build-web; ROUNDS=N for other than 9 rounds):
+// bash scripts/build-web; ROUNDS=N for other than 9 rounds; STEPS=1 for the
+// phone's moves alone, taken apart, see takeMovesApart):
 // - the title's first contentful paint against a fair floor, one static page
 //   showing the same photograph and one line in the same web font, served
 //   the same way;
@@ -68,8 +69,11 @@ async function firstPaint(browser, server, ready, up, options = {}) {
   return { ...result, sent: server.sent() - before };
 }
 
-// The walkthrough by clicks, or by taps (`press`): the bytes the server sent, and each box-free move's click to its picture painted.
-async function walkthrough(browser, server, options, press = 'click') {
+// The walkthrough by clicks, or by taps (`press`): the bytes the server sent, and each box-free move's click to its picture
+// painted, in its steps (`steps`): the click to the picture's new src (the core's call and the page drawing its screen),
+// the src to its decode, the decode to the next frame, and that frame to the one after, by which it was painted. With
+// `trace`, Chromium's own timeline of every move between the two, in Chrome's trace format.
+async function walkthrough(browser, server, options, press = 'click', trace = null) {
   const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1000, height: 800 }, ...options });
   const before = server.sent();
   let pending = 0;
@@ -88,7 +92,9 @@ async function walkthrough(browser, server, options, press = 'click') {
   await page.goto(`${server.origin}/?seme=255&tezina=0&muzika=0`);
   await page.getByRole('button', { name: 'START' }).waitFor();
   await start(page, press);
+  if (trace) await browser.startTracing(page, { categories: trace });
   const moves = [];
+  const steps = [];
   const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', gore: 'Popni se', dole: 'Sidji dole' };
   for (const { command, messages } of readTranscript('walkthrough')) {
     if (!(command in buttons) || messages.length > 0) {
@@ -100,18 +106,53 @@ async function walkthrough(browser, server, options, press = 'click') {
     const painted = page.evaluate(() => new Promise((resolve) => {
       const img = document.querySelector('#game img.Image1');
       let clicked = 0;
-      addEventListener('click', (e) => { clicked = e.timeStamp; }, { capture: true, once: true });
+      let src = 0;
+      let decoded = 0;
+      addEventListener('click', (e) => { clicked = e.timeStamp; performance.mark('move'); }, { capture: true, once: true });
       new MutationObserver((_, observer) => {
         observer.disconnect();
-        img.decode().catch(() => {}).then(() => requestAnimationFrame(() => requestAnimationFrame((t) => resolve(t - clicked))));
+        src = performance.now();
+        img.decode().catch(() => {}).then(() => {
+          decoded = performance.now();
+          requestAnimationFrame((frame) => requestAnimationFrame((t) => {
+            performance.mark('painted');
+            resolve({ total: t - clicked, src: src - clicked, decode: decoded - src, frame: frame - decoded, painted: t - frame });
+          }));
+        });
       }).observe(img, { attributes: true, attributeFilter: ['src'] });
     }));
     await playCommand(page, command, 'sr', press);
-    moves.push(await painted);
+    const move = await painted;
+    moves.push(move.total);
+    steps.push(move);
   }
+  const timeline = trace ? JSON.parse(await browser.stopTracing()) : null;
   await page.waitForLoadState('networkidle');
   await context.close();
-  return { bytes: server.sent() - before, moves };
+  return { bytes: server.sent() - before, moves, steps, timeline };
+}
+
+// Where the slow moves' time goes in Chromium's timeline: for the moves at or
+// above `slowest` ms, each kind of event's time between the click and the
+// painted frame, by thread, summed and divided by the moves.
+function takeApart(timeline, steps, slowest) {
+  const events = timeline.traceEvents ?? timeline;
+  const marks = (name) => events.filter((e) => e.cat?.includes('blink.user_timing') && e.name === name && e.ph !== 'e')
+    .map((e) => e.ts).sort((a, b) => a - b);
+  const [from, to] = [marks('move'), marks('painted')];
+  const threads = new Map(events.filter((e) => e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
+  const spent = new Map();
+  let slow = 0;
+  steps.forEach((step, i) => {
+    if (step.total < slowest || from[i] === undefined || to[i] === undefined) return;
+    ++slow;
+    for (const e of events) {
+      if (e.ph !== 'X' || !e.dur || e.ts < from[i] || e.ts > to[i]) continue;
+      const key = `${threads.get(`${e.pid}:${e.tid}`) ?? e.tid} ${e.name}`;
+      spent.set(key, (spent.get(key) ?? 0) + Math.min(e.dur, to[i] - e.ts) / 1000);
+    }
+  });
+  return { slow, spent: [...spent].map(([what, ms]) => [what, ms / Math.max(1, slow)]).sort((a, b) => b[1] - a[1]) };
 }
 
 // A player's visits with the service worker, as the server counts them:
@@ -159,11 +200,8 @@ async function visits(browser) {
   }
 }
 
-const server = await serve();
-const floorDir = floorSite();
-const floor = await serve(floorDir);
-const browser = await launch();
-try {
+// Every figure the head of this file lists, in one run.
+async function measureAll() {
   const title = [];
   const fair = [];
   const upright = [];
@@ -212,6 +250,37 @@ try {
   const { first, second, update } = await visits(browser);
   console.log(`with the service worker: a first visit ${MB(first)} sent (the whole game kept), a second ${kB(second)}, ` +
     `the first after an update of the core alone ${kB(update)}`);
+}
+
+// STEPS=1: the phone's moves alone, by taps, `rounds` times, each move in its
+// steps, and the slowest tenth taken apart in Chromium's timeline.
+async function takeMovesApart() {
+  const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', 'cc', 'gpu', 'viz',
+                      'disabled-by-default-devtools.timeline.frame'];
+  const steps = [];
+  const spent = new Map();
+  let slow = 0;
+  for (let i = 0; i < rounds; ++i) {
+    const run = await walkthrough(browser, server, phone, 'tap', categories);
+    steps.push(...run.steps);
+    const apart = takeApart(run.timeline, run.steps, percentile(run.moves, 90));
+    slow += apart.slow;
+    for (const [what, ms] of apart.spent) spent.set(what, (spent.get(what) ?? 0) + ms * apart.slow);
+  }
+  const figures = (key) => `median ${median(steps.map((m) => m[key])).toFixed(1)}, p95 ${percentile(steps.map((m) => m[key]), 95).toFixed(1)}`;
+  console.log(`${steps.length} moves on a phone at ratio 3 by taps, ms: ` +
+    ['total', 'src', 'decode', 'frame', 'painted'].map((key) => `${key} ${figures(key)}`).join('; '));
+  console.log(`the slowest tenth (${slow} moves), ms a move, by thread and event:`);
+  for (const [what, ms] of [...spent].sort((x, y) => y[1] - x[1]).slice(0, 25)) console.log(`  ${(ms / slow).toFixed(1)} ${what}`);
+}
+
+const server = await serve();
+const floorDir = floorSite();
+const floor = await serve(floorDir);
+const browser = await launch();
+try {
+  if (process.env.STEPS) await takeMovesApart();
+  else await measureAll();
 } finally {
   await browser.close();
   server.stop();

@@ -2,6 +2,7 @@
 #include "ScreenFixture.h"
 #include "actions/Goals.h"
 #include "support/Boxes.h"
+#include "support/EventLoop.h"
 #include "ui/Announcer.h"
 #include "ui/Dialogs.h"
 #include "ui/PictureLabel.h"
@@ -606,7 +607,10 @@ private slots:
             for (const Step& step : steps) {
                 told.clear();
                 step.act(f);
-                QTest::qWait(20);  // news waits for the event loop
+                // News waits for the event loop: the step's own, then any more it posted.
+                const qsizetype due = reader ? step.told.size() : 0;
+                (void)QTest::qWaitFor([&] { return told.size() >= due; });
+                (void)deliverPosted();
                 Seen s;
                 s.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
                 for (const QWidget* w : f.screen.findChildren<QWidget*>()) {
@@ -698,7 +702,7 @@ private slots:
             control<QPushButton>(f.screen, "Command10")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("ranac"));
-            QTest::qWait(20);
+            QVERIFY(deliverPosted());  // the reader's line is picked once the list has chosen its own
             QCOMPARE(picked(f), std::string(reader ? "bodez" : ""));
             Announcer::pretendActive(false);
         }

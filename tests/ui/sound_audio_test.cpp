@@ -87,6 +87,13 @@ struct Unseen : View {
     void changed() override {}
 };
 
+// What was heard from `seconds` into the recording on: the recording itself
+// tells how much time has passed since it began.
+std::vector<double> from(const std::vector<double>& s, double seconds) {
+    const auto skip = std::min(s.size(), static_cast<std::size_t>(seconds * 44100));
+    return {s.begin() + static_cast<std::ptrdiff_t>(skip), s.end()};
+}
+
 }  // namespace
 
 class SoundAudioTest : public QObject {
@@ -152,18 +159,16 @@ private slots:
         // A loop much shorter than the recording: heard throughout only if it repeats.
         sound.play(files.tone("loop.wav", 0.2), SoundMode::Loop);
         QVERIFY(sound.audible());
-        QTest::qWait(500);
         {
             Recorder recorder;
-            const std::vector<double> looping = recorder.collect(1.0);
+            const std::vector<double> looping = from(recorder.collect(1.5), 0.5);
             QVERIFY2(rms(looping) > 0.1,
                      qPrintable(QString("rms %1 of %2 samples").arg(rms(looping)).arg(looping.size())));
         }
 
         sound.play("/nista.wav", SoundMode::Once);
-        QTest::qWait(300);
         Recorder recorder;
-        const std::vector<double> after = recorder.collect(0.5);
+        const std::vector<double> after = from(recorder.collect(0.8), 0.3);  // past the loop's last buffers
         QVERIFY2(!after.empty(), "nothing recorded");
         QVERIFY2(peak(after) < 0.01, qPrintable(QString::number(peak(after))));
     }

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/ScreenKeeper.h"
 #include "sound/QtSound.h"
+#include "support/EventLoop.h"
 #include "support/Recording.h"
 #include "support/TestSounds.h"
 
@@ -21,6 +22,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
+
+// Runs the event loop until a silent tone of `seconds` has ended in a player
+// of its own: proof, by the very clock a player keeps, that so much time has
+// passed, and that any end a player had due before then has come.
+bool outlast(TestSounds& files, double seconds) {
+    QtSound yardstick([] { return false; });
+    QSignalSpy ended(&yardstick, &QtSound::ended);
+    yardstick.play(files.tone("yardstick.wav", seconds), SoundMode::Once);
+    return ended.wait(5000 + static_cast<int>(seconds * 10000));
+}
 
 }  // namespace
 
@@ -46,7 +57,7 @@ private slots:
         QtSound sound([] { return false; });
         const std::string loop = files.tone("loop.wav", 0.1), once = files.tone("once.wav", 0.2);
         sound.play(loop, SoundMode::Loop);
-        QTest::qWait(400);
+        QVERIFY(outlast(files, 0.4));
         QCOMPARE(sound.playing(), QString::fromStdString(loop));
 
         // Each end is told, the loop's at once as the next sound cuts it: its caption goes then.
@@ -57,7 +68,7 @@ private slots:
         QCOMPARE(sound.playing(), QString::fromStdString(once));
         QTRY_VERIFY_WITH_TIMEOUT(sound.playing().isEmpty(), 3000);
         QCOMPARE(ends, 2);
-        QTest::qWait(300);
+        QVERIFY(outlast(files, 0.3));
         QVERIFY2(sound.playing().isEmpty(), "the stopped loop came back");
     }
 
@@ -124,7 +135,7 @@ private slots:
         QCOMPARE(sound.alerts(), 1);
         // Nothing to wait for: the game goes on at once, told nothing later;
         // the music ended, and what could not play ends too, its caption with it.
-        QTest::qWait(50);
+        QVERIFY(deliverPosted());
         QCOMPARE(ends, 0);
         QCOMPARE(over, 2);
         QVERIFY2(sound.playing().isEmpty(), "the alert takes the place of the music too");
@@ -150,10 +161,11 @@ private slots:
         ScreenKeeper screen(view);
         ScriptedRandom random;
         Game game(state, screen, sound, random);
+        TestSounds files;
 
         game.playMusic();
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
-        QTest::qWait(100);
+        QVERIFY(outlast(files, 0.1));
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
         switchedOff = true;
         game.playMusic();

@@ -15,6 +15,9 @@ after(async () => { server?.stop(); await browser?.close(); });
 
 const told = (page) => page.evaluate(() => window.__announced.splice(0));
 const alt = (page, where) => page.locator(`${where} img.picture`).getAttribute('alt');
+// The live region is refilled in the animation frame after the screen
+// changed; a frame asked for once the game is at rest comes after that one.
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 
 test('a room is told once as it comes into view, again on "Pogledaj okolo", never for a refresh that changes nothing', async () => {
   const { page } = await open(browser, server.origin, '?seme=255&muzika=0');
@@ -39,7 +42,7 @@ test('a room is told once as it comes into view, again on "Pogledaj okolo", neve
   ];
   for (const [command, expected] of cases) {
     await playCommand(page, command);
-    await page.waitForTimeout(100);  // past the frame the region is refilled in
+    await nextFrame(page);
     const now = await told(page);
     assert.equal(now.length, expected.length, `${command}: ${now.join(' | ')}`);
     expected.forEach((text, i) => assert.ok(text.endsWith('*') ? now[i].startsWith(text.slice(0, -1)) : now[i] === text, `${command}: ${now[i]}`));
@@ -55,7 +58,7 @@ test('the composure is told when a scare has lowered it', async () => {
   const commands = ['sever', 'sever', 'sever', 'zapad', 'uzmi bodez', 'istok', 'istok', 'uzmi chep', 'uzmi prsten',
                     'zapad', 'gore', 'zapad', 'uzmi shibice'];
   for (const command of commands) await playCommand(page, command);
-  await page.waitForTimeout(100);
+  await nextFrame(page);
   const all = await told(page);
   // The scare's refresh leaves the hero in the room already told: only the composure is news.
   assert.deepEqual(all.filter((t) => t.includes('Prisebnost')), ['Prisebnost 19 od 20']);

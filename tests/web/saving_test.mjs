@@ -177,8 +177,9 @@ test('a stored save that cannot be read is told once in the player\'s language, 
   assert.match(kept[0][0], /^mrkodol\.igra\.nechitljiva\./);
   assert.equal(kept[0][1], bad);
   await page.reload();
-  await page.getByRole('button', { name: 'START' }).waitFor();
-  await page.waitForTimeout(200);
+  // The page shows "Ceo ekran" in the same task in which it then looks for
+  // the saved game and opens any notice: once the button shows, so would a box.
+  await page.locator('#fullscreen').waitFor();
   assert.equal(await page.locator('#box[open]').count(), 0, 'told once');
   assert.deepEqual(problems, []);
   await page.context().close();

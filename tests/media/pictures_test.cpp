@@ -1,11 +1,11 @@
 // The pictures the game reads, the ones compiled into it, and the windows' faces.
 #include "world/Pictures.h"
 #include "Media.h"
-#include "ScreenFixture.h"
 #include "sound/MediaPath.h"
 #include "support/PictureNames.h"
 #include "support/Recording.h"
 #include "ui/Fonts.h"
+#include "ui/ScreenFixture.h"
 #include "world/Rooms.h"
 
 #include <QDir>
