@@ -1,5 +1,6 @@
 #include "Design.h"
 
+#include "Title.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -144,16 +145,21 @@ const Control& Window::control(Part part) const {
 
 const Window gameScreen{"igra", text::mark("Strava i uzas"), {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};
 const Window titleScreen{"Form1", text::mark("Form1"), {0, 0, 14205, 11520}, kTitleScreen, kTitleScreenTabs};
-// TRANSLATORS: the title's button that continues the saved game where it stood.
-const Control continueSaved{
-    "Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700};
 namespace {
+const Control kOursOnTheTitle[] = {
+    // TRANSLATORS: the title's button that continues the saved game where it stood.
+    {"Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Pauza", {Part::StoryStop}, title::kStopStory, {1440, 11070, 2295, 435}, Face::Modern, 9.75},
+};
 const Control kOursOnTheGameScreen[] = {
     {"titl", {Part::SoundCaption}, "", {600, 8760, 10935, 375}, Face::ComicSansMS, 9.75},
     // TRANSLATORS: the game screen's button that gives a hint for the next step.
     {"Savet", {Part::Hint}, text::mark("Savet"), {12120, 8040, 1215, 495}, Face::Diediedie, 11.25},
 };
 }  // namespace
+const std::span<const Control> oursOnTheTitle = kOursOnTheTitle;
+const Control& continueSaved = kOursOnTheTitle[0];
+const Control& stopStory = kOursOnTheTitle[1];
 const std::span<const Control> oursOnTheGameScreen = kOursOnTheGameScreen;
 const Control& soundCaption = kOursOnTheGameScreen[0];
 const Control& askHint = kOursOnTheGameScreen[1];

@@ -52,6 +52,7 @@ enum class Part {
     MusicSwitch,   // the music switch
     MusicCaption,  // its caption
     Continue,      // "Nastavi", ours: continues the saved game
+    StoryStop,     // ours: stops the story and sets it moving again
     // The game screen again.
     SoundCaption,  // the caption of the sound playing, ours
     Hint,          // "Savet", ours: a hint on the game screen
@@ -105,7 +106,13 @@ extern const Window titleScreen;  // "Form1"
 // "Nastavi", a control of ours on the title beside the design's: shown only
 // while a saved game waits, below IZLAZ in START's face, taking focus after
 // the design's own controls, so it moves none of them.
-extern const Control continueSaved;
+extern const Control& continueSaved;
+// The story's stop, a control of ours on the title beside the design's: under
+// the story's frame, taking focus after "Nastavi"; its caption says what a
+// press does next (title::kStopStory, title::kMoveStory).
+extern const Control& stopStory;
+// Both, as the title lays them out beside the design's own.
+extern const std::span<const Control> oursOnTheTitle;
 // The caption of the sound playing, a control of ours on the game screen: a
 // line over the foot of the room's picture, as wide as its words and centred
 // (at most the box), in the room description's face and size, on black.

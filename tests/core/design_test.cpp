@@ -119,11 +119,13 @@ TEST(Glossary, NamesOnlyWhatTheCodeHas) {
     }
 }
 
-// The controls of ours beside the design's ("Savet", "Nastavi") lie inside
+// The controls of ours beside the design's ("Savet", "Nastavi", the story's stop) lie inside
 // their window where the design has nothing, so they hide none of its own.
 TEST(DesignTable, OurControlsCoverNothingOfTheDesigns) {
     const std::pair<const design::Window*, const design::Control*> ours[] = {
-        {&design::gameScreen, &design::askHint}, {&design::titleScreen, &design::continueSaved}};
+        {&design::gameScreen, &design::askHint},
+        {&design::titleScreen, &design::continueSaved},
+        {&design::titleScreen, &design::stopStory}};
     for (const auto& [window, c] : ours) {
         const design::Box& b = c->box;
         EXPECT_GT(b.width, 0) << c->name;
