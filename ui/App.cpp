@@ -113,6 +113,7 @@ void App::changed() {
     const Screen& s = session_->screen();
     if (s.window == Screen::Window::Closed) return endProgram(s.notice);
     tellNotice(s);
+    title_->useOptions(s.options);
     switch (s.window) {
         case Screen::Window::Title:
             // KRAJ: the title again, the game screen gone; the GameState stays.
