@@ -121,8 +121,10 @@ void App::changed() {
             title_->show();
             if (screen_) screen_->unload();
             screen_ = nullptr;
-            titleBoxes_.show(title_.get(), s.box,
-                             [this](unsigned box, std::string typed) { session_->answer(box, std::move(typed)); });
+            titleBoxes_.show(
+                title_.get(), s.box,
+                [this](unsigned box, std::string typed) { session_->answer(box, std::move(typed)); },
+                s.options.textSize);
             return;
         case Screen::Window::Game:
             if (!screen_) {

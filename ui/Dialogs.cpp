@@ -44,18 +44,29 @@ void openOnce(QDialog* dialog, std::function<void(int result)> finished) {
     dialog->open();
 }
 
+// The player's text size, before the box measures itself.
+void sizeText(QWidget* box, int textSize) {
+    if (textSize == 100) return;
+    QFont font = box->font();
+    font.setPointSizeF(font.pointSizeF() * textSize / 100);
+    box->setFont(font);
+}
+
 }  // namespace
 
-QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed) {
+QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed, int textSize) {
     auto* box =
         new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    sizeText(box, textSize);
     enterOnRelease(box);
     openOnce(box, [closed = std::move(closed)](int) { closed(); });
     return box;
 }
 
-QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered) {
+QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered,
+                       int textSize) {
     auto* dialog = new QInputDialog(parent);
+    sizeText(dialog, textSize);
     dialog->setWindowTitle(QGuiApplication::applicationDisplayName());
     dialog->setLabelText(prompt);
     dialog->setTextValue(QString());  // makes the text field
@@ -70,12 +81,14 @@ QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<voi
     return dialog;
 }
 
-void BoxOpener::show(QWidget* window, const Screen::Box& box, const Answer& answer) {
+void BoxOpener::show(QWidget* window, const Screen::Box& box, const Answer& answer, int textSize) {
     if (box.kind == Screen::Box::Kind::None || box.id == shown_) return;
     shown_ = box.id;
     const QString text = QString::fromStdString(box.text);
     if (box.kind == Screen::Box::Kind::Message)
-        messageBox(window, text, [answer, id = box.id] { answer(id, {}); });
+        messageBox(
+            window, text, [answer, id = box.id] { answer(id, {}); }, textSize);
     else
-        inputBox(window, text, [answer, id = box.id](const QString& typed) { answer(id, typed.toStdString()); });
+        inputBox(
+            window, text, [answer, id = box.id](const QString& typed) { answer(id, typed.toStdString()); }, textSize);
 }
