@@ -52,10 +52,11 @@ enum class Part {
     MusicSwitch,   // the music switch
     MusicCaption,  // its caption
     Continue,      // "Nastavi", ours: continues the saved game
-    StoryStop,     // ours: stops the story and sets it moving again
     // The game screen again.
     SoundCaption,  // the caption of the sound playing, ours
     Hint,          // "Savet", ours: a hint on the game screen
+    // The title screen again.
+    StoryStop,  // ours: stops the story and sets it moving again
 };
 
 struct What {
