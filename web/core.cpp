@@ -126,6 +126,15 @@ public:
         story_.step();
         return story_.top();
     }
+    // The player's options changed: the fields `changed` names, over the rest.
+    void setOptions(val changed) {
+        PlayerOptions options = session_.screen().options;
+        if (changed.hasOwnProperty("stillText")) options.stillText = changed["stillText"].as<bool>();
+        if (changed.hasOwnProperty("textSize")) options.textSize = changed["textSize"].as<int>();
+        session_.setOptions(options);
+    }
+    // The story moved by the reader while it stood: it rises on from there.
+    void moveStory(int top) { story_.moveTo(top); }
 
     // The screen description as the page draws it; the game screen's
     // buttons and monsters by the names design.json gives them.
@@ -135,6 +144,10 @@ public:
         out.set("window", std::string(names::of(s.window)));
         out.set("savedGame", s.savedGame);
         out.set("notice", s.notice);
+        val options = val::object();
+        options.set("stillText", s.options.stillText);
+        options.set("textSize", s.options.textSize);
+        out.set("options", options);
         val box = val::object();
         box.set("kind", std::string(names::of(s.box.kind)));
         box.set("text", s.box.text);
@@ -211,5 +224,7 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("timeIs", &Core::timeIs)
         .function("replays", &Core::replays)
         .function("scrollStory", &Core::scrollStory)
+        .function("moveStory", &Core::moveStory)
+        .function("setOptions", &Core::setOptions)
         .function("screen", &Core::screen);
 }

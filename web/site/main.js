@@ -12,7 +12,7 @@ import { LanguageSwitch } from './language-switch.js';
 import { SavedFile } from './saved-file.js';
 import { saves } from './saves.js';
 import { Sounds } from './sound.js';
-import { Stage } from './stage.js';
+import { Stage, sizeText } from './stage.js';
 import { useCatalogue } from './texts.js';
 import { Title } from './title.js';
 
@@ -26,6 +26,8 @@ const query = new URLSearchParams(location.search);
 const presets = {
   difficulty: /^(10|[0-9])$/.test(query.get('tezina') ?? '') ? Number(query.get('tezina')) : null,
   musicOff: query.get('muzika') === '0' ? true : query.get('muzika') === '1' ? false : null,
+  // The text's size in per cent of the design's, 100 to 200.
+  textSize: /^(1[0-9][0-9]|200)$/.test(query.get('tekst') ?? '') ? Number(query.get('tekst')) : null,
 };
 
 // Whatever sound ends takes its caption from the game screen.
@@ -58,6 +60,8 @@ const front = {
 // new whenever there is one.
 function changed() {
   const s = core.screen();
+  title.useOptions(s.options);
+  sizeText(s.options.textSize / 100);
   if (s.window !== shownWindow) {
     shownWindow = s.window;
     if (s.window === 'Closed') return closeGame();
@@ -148,6 +152,7 @@ async function main() {
   $('fullscreen').hidden = false;
   title.start.focus();
   core.load();
+  if (presets.textSize !== null) core.setOptions({ textSize: presets.textSize });
   core.lookForSavedGame();
   // A tab in the background may be discarded and a closed one is gone: what
   // of the game at rest is not yet kept (a line picked) is written now.
