@@ -268,9 +268,9 @@ void GameScreen::fitCaption() {
     const int words = metrics.horizontalAdvance(caption_->text()) + margin;
     QRect line(0, 0, std::min(words, captionBox_.width()), captionBox_.height());
     line.moveCenter(captionBox_.center());
-    // Too long for one line at a larger size, it wraps, rising from the
-    // box's foot over the picture.
-    if (words > captionBox_.width()) {
+    // At a larger size, taller than its box or too long for one line, it
+    // rises from the box's foot over the picture, wrapped.
+    if (words > captionBox_.width() || metrics.height() > line.height()) {
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, line.width() - margin, 1 << 16),
                                                    Qt::TextWordWrap | Qt::AlignCenter, caption_->text());
         if (wrapped.height() > line.height()) line.setTop(line.bottom() - wrapped.height());
