@@ -1,6 +1,7 @@
 #include "Design.h"
 
-#include "game/OptionsTexts.h"
+#include "OptionsTexts.h"
+#include "Title.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -149,6 +150,7 @@ namespace {
 const Control kOursOnTheTitle[] = {
     // TRANSLATORS: the title's button that continues the saved game where it stood.
     {"Nastavi", {Part::Continue}, text::mark("Nastavi"), {10080, 10320, 2055, 735}, Face::Diediedie, 14.25, 700},
+    {"Pauza", {Part::StoryStop}, title::kStopStory, {1440, 11070, 2295, 435}, Face::Modern, 9.75},
     {"Opcije", {Part::Options}, optionsText::kOptions, {12720, 240, 1380, 735}, Face::Diediedie, 14.25, 700},
 };
 const Control kOursOnTheGameScreen[] = {
@@ -164,7 +166,8 @@ const Control& askHint = kOursOnTheGameScreen[1];
 const Control& gameOptions = kOursOnTheGameScreen[2];
 const std::span<const Control> oursOnTheTitle = kOursOnTheTitle;
 const Control& continueSaved = kOursOnTheTitle[0];
-const Control& titleOptions = kOursOnTheTitle[1];
+const Control& stopStory = kOursOnTheTitle[1];
+const Control& titleOptions = kOursOnTheTitle[2];
 const std::span<const Procedure> procedures = kProcedures;
 
 }  // namespace design

@@ -57,6 +57,8 @@ enum class Part {
     Hint,          // "Savet", ours: a hint on the game screen
     // Either window.
     Options,  // "Opcije", ours: opens the player's options
+    // The title screen again.
+    StoryStop,  // ours: stops the story and sets it moving again
 };
 
 struct What {
@@ -108,6 +110,10 @@ extern const Window titleScreen;  // "Form1"
 // while a saved game waits, below IZLAZ in START's face, taking focus after
 // the design's own controls, so it moves none of them.
 extern const Control& continueSaved;
+// The story's stop, a control of ours on the title beside the design's: under
+// the story's frame, taking focus after "Nastavi"; its caption says what a
+// press does next (title::kStopStory, title::kMoveStory).
+extern const Control& stopStory;
 // The caption of the sound playing, a control of ours on the game screen: a
 // line over the foot of the room's picture, as wide as its words and centred
 // (at most the box), in the room description's face and size, on black.

@@ -42,10 +42,19 @@ public:
     // The story's top in twips within its frame, as drawn now.
     int top() const { return top_; }
     void step();
+    // Moved by the reader while it stood still: it rises on from there.
+    void moveTo(int top) { top_ = top; }
 
 private:
     int top_ = 1560;
 };
+
+// The control of ours that stops the story and sets it moving again, by
+// what it does next.
+// TRANSLATORS: the title's button that stops the scrolling story, to be read at the reader's pace.
+inline constexpr std::string_view kStopStory = text::mark("Zaustavi prichu");
+// TRANSLATORS: the title's button that sets the stopped story scrolling again.
+inline constexpr std::string_view kMoveStory = text::mark("Pokreni prichu");
 
 // The difficulty slider's range.
 inline constexpr int kEasiest = 0;

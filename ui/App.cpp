@@ -127,6 +127,7 @@ void App::changed() {
     const Screen& s = session_->screen();
     if (s.window == Screen::Window::Closed) return endProgram(s.notice);
     tellNotice(s);
+    title_->useOptions(s.options);
     switch (s.window) {
         case Screen::Window::Title:
             // KRAJ: the title again, the game screen gone; the GameState stays.
@@ -134,8 +135,10 @@ void App::changed() {
             title_->show();
             if (screen_) screen_->unload();
             screen_ = nullptr;
-            titleBoxes_.show(title_.get(), s.box,
-                             [this](unsigned box, std::string typed) { session_->answer(box, std::move(typed)); });
+            titleBoxes_.show(
+                title_.get(), s.box,
+                [this](unsigned box, std::string typed) { session_->answer(box, std::move(typed)); },
+                s.options.textSize);
             return;
         case Screen::Window::Game:
             if (!screen_) {

@@ -107,17 +107,27 @@ void openBox(QDialog* dialog, std::function<void(int result)> finished) {
     dialog->open();
 }
 
-QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed) {
+// The player's text size, before the box measures itself.
+static void sizeText(QWidget* box, int textSize) {
+    if (textSize == 100) return;
+    QFont font = box->font();
+    font.setPointSizeF(font.pointSizeF() * textSize / 100);
+    box->setFont(font);
+}
+
+QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed, int textSize) {
     auto* box =
         new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    sizeText(box, textSize);
     enterOnRelease(box);
     openBox(box, [closed = std::move(closed)](int) { closed(); });
     return box;
 }
 
 QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered,
-                       const QStringList& offered) {
+                       const QStringList& offered, int textSize) {
     auto* dialog = new QInputDialog(parent);
+    sizeText(dialog, textSize);
     dialog->setWindowTitle(QGuiApplication::applicationDisplayName());
     dialog->setLabelText(prompt);
     dialog->setTextValue(QString());  // makes the text field
@@ -133,16 +143,18 @@ QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<voi
     return dialog;
 }
 
-void BoxOpener::show(QWidget* window, const Screen::Box& box, const Answer& answer) {
+void BoxOpener::show(QWidget* window, const Screen::Box& box, const Answer& answer, int textSize) {
     if (box.kind == Screen::Box::Kind::None || box.id == shown_) return;
     shown_ = box.id;
     const QString text = QString::fromStdString(box.text);
     if (box.kind == Screen::Box::Kind::Message)
-        messageBox(window, text, [answer, id = box.id] { answer(id, {}); });
+        messageBox(
+            window, text, [answer, id = box.id] { answer(id, {}); }, textSize);
     else {
         QStringList offered;
         for (const std::string& word : box.offered) offered << QString::fromStdString(word);
         inputBox(
-            window, text, [answer, id = box.id](const QString& typed) { answer(id, typed.toStdString()); }, offered);
+            window, text, [answer, id = box.id](const QString& typed) { answer(id, typed.toStdString()); }, offered,
+            textSize);
     }
 }

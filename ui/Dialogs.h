@@ -22,7 +22,8 @@ class QWidget;
 void openBox(QDialog* dialog, std::function<void(int result)> finished);
 
 // The text, one OK button, no icon and no title of the game's own.
-QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed);
+// `textSize`, here and below: the player's, in per cent of the system's.
+QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void()> closed, int textSize = 100);
 
 // The prompt, an empty text field, OK and Cancel, no title of the game's
 // own. Answers the text typed, or empty when cancelled. The words offered
@@ -31,7 +32,7 @@ QMessageBox* messageBox(QWidget* parent, const QString& text, std::function<void
 // by Enter or Space, fills the field and gives it the focus back, and the
 // player still answers.
 QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<void(const QString&)> answered,
-                       const QStringList& offered = {});
+                       const QStringList& offered = {}, int textSize = 100);
 
 // Opens the box a screen description shows over its window, once: drawn
 // again and again, the same box stays the one box. The answer goes back
@@ -39,7 +40,7 @@ QInputDialog* inputBox(QWidget* parent, const QString& prompt, std::function<voi
 class BoxOpener {
 public:
     using Answer = std::function<void(unsigned box, std::string typed)>;
-    void show(QWidget* window, const Screen::Box& box, const Answer& answer);
+    void show(QWidget* window, const Screen::Box& box, const Answer& answer, int textSize = 100);
 
 private:
     unsigned shown_ = 0;

@@ -17,8 +17,11 @@
 #include <QDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -63,6 +66,7 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
     caption_->setPalette(colours(caption_->palette(), Qt::yellow, Qt::black));
     caption_->setAutoFillBackground(true);
     caption_->setAlignment(Qt::AlignCenter);
+    caption_->setWordWrap(true);  // at a larger text size, as fitCaption() lays it
     caption_->hide();
     captionTimer_ = new QTimer(this);
     captionTimer_->setSingleShot(true);
@@ -210,6 +214,10 @@ QWidget* GameScreen::makePicture(const design::Control& control) {
 
 void GameScreen::draw() {
     const Screen& s = session_.screen();
+    if (s.options.textSize != textSize_) {
+        textSize_ = s.options.textSize;
+        layOut();
+    }
     if (title_->text() != qs(s.title)) {
         title_->setText(qs(s.title));
         roomPicture_->setAccessibleName(qs(s.title));
@@ -235,7 +243,8 @@ void GameScreen::draw() {
     else
         unsetCursor();
     drawCaption(s.caption);
-    boxes_.show(this, s.box, [this](unsigned box, std::string typed) { session_.answer(box, std::move(typed)); });
+    boxes_.show(
+        this, s.box, [this](unsigned box, std::string typed) { session_.answer(box, std::move(typed)); }, textSize_);
     // What the pictures and sounds said meanwhile, in words; at rest after the news.
     const QString words = qs(told::all(s));
     if (s.busy)
@@ -263,9 +272,17 @@ void GameScreen::soundEnded() {
 
 void GameScreen::fitCaption() {
     const QFontMetrics metrics(caption_->font());
-    const int words = metrics.horizontalAdvance(caption_->text()) + 2 * metrics.averageCharWidth();
+    const int margin = 2 * metrics.averageCharWidth();
+    const int words = metrics.horizontalAdvance(caption_->text()) + margin;
     QRect line(0, 0, std::min(words, captionBox_.width()), captionBox_.height());
     line.moveCenter(captionBox_.center());
+    // At a larger size, taller than its box or too long for one line, it
+    // rises from the box's foot over the picture, wrapped.
+    if (words > captionBox_.width() || metrics.height() > line.height()) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, line.width() - margin, 1 << 16),
+                                                   Qt::TextWordWrap | Qt::AlignCenter, caption_->text());
+        if (wrapped.height() > line.height()) line.setTop(line.bottom() - wrapped.height());
+    }
     caption_->setGeometry(line);
 }
 
@@ -285,9 +302,55 @@ void GameScreen::giveTime() { ambientTimer_->start(session_.timeIs(clock_.elapse
 
 void GameScreen::layOut() {
     const double scale = layOutScaled(*this, kDesign, design::oursOnTheGameScreen);
+    sizeTexts();
     captionBox_ = caption_->geometry();
     fitCaption();
     for (PictureLabel* picture : findChildren<PictureLabel*>()) picture->setScale(scale * devicePixelRatioF());
+}
+
+void GameScreen::sizeTexts() {
+    if (textSize_ == 100) {
+        if (!words_) return;
+        for (QLabel* label : {title_, description_}) label->setParent(this);
+        title_->setWordWrap(false);
+        delete words_;
+        words_ = nullptr;
+        for (QLabel* label : {title_, description_}) label->show();
+        layOutScaled(*this, kDesign, design::oursOnTheGameScreen);
+        backpack_->setWordWrap(false);
+        return;
+    }
+    if (!words_) {
+        words_ = new QScrollArea(this);
+        words_->setObjectName("reci");
+        words_->setFrameShape(QFrame::NoFrame);
+        words_->setWidgetResizable(true);
+        words_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        words_->setPalette(colours(words_->palette(), Qt::yellow, Qt::black));
+        auto* inside = new QWidget;
+        inside->setAutoFillBackground(true);
+        inside->setPalette(colours(inside->palette(), Qt::yellow, Qt::black));
+        auto* column = new QVBoxLayout(inside);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        title_->setWordWrap(true);
+        column->addWidget(title_);
+        column->addWidget(description_, 1);
+        words_->setWidget(inside);
+        // Read in turn after the backpack, the last of the design's.
+        setTabOrder(backpack_, words_);
+        words_->show();
+    }
+    words_->setGeometry(laidOut(*this, kDesign, kDesign.control(design::Part::RoomTitle).box)
+                            .united(laidOut(*this, kDesign, kDesign.control(design::Part::RoomDescription).box)));
+    const double larger = textSize_ / 100.0;
+    for (QWidget* text : {static_cast<QWidget*>(title_), static_cast<QWidget*>(description_),
+                          static_cast<QWidget*>(backpack_), static_cast<QWidget*>(caption_)}) {
+        QFont font = text->font();
+        font.setPointSizeF(font.pointSizeF() * larger);
+        text->setFont(font);
+    }
+    backpack_->setWordWrap(true);
 }
 
 void GameScreen::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,7 @@ class PictureLabel;
 class QAbstractButton;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QTimer;
 
@@ -58,6 +59,10 @@ private:
     QPushButton* designButton(const design::Control& control);
     QWidget* makePicture(const design::Control& control);
     void layOut();
+    // At a text size above the design's, the room's words, the backpack and
+    // the caption in larger faces, the room's words scrolled in the box the
+    // title and the description share; at the design's, as designed.
+    void sizeTexts();
     void toggleFullScreen();  // F11
     // Timer1: tells the game the time and sleeps until it says.
     void giveTime();
@@ -74,6 +79,8 @@ private:
     PictureLabel* portrait_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* description_ = nullptr;
+    QScrollArea* words_ = nullptr;  // the room's words at a larger size
+    int textSize_ = 100;            // per cent of the design's
     QProgressBar* composureBar_ = nullptr;
     QLabel* caption_ = nullptr;
     QTimer* captionTimer_ = nullptr;              // the music's caption gives way

@@ -11,16 +11,31 @@ namespace {
 // Still in twips: twipRect() lays it out.
 QRect inTwips(const design::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
 
+struct Fitting {
+    double scale;
+    QPoint offset;
+};
+
+// The design scaled to fit the window with its shape kept, centred.
+Fitting fitting(const QWidget& window, const design::Window& design) {
+    const QSize size = designSize(design);
+    const double scale = std::min(static_cast<double>(window.width()) / size.width(),
+                                  static_cast<double>(window.height()) / size.height());
+    return {scale, QPoint((window.width() - qRound(size.width() * scale)) / 2,
+                          (window.height() - qRound(size.height() * scale)) / 2)};
+}
+
 }  // namespace
+
+QRect laidOut(const QWidget& window, const design::Window& design, const design::Box& box) {
+    const auto [scale, offset] = fitting(window, design);
+    return twipRect(inTwips(box), scale, offset);
+}
 
 QSize designSize(const design::Window& design) { return {twips(design.client.width), twips(design.client.height)}; }
 
 double layOutScaled(QWidget& window, const design::Window& design, std::span<const design::Control> added) {
-    const QSize size = designSize(design);
-    const double scale = std::min(static_cast<double>(window.width()) / size.width(),
-                                  static_cast<double>(window.height()) / size.height());
-    const QPoint offset((window.width() - qRound(size.width() * scale)) / 2,
-                        (window.height() - qRound(size.height() * scale)) / 2);
+    const auto [scale, offset] = fitting(window, design);
     const auto place = [&](const design::Control& d) {
         auto* control = window.findChild<QWidget*>(QString::fromUtf8(d.name.data(), d.name.size()));
         if (!control) return;  // a timer

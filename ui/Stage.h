@@ -13,5 +13,8 @@
 // Answers the scale.
 double layOutScaled(QWidget& window, const design::Window& design, std::span<const design::Control> added = {});
 
+// Where a box of the design lies in the window laid out as above.
+QRect laidOut(const QWidget& window, const design::Window& design, const design::Box& box);
+
 // The window's size as designed.
 QSize designSize(const design::Window& design);

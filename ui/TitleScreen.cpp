@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,13 @@ void fitText(QLabel* l, double firstTry) {
 // Twips to pixels rounding down, so the story moves by even steps through zero.
 int pixels(int t) { return static_cast<int>(std::floor(t / 15.0)); }
 
+// Of the desktops, Qt 6.4 hears whether animations are wanted from Windows
+// alone; elsewhere it answers "none" whatever the desktop says, which is no
+// answer, and the player's option is the only word.
+bool desktopAsksStill() {
+    return QGuiApplication::platformName() == "windows" && !QApplication::isEffectEnabled(Qt::UI_General);
+}
+
 }  // namespace
 
 TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
@@ -125,15 +134,16 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     fillBlack(this);
 
     // The frame clips the story: Label1 is its only child.
-    auto* picture1 = new QWidget(this);
-    picture1->setObjectName("Picture1");
-    picture1->setGeometry(place("Picture1"));
-    picture1->setAccessibleName(translated("Prica"));
-    fillBlack(picture1);
+    frame_ = new QWidget(this);
+    frame_->setObjectName("Picture1");
+    frame_->setGeometry(place("Picture1"));
+    frame_->setAccessibleName(translated("Prica"));
+    fillBlack(frame_);
+    frame_->installEventFilter(this);
 
     // The texts are the core's, shared with the terminal.
     story_ =
-        label(picture1, "Label1", translated(title::kStory), place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
+        label(frame_, "Label1", translated(title::kStory), place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
     fitText(story_, 13.75);
 
     scrolling_ = new QTimer(this);
@@ -166,6 +176,8 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     continue_ = button(this, design::continueSaved);
     continue_->hide();
     QPushButton* options = button(this, design::titleOptions);
+    stop_ = button(this, design::stopStory);
+    connect(stop_, &QPushButton::clicked, this, [this] { setMoving(!moving_); });
 
     QFont small = QApplication::font();
     small.setPointSizeF(kDesign.control("Label5").points);
@@ -194,8 +206,10 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
         previous = next;
     }
     setTabOrder(previous, continue_);
-    setTabOrder(continue_, options);
+    setTabOrder(continue_, stop_);
+    setTabOrder(stop_, options);
     command1->setFocus();
+    standStill(desktopAsksStill());
 
     connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
     connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
@@ -216,6 +230,79 @@ void TitleScreen::scrollStory() {
 }
 
 void TitleScreen::stopScrolling() { scrolling_->stop(); }
+
+void TitleScreen::useOptions(const PlayerOptions& options) {
+    if (options.stillText == stillText_) return;
+    stillText_ = options.stillText;
+    standStill(stillText_ || desktopAsksStill());
+}
+
+void TitleScreen::setMoving(bool moving) {
+    moving_ = moving;
+    const QString says = translated(moving ? title::kStopStory : title::kMoveStory);
+    stop_->setText(says);
+    stop_->setAccessibleName(says);
+    // Standing, the frame takes the keys that move the story.
+    frame_->setFocusPolicy(moving ? Qt::NoFocus : Qt::StrongFocus);
+    if (!moving) setTabOrder(stop_, frame_);  // between the stop and "Opcije"
+    if (moving) {
+        // It rises on from where the reader left it.
+        storyScroll_.moveTo(story_->y() * 15);
+        scrolling_->start();
+        return;
+    }
+    scrolling_->stop();
+}
+
+// Asked for by the desktop or the options, the story stands with its
+// beginning at the top; stopped by the player, where it was.
+void TitleScreen::standStill(bool still) {
+    setMoving(!still);
+    if (still) story_->move(story_->x(), 0);
+}
+
+// The story standing, moved within its frame: never above its last line
+// nor below its first.
+void TitleScreen::readBy(int pixels) {
+    const QRect words = QFontMetrics(story_->font())
+                            .boundingRect(QRect(0, 0, story_->width(), 1 << 16), Qt::TextWordWrap, story_->text());
+    const int lowest = std::min(0, frame_->height() - words.height() - 4);
+    story_->move(story_->x(), std::clamp(story_->y() + pixels, lowest, 0));
+}
+
+bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != frame_ || moving_) return QWidget::eventFilter(watched, event);
+    const int line = story_->fontMetrics().lineSpacing();
+    const int page = frame_->height() - line;
+    if (event->type() == QEvent::Wheel) {
+        readBy(static_cast<QWheelEvent*>(event)->angleDelta().y() / 120 * 3 * line);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Down:
+            readBy(-line);
+            return true;
+        case Qt::Key_Up:
+            readBy(line);
+            return true;
+        case Qt::Key_PageDown:
+        case Qt::Key_Space:
+            readBy(-page);
+            return true;
+        case Qt::Key_PageUp:
+            readBy(page);
+            return true;
+        case Qt::Key_Home:
+            readBy(1 << 16);
+            return true;
+        case Qt::Key_End:
+            readBy(-(1 << 16));
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
 
 void TitleScreen::closeEvent(QCloseEvent* event) {
     // Hiding is what START does; a close through the frame ends the program,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Title.h"
+#include "state/PlayerOptions.h"
 
 #include <QWidget>
 
@@ -28,6 +29,12 @@ public:
     // twips and only the drawing is rounded to pixels.
     int storyTop() const { return storyScroll_.top(); }
     void stopScrolling();
+    // The player's options: with stillText the story stands, as it does
+    // from the start when the desktop asks for no animation.
+    void useOptions(const PlayerOptions& options);
+    // The story rises through its frame; otherwise it stands, read at the
+    // reader's pace (the keys and the wheel move it in its frame).
+    bool storyMoving() const { return moving_; }
     // "Nastavi", shown only while a saved game waits.
     void offerSavedGame(bool offered);
 
@@ -40,9 +47,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setMoving(bool moving);
+    void standStill(bool still);
+    void readBy(int pixels);
+
+    QWidget* frame_;
     QLabel* story_;
+    QPushButton* stop_;
+    bool moving_ = true;
+    bool stillText_ = false;
     QSlider* difficulty_;
     QCheckBox* musicOff_;
     QPushButton* continue_;

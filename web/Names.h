@@ -31,8 +31,8 @@ inline constexpr std::string_view kParts[] = {
     "Move",        "Action",       "Quit",       "Portrait",        "PortraitFrame", "Composure",    "Backpack",
     "Monster",     "RoomPicture",  "RoomTitle",  "RoomDescription", "GameName",      "AmbientTimer", "Estate",
     "StoryFrame",  "Story",        "StoryTimer", "Invitation",      "Start",         "Exit",         "Difficulty",
-    "MusicSwitch", "MusicCaption", "Continue",   "SoundCaption",    "Hint",          "Options"};
-static_assert(std::size(kParts) == static_cast<std::size_t>(design::Part::Options) + 1);
+    "MusicSwitch", "MusicCaption", "Continue",   "SoundCaption",    "Hint",          "Options",      "StoryStop"};
+static_assert(std::size(kParts) == static_cast<std::size_t>(design::Part::StoryStop) + 1);
 
 template <std::size_t N, class Enum>
 constexpr std::string_view of(const std::string_view (&names)[N], Enum value) {

@@ -30,6 +30,7 @@ inline constexpr Text kTexts[] = {
     {"again", text::mark("Nova igra")},
     {"composure", text::mark("Prisebnost")},
     {"backpack", text::mark("Ranac")},
+    {"story", text::mark("Prica")},
     // TRANSLATORS: the title's buttons that download the saved game as a file, and take one in from a file.
     {"export", text::mark("Izvezi igru")},
     {"import", text::mark("Uvezi igru")},

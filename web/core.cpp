@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 using emscripten::val;
@@ -107,17 +108,11 @@ public:
         optionsStore_ = std::make_unique<PageStore>(std::move(store));
         session_.keepOptionsIn(*optionsStore_);
     }
-    // The options as the page's box set them, each field by its name in the file.
-    void setOptions(val set) {
-        PlayerOptions options = session_.screen().options;
-        options.musicVolume = set["musicVolume"].as<int>();
-        options.effectsVolume = set["effectsVolume"].as<int>();
-        options.captions = set["captions"].as<bool>();
-        options.calmerScares = set["calmerScares"].as<bool>();
-        options.stillText = set["stillText"].as<bool>();
-        options.textSize = set["textSize"].as<int>();
-        session_.setOptions(options);
-    }
+    // The options as the page's box set them, kept: the fields `changed`
+    // names, each by its name in the file, over the rest.
+    void setOptions(val changed) { session_.setOptions(changedOptions(changed)); }
+    // The same for this visit alone (the address's ?tekst), kept nowhere.
+    void useOptions(val changed) { session_.useOptions(changedOptions(changed)); }
     void lookForSavedGame() { session_.lookForSavedGame(); }
     void continueGame() { session_.continueGame(); }
     // A file the player chose, its bytes as they are.
@@ -143,6 +138,8 @@ public:
         story_.step();
         return story_.top();
     }
+    // The story moved by the reader while it stood: it rises on from there.
+    void moveStory(int top) { story_.moveTo(top); }
 
     // The screen description as the page draws it; the game screen's
     // buttons and monsters by the names design.json gives them.
@@ -202,6 +199,20 @@ public:
     }
 
 private:
+    PlayerOptions changedOptions(const val& changed) const {
+        PlayerOptions options = session_.screen().options;
+        const auto take = [&](const char* name, auto& field) {
+            if (changed.hasOwnProperty(name)) field = changed[name].as<std::remove_reference_t<decltype(field)>>();
+        };
+        take("musicVolume", options.musicVolume);
+        take("effectsVolume", options.effectsVolume);
+        take("captions", options.captions);
+        take("calmerScares", options.calmerScares);
+        take("stillText", options.stillText);
+        take("textSize", options.textSize);
+        return options;
+    }
+
     void changed() override { front_.call<void>("changed"); }
     bool play(std::string_view relPath, SoundMode mode) override {
         return front_.call<bool>("play", std::string(relPath), static_cast<int>(mode));
@@ -241,5 +252,7 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("timeIs", &Core::timeIs)
         .function("replays", &Core::replays)
         .function("scrollStory", &Core::scrollStory)
+        .function("moveStory", &Core::moveStory)
+        .function("useOptions", &Core::useOptions)
         .function("screen", &Core::screen);
 }

@@ -93,10 +93,11 @@ int main() {
     for (std::string_view l : text::languages()) languages += (languages.empty() ? "" : ",") + quoted(l);
     std::printf(
         "{\"gameScreen\":%s,\n \"titleScreen\":%s,\n \"title\":{\"story\":%s,\"invitation\":%s,"
-        "\"easiest\":%d,\"hardest\":%d,\"storyIntervalMs\":%d},\n \"texts\":{%s},\n \"pictures\":{%s},\n "
-        "\"languages\":[%s]}\n",
+        "\"stopStory\":%s,\"moveStory\":%s,\"easiest\":%d,\"hardest\":%d,\"storyIntervalMs\":%d},\n \"texts\":{%s},\n "
+        "\"pictures\":{%s},\n \"languages\":[%s]}\n",
         window(design::gameScreen, design::oursOnTheGameScreen).c_str(),
         window(design::titleScreen, design::oursOnTheTitle).c_str(), quoted(title::kStory).c_str(),
-        quoted(title::kInvitation).c_str(), title::kEasiest, title::kHardest, title::StoryScroll::kIntervalMs,
-        texts.c_str(), pictures.c_str(), languages.c_str());
+        quoted(title::kInvitation).c_str(), quoted(title::kStopStory).c_str(), quoted(title::kMoveStory).c_str(),
+        title::kEasiest, title::kHardest, title::StoryScroll::kIntervalMs, texts.c_str(), pictures.c_str(),
+        languages.c_str());
 }

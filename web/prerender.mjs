@@ -20,7 +20,7 @@ const musicSwitch = controlOf(window, 'MusicSwitch').name;
 function markup(control) {
   const caption = control.caption;
   switch (control.part) {
-    case 'StoryFrame': return ['div', { class: 'frame' }, ''];
+    case 'StoryFrame': return ['div', { class: 'frame', id: control.name }, ''];
     case 'Story': return ['div', { class: 'label over' }, design.title.story];
     case 'Invitation': return ['div', { class: 'label over' }, design.title.invitation];
     case 'GameName': return ['div', { class: 'label over' }, caption];
@@ -34,6 +34,8 @@ function markup(control) {
     case 'Options': return ['button', { class: 'over', type: 'button' }, caption];
     // Shown only while a saved game waits (title.js).
     case 'Continue': return ['button', { class: 'over', type: 'button', hidden: true }, caption];
+    // Stops the story and sets it moving again (title.js).
+    case 'StoryStop': return ['button', { class: 'over', type: 'button', 'aria-controls': controlOf(window, 'StoryFrame').name }, caption];
     case 'Estate': {
       const img = {};
       showPicture(img, '/dizajn/Form1.jpg');

@@ -165,7 +165,8 @@ private slots:
         // Focus opens on START and goes round START, IZLAZ, the switch, the slider, then our "Opcije".
         QWidget* w = r.title("Command1");
         QCOMPARE(QApplication::focusWidget(), w);
-        expectTabOrder(w, {"Command1", "Command2", "Check1", "Slider1", "Opcije", "Command1"});
+        // Then the story's stop and the options, ours.
+        expectTabOrder(w, {"Command1", "Command2", "Check1", "Slider1", "Pauza", "Opcije", "Command1"});
 
         // A screen reader finds every control by a name.
         for (QWidget* c : t.findChildren<QWidget*>()) {
@@ -203,6 +204,62 @@ private slots:
             QCOMPARE(label->y(), static_cast<int>(std::floor(expected.top() / 15.0)));
         }
         QCOMPARE(t.storyTop(), 900);  // wrapped
+    }
+
+    // The story stands while the player's options ask it to, read at the
+    // reader's pace by the keys in its frame, reached by Tab after its stop;
+    // moving or standing, the stop, a control of ours, stops it and sets it
+    // rising again from where it stood.
+    void theStoryStandsWhenAskedAndStopsAtItsControl() {
+        Run r;
+        TitleScreen& t = r.app.title();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        auto* timer = r.title<QTimer>("Timer1");
+        auto* stop = r.title<QPushButton>("Pauza");
+        auto* frame = r.title("Picture1");
+        auto* story = r.title<QLabel>("Label1");
+        const auto says = [&](const QString& words) {
+            return stop->text() == words &&
+                   QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name) == words;
+        };
+        QVERIFY(t.storyMoving() && timer->isActive());
+        QVERIFY(says("Zaustavi prichu"));
+        QCOMPARE(stop->geometry(), QRect(96, 738, 153, 29));
+
+        stop->click();
+        const int stoodAt = story->y();
+        QVERIFY(!t.storyMoving() && !timer->isActive());
+        QVERIFY(says("Pokreni prichu"));
+        stop->click();
+        QVERIFY(t.storyMoving() && timer->isActive());
+        t.scrollStory();
+        QCOMPARE(story->y(), stoodAt - 7);  // 100 twips on from where it stood
+
+        r.app.session()->useOptions(PlayerOptions{.stillText = true});  // kept nowhere
+        QVERIFY(!t.storyMoving() && !timer->isActive());
+        QCOMPARE(story->y(), 0);  // its beginning at the top
+        QVERIFY(says("Pokreni prichu"));
+        stop->setFocus();
+        QTest::keyClick(stop, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), frame);
+        QTest::keyClick(frame, Qt::Key_Down);
+        QCOMPARE(story->y(), -story->fontMetrics().lineSpacing());
+        QTest::keyClick(frame, Qt::Key_End);
+        const QRect words =
+            story->fontMetrics().boundingRect(QRect(0, 0, story->width(), 1 << 16), Qt::TextWordWrap, story->text());
+        QVERIFY(story->y() < -words.height() / 2);
+        QVERIFY2(story->y() + words.height() <= frame->height(), "the last line shows");
+        QTest::keyClick(frame, Qt::Key_PageUp);
+        QTest::keyClick(frame, Qt::Key_Home);
+        QCOMPARE(story->y(), 0);
+        QTest::keyClick(frame, Qt::Key_Up);
+        QCOMPARE(story->y(), 0);  // never below its first line
+
+        // Still by the options, the stop still sets it moving.
+        stop->click();
+        QVERIFY(t.storyMoving() && timer->isActive());
+        r.app.session()->useOptions(PlayerOptions{});
+        QVERIFY(t.storyMoving() && timer->isActive());
     }
 
     void startSetsComposureFromTheSliderAndSwapsTheWindows() {
@@ -327,7 +384,7 @@ private slots:
         QCOMPARE(nastavi->geometry(), QRect(672, 688, 137, 49));  // below IZLAZ, START's size
         QCOMPARE(nastavi->font().family(), r.title("Command1")->font().family());
         expectTabOrder(r.title("Command1"),
-                       {"Command1", "Command2", "Check1", "Slider1", "Nastavi", "Opcije", "Command1"});
+                       {"Command1", "Command2", "Check1", "Slider1", "Nastavi", "Pauza", "Opcije", "Command1"});
 
         QTest::mouseClick(nastavi, Qt::LeftButton);
         QTRY_VERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());

@@ -86,10 +86,12 @@ private slots:
         Run r;
         TitleScreen& title = r.app.title();
         QVERIFY(QTest::qWaitForWindowActive(&title));
-        // Tab from the slider, the design's last, to "Opcije".
+        // Tab from the slider, the design's last, past the story's stop to "Opcije".
         auto* options = title.findChild<QPushButton*>("Opcije");
         QVERIFY(options);
         title.findChild<QSlider*>("Slider1")->setFocus();
+        tab(focused());
+        QCOMPARE(focused(), title.findChild<QPushButton*>("Pauza"));
         tab(focused());
         QCOMPARE(focused(), options);
         QTest::keyClick(options, Qt::Key_Space);

@@ -6,11 +6,17 @@
 #include "ScreenFixture.h"
 #include "text/Text.h"
 #include "ui/PictureLabel.h"
+#include "ui/Texts.h"
 #include "ui/TitleScreen.h"
+#include "world/Rooms.h"
+#include "world/Sounds.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -70,6 +76,22 @@ const Design& designed() {
     return design;
 }
 
+// A box of the design's size as the window lays it out at `size`.
+QRect scaled(const QRect& was, QSize size) {
+    const double scale = std::min(size.width() / 950.0, size.height() / 768.0);
+    const QPoint letterbox((size.width() - qRound(950 * scale)) / 2, (size.height() - qRound(768 * scale)) / 2);
+    return QRect(letterbox.x() + qRound(was.left() * scale), letterbox.y() + qRound(was.top() * scale),
+                 qRound(was.width() * scale), qRound(was.height() * scale));
+}
+
+// Within a pixel on every side.
+bool near(const QRect& box, const QRect& expected) {
+    for (int d : {box.left() - expected.left(), box.top() - expected.top(), box.width() - expected.width(),
+                  box.height() - expected.height()})
+        if (std::abs(d) > 1) return false;
+    return true;
+}
+
 }  // namespace
 
 class ScalingTest : public QObject {
@@ -92,13 +114,8 @@ class ScalingTest : public QObject {
             const QRect was = designed().boxes.at(name);
             QVERIFY2(letterbox.contains(box), qPrintable(name));
             // Scaled alike across and down: the aspect is kept.
-            const QRect expected(letterbox.left() + qRound(was.left() * scale),
-                                 letterbox.top() + qRound(was.top() * scale), qRound(was.width() * scale),
-                                 qRound(was.height() * scale));
-            for (int d : {box.left() - expected.left(), box.top() - expected.top(), box.width() - expected.width(),
-                          box.height() - expected.height()})
-                QVERIFY2(std::abs(d) <= 1,
-                         qPrintable(QString("%1 at %2x%3").arg(name).arg(size.width()).arg(size.height())));
+            QVERIFY2(near(box, scaled(was, size)),
+                     qPrintable(QString("%1 at %2x%3").arg(name).arg(size.width()).arg(size.height())));
             for (const auto& [other, otherBox] : now)
                 if (other > name && box.intersects(otherBox))
                     QVERIFY2(was.intersects(designed().boxes.at(other)), qPrintable(name + " and " + other));
@@ -169,6 +186,113 @@ private slots:
                 QVERIFY2(captionFits(button), qPrintable(button->objectName() + ": " + button->text() + " at " +
                                                          QString::number(button->font().pointSizeF())));
         }
+    }
+
+    // At twice the design's text size the room's words, the backpack and a
+    // sound's caption are twice as large and show whole, wrapped or
+    // scrolled, never cut nor over another control, in each language and at
+    // three sizes of the window; back at the design's, the screen is as
+    // designed.
+    void twiceTheTextIsNeverCut_data() { addLanguageRows(); }
+
+    void twiceTheTextIsNeverCut() {
+        QFETCH(QString, language);
+        const InLanguage speaking(language);
+        QVERIFY(speaking.chosen());
+        Fixture f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
+        // The monsters at rest, every room without a strike; every thing carried.
+        f.state.wizardDead = 1;
+        f.state.vampire = Vampire::destroyed;
+        f.state.candlestick.carried = true;
+        for (Item* item : {&f.state.matches, &f.state.dagger, &f.state.axe, &f.state.shovel, &f.state.goblet,
+                           &f.state.map, &f.state.rope, &f.state.boat, &f.state.key, &f.state.medallion, &f.state.bible,
+                           &f.state.scroll, &f.state.ring, &f.state.treasure, &f.state.painting, &f.state.compass})
+            item->carried = true;
+        auto* title = qobject_cast<QLabel*>(control(f.screen, "Label1"));
+        auto* description = qobject_cast<QLabel*>(control(f.screen, "Label2"));
+        auto* backpack = qobject_cast<QListWidget*>(control(f.screen, "ranac"));
+        auto* caption = f.screen.findChild<QLabel*>("titl");
+        const double designedSize = description->font().pointSizeF();
+        const auto on = [&](const QWidget* w) { return QRect(w->mapTo(&f.screen, QPoint()), w->size()); };
+        QString longest;  // the longest of the sounds' captions
+        for (const SoundFile& sound : sound::all)
+            if (!sound.caption.empty() && translated(sound.caption).size() > longest.size())
+                longest = translated(sound.caption);
+
+        f.session.setOptions(PlayerOptions{.textSize = PlayerOptions::kLargestText});
+        QCOMPARE(description->font().pointSizeF(), 2 * designedSize);
+        auto* words = f.screen.findChild<QScrollArea*>();
+        QVERIFY(words && words->isAncestorOf(description) && words->isAncestorOf(title));
+        for (const QSize size : {QSize(950, 768), QSize(1600, 900), QSize(475, 384)}) {
+            caption->setText(longest);
+            f.screen.resize(size);
+            QTRY_COMPARE(f.screen.size(), size);
+            const double scale = std::min(size.width() / 950.0, size.height() / 768.0);
+            const QString where = QString(" at %1x%2").arg(size.width()).arg(size.height());
+            QVERIFY(std::abs(title->font().pointSizeF() - 2 * 15.75 * scale) < 0.01);
+            QVERIFY(std::abs(backpack->font().pointSizeF() - 2 * design::gameScreen.control("ranac").points * scale) <
+                    0.01);
+            // The words where the design has the title and the description,
+            // over nothing the design does not have them over.
+            const QRect wordsDesigned = designed().boxes.at("Label1") | designed().boxes.at("Label2");
+            QVERIFY2(near(on(words), scaled(wordsDesigned, size)), qPrintable(where));
+            for (const auto& [name, box] : boxes(f.screen))
+                if (name != "Label1" && name != "Label2" && control(f.screen, qPrintable(name))->isVisible() &&
+                    box.intersects(on(words)))
+                    QVERIFY2(designed().boxes.at(name).intersects(wordsDesigned),
+                             qPrintable(name + " under the room's words" + where));
+            // The caption at twice its size, wrapped, on the room's picture.
+            QVERIFY(std::abs(caption->font().pointSizeF() - 2 * designedSize * scale) < 0.01);
+            const QRect said = caption->fontMetrics().boundingRect(caption->rect(), Qt::TextWordWrap | Qt::AlignCenter,
+                                                                   caption->text());
+            QVERIFY2(caption->rect().contains(said), qPrintable(caption->text() + where));
+            QVERIFY2(on(control(f.screen, "Image1")).contains(on(caption)), qPrintable(where));
+
+            for (const Room& room : rooms::all()) {
+                f.state.x = room.at().x;
+                f.state.y = room.at().y;
+                f.state.floor = room.at().floor;
+                f.game().runRefresh();
+                QCOMPARE(title->text(), qs(f.described().title));
+                QCoreApplication::sendPostedEvents();  // the words' layout
+                for (QLabel* label : {title, description}) {
+                    const QRect need = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
+                                                                         Qt::TextWordWrap, label->text());
+                    QVERIFY2(label->rect().contains(need), qPrintable(label->text() + where));
+                }
+                // Scrolled to its foot, the last line shows; nothing lies beyond its sides.
+                const int below = words->widget()->height() - words->viewport()->height();
+                QCOMPARE(words->verticalScrollBar()->maximum(), std::max(0, below));
+                QVERIFY2(words->widget()->width() <= words->viewport()->width(), qPrintable(title->text() + where));
+            }
+            QCOMPARE(backpack->count(), 17);
+            for (int line = 0; line < backpack->count(); ++line) {
+                const QListWidgetItem* item = backpack->item(line);
+                const QRect need = backpack->fontMetrics().boundingRect(
+                    QRect(0, 0, backpack->viewport()->width(), 1 << 16), Qt::TextWordWrap, item->text());
+                const QRect shown = backpack->visualItemRect(item);
+                QVERIFY2(shown.height() >= need.height() && shown.width() >= need.width(),
+                         qPrintable(item->text() + where));
+            }
+            // The last line is reached by scrolling; a word wider than the
+            // list (at the smallest window) across as well.
+            backpack->scrollToItem(backpack->item(16));
+            const QRect last = backpack->visualItemRect(backpack->item(16));
+            const QRect view = backpack->viewport()->rect();
+            QVERIFY2(last.top() >= 0 && last.bottom() <= view.bottom(), qPrintable(where));
+            QVERIFY2(last.width() <= view.width() ||
+                         backpack->horizontalScrollBar()->maximum() >= last.width() - view.width(),
+                     qPrintable(QString("%1 wide in %2").arg(last.width()).arg(view.width()) + where));
+        }
+
+        f.screen.resize(950, 768);
+        QTRY_COMPARE(f.screen.size(), QSize(950, 768));
+        f.session.setOptions(PlayerOptions{});
+        QCOMPARE(description->font().pointSizeF(), designedSize);
+        QVERIFY(!f.screen.findChild<QScrollArea*>());
+        QVERIFY(boxes(f.screen) == designed().boxes);
     }
 
     // A caption too long for its button at any size shrinks the face to fit.

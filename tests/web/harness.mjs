@@ -129,8 +129,12 @@ export function recordMessages(toldIn) {
 // warnings (a CSP violation is one), uncaught errors, failed requests,
 // answers with an error's status and requests to any other origin.
 // `before` runs in the page ahead of its own scripts.
+// `options`: the context's, and `clock: true` for the page's timers on a
+// clock of the test's (Playwright's page.clock), running until it pauses it.
 export async function open(browser, origin, query = '', options = {}, before = null) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, ...options });
+  const { clock, ...contextOptions } = options;
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, ...contextOptions });
+  if (clock) await context.clock.install();
   const page = await context.newPage();
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') problems.push(`console ${m.type()}: ${m.text()}`); });

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { languages, launch, open, serve, settled, siteDir, start, takeMessages, tr, unhashed } from './harness.mjs';
-import { faults, resize } from './reading.mjs';
+import { faults, pixelsOf, resize } from './reading.mjs';
 import { playCommand, readTranscript } from './transcript.mjs';
 
 let server;
@@ -305,4 +305,36 @@ test('the phone as a device: the notch respected, no tap zooms, the installed ap
   assert.deepEqual(fetched.filter((path) => path.endsWith('.mp3')).map(unhashed), ['/klavir.mp3'], 'the title music at the first tap');
   assert.deepEqual(problems.filter((p) => !p.includes('blocked by Playwright')), []);
   await context.close();
+});
+
+// The story's frame on a phone held upright clips its own text: the story
+// has faded out before the frame's foot, so no line is left cut off at the
+// edge just above the invitation, as if running on beneath it. Looked at in
+// the screenshot, as the story rises, step after step.
+test('on a phone held upright the story is gone before its frame\'s foot, above the invitation', async () => {
+  for (const size of ['upright', 'small']) {
+    const { page, problems } = await open(browser, server.origin, '?muzika=0&jezik=sr', touch(screens[size]));
+    const story = page.locator('#title [data-part="Story"]');
+    for (let step = 0; step < 6; ++step) {
+      const top = await story.evaluate((e) => e.style.top);
+      await page.waitForFunction((t) => document.querySelector('#title [data-part="Story"]').style.top !== t, top);
+      const strip = await page.evaluate(() => {
+        const frame = document.querySelector('#title .frame').getBoundingClientRect();
+        const invitation = document.querySelector('#title [data-part="Invitation"]').getBoundingClientRect();
+        return { x: frame.left, y: frame.bottom - 8, width: frame.width, height: invitation.top - frame.bottom + 8 };
+      });
+      assert.ok(strip.height > 8, `${size}: the invitation ${strip.height - 8} px below the frame`);
+      const shot = pixelsOf(await page.screenshot({ clip: strip }));
+      let lit = 0;
+      for (let y = 0; y < shot.height; ++y) {
+        for (let x = 0; x < shot.width; ++x) {
+          const [r, g, b] = shot.at(x, y);
+          if (r > 24 && g > 24 && b < r / 2) ++lit;  // the story's yellow, however faint
+        }
+      }
+      assert.equal(lit, 0, `${size}, step ${step}: the story's pixels at the frame's foot`);
+    }
+    assert.deepEqual(problems, [], size);
+    await page.context().close();
+  }
 });

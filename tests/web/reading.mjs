@@ -1,5 +1,6 @@
 // What a player can read and press on a screen of the game, measured in the
 // page as painted (the browser tests' checks of every layout).
+import { inflateSync } from 'node:zlib';
 
 // In the page: what a player could not read or press, as a list of faults.
 // Every word's size as painted (the room's description's apart), each
@@ -69,15 +70,19 @@ export function faults({ smallest, description, target, edges }) {
     const size = parseFloat(getComputedStyle(e).fontSize) * scale;
     const least = e.closest('[data-part="RoomDescription"]') ? description : smallest;
     if (size < least - 0.01) found.push(`${name(e)} "${node.data.trim().slice(0, 20)}": ${size.toFixed(1)} px`);
-    // The story rises through its frame, which shows only a part of it at a time.
+    // The story rises through its frame, which shows only a part of it at a
+    // time; the room's description at a larger text size scrolls, showing
+    // the rest as it is scrolled: only what shows in them counts.
     const story = e.closest('[data-part="Story"]');
-    const clip = story ? inside(story.parentElement) : null;
+    const roomWords = e.closest('[data-part="RoomDescription"]');
+    const scroller = roomWords && getComputedStyle(roomWords).overflowY === 'auto' ? roomWords : null;
+    const clip = story ? inside(story.parentElement) : scroller ? inside(scroller) : null;
     for (const word of node.data.matchAll(/\S+/g)) {
       for (const r of rectsOf(node, word.index, word.index + word[0].length)) {
-        if (story && !within(r, clip)) continue;
+        if (clip && !within(r, clip)) continue;
         const where = `${name(e)} "${word[0]}" at ${text(r)}`;
         if (!within(r, screen)) found.push(`${where}: cut by the screen's edge`);
-        for (const cut of clips(e)) if (cut !== story?.parentElement && !within(r, inside(cut))) found.push(`${where}: cut by ${name(cut)}`);
+        for (const cut of clips(e)) if (cut !== story?.parentElement && cut !== scroller && !within(r, inside(cut))) found.push(`${where}: cut by ${name(cut)}`);
         for (const { e: other, rects, ring } of controls) {
           if (other.contains(e) || e.contains(other)) continue;
           if (rects.some((o) => o.width > 0 && o.height > 0 && meets(r, o, ring))) found.push(`${where}: under ${name(other)}`);
@@ -93,4 +98,49 @@ export function faults({ smallest, description, target, edges }) {
 export async function resize(page, viewport) {
   await page.setViewportSize(viewport);
   await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))));
+}
+
+// The pixels of a PNG screenshot as Chromium writes it (8 bits a channel, no
+// interlace): { width, height, at(x, y) } giving [r, g, b].
+export function pixelsOf(png) {
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('ascii', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('a PNG of another kind');
+      channels = { 0: 1, 2: 3, 4: 2, 6: 4 }[body[9]];
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const out = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const a = x >= channels ? out[y * stride + x - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      out[y * stride + x] = (value + [0, a, b, (a + b) >> 1, paeth][filter]) & 0xff;
+    }
+  }
+  const pixel = (x, y) => {
+    const i = y * stride + x * channels;
+    return channels < 3 ? [out[i], out[i], out[i]] : [out[i], out[i + 1], out[i + 2]];
+  };
+  return { width, height, at: pixel };
 }

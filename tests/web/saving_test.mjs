@@ -219,9 +219,10 @@ test('the options by the keyboard: set, kept in the storage, found so after a re
   const slider = (name) => dialog.getByRole('slider', { name });
   const check = (name) => dialog.getByRole('checkbox', { name });
   const focusedControl = () => page.evaluate(() => document.activeElement.dataset.control ?? (document.activeElement.name || document.activeElement.id));
-  const designLast = design.titleScreen.tabOrder.filter((name) => !['Nastavi', 'Opcije'].includes(name)).at(-1);
+  const tabs = design.titleScreen.tabOrder;
+  const before = tabs[tabs.indexOf('Opcije') - 1];
   const openByKeyboard = async () => {
-    await page.locator(`#title [data-control="${designLast}"]`).focus();
+    await page.locator(`#title [data-control="${before}"]`).focus();
     await page.keyboard.press('Tab');
     assert.equal(await focusedControl(), 'Opcije');
     await page.keyboard.press('Enter');

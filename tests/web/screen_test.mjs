@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { languages, launch, open, serve, siteDir, siteName, start } from './harness.mjs';
+import { languages, launch, open, serve, siteDir, siteName, start, tr } from './harness.mjs';
 import { faults, resize } from './reading.mjs';
 
 let server;
@@ -70,7 +70,7 @@ test('in a desktop browser every control stands where the design puts it', async
   await page.context().close();
 });
 
-test('in a desktop browser, in every language, at any size, no word of the title or the game screen is covered or cut (the invitation clear of START)', async () => {
+test('in a desktop browser, in every language, at any size, at the design\'s text size and at twice it, no word of the title or the game screen is covered or cut (the invitation clear of START)', async () => {
   const sizes = [{ width: 1280, height: 1024 }, { width: 1600, height: 700 }, { width: 500, height: 900 }];
   // Any size and any target: the design's own; only what covers or cuts counts.
   const edges = { top: 0, bottom: 0, left: 0, right: 0 };
@@ -81,11 +81,71 @@ test('in a desktop browser, in every language, at any size, no word of the title
       assert.deepEqual(found, [], `${where} at ${viewport.width} x ${viewport.height}`);
     }
   };
+  const paintedSize = (page) => page.locator('#game [data-part="RoomDescription"]').evaluate((e) =>
+    parseFloat(getComputedStyle(e).fontSize) * (e.getBoundingClientRect().width / e.offsetWidth));
   for (const language of languages) {
-    const { page } = await open(browser, server.origin, `?seme=255&muzika=0&jezik=${language}`, { viewport: sizes[0] });
-    await coveredOrCut(page, `${language}: the title`);
-    await start(page);
-    await coveredOrCut(page, `${language}: the game screen`);
+    let designed = 0;
+    // At the design's text size, and at twice it (the player's option).
+    for (const text of [100, 200]) {
+      const { page } = await open(browser, server.origin, `?seme=255&muzika=0&jezik=${language}&tekst=${text}`, { viewport: sizes[0] });
+      await coveredOrCut(page, `${language}, text at ${text}%: the title`);
+      await start(page);
+      await resize(page, sizes[0]);
+      if (text === 100) designed = await paintedSize(page);
+      else assert.ok(Math.abs(await paintedSize(page) - 2 * designed) < 0.1, `${language}: the description at twice its size`);
+      await coveredOrCut(page, `${language}, text at ${text}%: the game screen`);
+      await page.context().close();
+    }
+  }
+});
+
+// The story rises through its frame on the game's half-second beat, and
+// stands, read at the reader's pace, while the system asks for less motion;
+// either way its stop, a control of ours after the design's, stops it and
+// sets it moving on. Time is the test's clock, paused and run on by hand.
+test('the story stands under reduced motion and is read by the keys; moving or not, its stop stops it and starts it', async () => {
+  const storyTop = (page) => page.locator('#title [data-part="Story"]').evaluate((e) => e.style.top);
+  const frame = (page) => page.locator('#title .frame');
+  const steps = async (page) => {
+    const before = await storyTop(page);
+    await page.clock.runFor(2000);
+    return before !== await storyTop(page);
+  };
+  for (const [language, reducedMotion] of [['sr', 'no-preference'], ['en', 'reduce']]) {
+    const { page, problems } = await open(browser, server.origin, `?muzika=0&jezik=${language}`, { reducedMotion, clock: true });
+    await page.clock.pauseAt(Date.now() + 1000);
+    const stop = page.getByRole('button', { name: tr(language, 'Zaustavi prichu') });
+    const play = page.getByRole('button', { name: tr(language, 'Pokreni prichu') });
+    if (reducedMotion === 'reduce') {
+      await play.waitFor();
+      assert.equal(await steps(page), false, 'it stands');
+      assert.equal(await storyTop(page), '0px', 'its beginning at the top');
+      // Reached by Tab after its stop, the frame scrolls by the keys.
+      await play.focus();
+      await page.keyboard.press('Tab');
+      assert.equal(await frame(page).evaluate((e) => e === document.activeElement), true, 'the frame after the stop');
+      assert.equal(await frame(page).getAttribute('aria-label'), tr(language, 'Prica'));
+      await page.keyboard.press('PageDown');
+      await page.waitForFunction(() => document.querySelector('#title .frame').scrollTop > 0);
+      await page.keyboard.press('End');
+      await page.waitForFunction(() => { const f = document.querySelector('#title .frame'); return f.scrollTop >= f.scrollHeight - f.clientHeight - 1; });
+      await play.click();
+      await stop.waitFor();
+      assert.equal(await steps(page), true, 'set moving by its stop');
+    } else {
+      await stop.waitFor();
+      assert.equal(await steps(page), true, 'it rises');
+      // After the design's controls in the tab order, and Nastavi; the options last.
+      const order = await page.evaluate(() => [...document.querySelectorAll('#title button, #title input')].map((e) => e.dataset.control));
+      assert.deepEqual(order.slice(-3), ['Nastavi', 'Pauza', 'Opcije']);
+      await stop.click();
+      await play.waitFor();
+      assert.equal(await steps(page), false, 'stopped');
+      await play.click();
+      await stop.waitFor();
+      assert.equal(await steps(page), true, 'moving again');
+    }
+    assert.deepEqual(problems, [], language);
     await page.context().close();
   }
 });

@@ -1,7 +1,7 @@
 // The game screen, built from the design table by what each control is, and
 // drawn from the core's screen description.
 import { Backpack } from './backpack.js';
-import { buildWindow, controlOf, overPicture, showPicture } from './layout.js';
+import { buildWindow, controlOf, kTwipsPerPixel, overPicture, showPicture } from './layout.js';
 import { pageText, pictureText, say } from './texts.js';
 
 const element = (tag, className) => Object.assign(document.createElement(tag), { className });
@@ -23,6 +23,8 @@ export class GameScreen {
     this.openOptions = openOptions;
     this.controls = null;  // the elements by design name
     this.language = null;  // the language they were built in
+    // After the stage's: the zoom may have changed the text's size.
+    addEventListener('resize', () => { if (this.description) this.sizeWords(); });
   }
 
   // Built anew in another language than the last game's.
@@ -92,7 +94,20 @@ export class GameScreen {
           label.setAttribute('aria-live', 'off');
           this.roomTitle = label;
         }
-        if (part === 'RoomDescription') this.description = label;
+        if (part === 'RoomDescription') {
+          this.description = label;
+          // At a larger text size it takes the box it shares with the room's
+          // title, the title over its head (style.css, sizeWords).
+          const title = controlOf(this.window, 'RoomTitle').box;
+          const box = control.box;
+          const left = Math.min(title.left, box.left);
+          const top = Math.min(title.top, box.top);
+          for (const [property, value] of Object.entries({
+            '--words-x': left, '--words-y': top,
+            '--words-w': Math.max(title.left + title.width, box.left + box.width) - left,
+            '--words-h': Math.max(title.top + title.height, box.top + box.height) - top,
+          })) this.section.style.setProperty(property, `${value / kTwipsPerPixel}px`);
+        }
         return label;
       }
       case 'Monster': {
@@ -131,6 +146,7 @@ export class GameScreen {
     this.section.setAttribute('aria-busy', String(s.busy));
     this.roomTitle.textContent = s.title;
     this.description.textContent = s.description;
+    this.sizeWords();
     // The design's pictures until the game shows its own; a scare or the
     // mad face shown again, even over the same picture.
     const portrait = s.portrait || this.designedPortrait;
@@ -146,6 +162,14 @@ export class GameScreen {
     for (const { button, move } of this.moves) button.disabled = !s.open[move];
     for (const { img, monster } of this.monsters) img.hidden = !s.monsters[monster];
     this.drawCaption(s.caption);
+  }
+
+  // At a larger text size the description's words start under the room's
+  // title, which wraps over its head in the box they share.
+  sizeWords() {
+    const larger = document.documentElement.classList.contains('larger-text');
+    if (larger) this.description.style.paddingTop = `${this.roomTitle.offsetHeight}px`;
+    else this.description.style.removeProperty('padding-top');
   }
 
   // A new sound's caption shows until its sound ends (soundEnded), the

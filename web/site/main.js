@@ -14,7 +14,7 @@ import { OptionsDialog } from './options.js';
 import { SavedFile } from './saved-file.js';
 import { options as keptOptions, saves } from './saves.js';
 import { Sounds } from './sound.js';
-import { Stage } from './stage.js';
+import { Stage, sizeText } from './stage.js';
 import { useCatalogue } from './texts.js';
 import { Title } from './title.js';
 
@@ -28,6 +28,8 @@ const query = new URLSearchParams(location.search);
 const presets = {
   difficulty: query.get('tezina'),
   musicOff: query.get('muzika') === '0' ? true : query.get('muzika') === '1' ? false : null,
+  // The text's size in per cent of the design's, 100 to 200.
+  textSize: /^(1[0-9][0-9]|200)$/.test(query.get('tekst') ?? '') ? Number(query.get('tekst')) : null,
 };
 
 // Whatever sound ends takes its caption from the game screen.
@@ -62,6 +64,8 @@ const front = {
 // new whenever there is one.
 function changed() {
   const s = core.screen();
+  title.useOptions(s.options);
+  sizeText(s.options.textSize / 100);
   if (s.window !== shownWindow) {
     shownWindow = s.window;
     if (s.window === 'Closed') return closeGame();
@@ -156,6 +160,7 @@ async function main() {
   // The volumes set before the first sound plays.
   core.keepOptions(keptOptions);
   core.load();
+  if (presets.textSize !== null) core.useOptions({ textSize: presets.textSize });
   core.lookForSavedGame();
   // A tab in the background may be discarded and a closed one is gone: what
   // of the game at rest is not yet kept (a line picked) is written now.

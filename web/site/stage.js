@@ -12,6 +12,22 @@ const root = document.documentElement;
 
 export const smallScreen = () => getComputedStyle(root).getPropertyValue('--layout').trim() === 'small';
 
+// The room's words, the backpack, the sound's caption and the boxes at the
+// player's text size (1 for the design's, up to 2) and the browser's zoom
+// (style.css's --text, and html.larger-text above 1). The stage scales to
+// the window in CSS pixels, which a desktop browser's zoom makes fewer, so
+// its scale alone would undo the zoom: the zoom is the window's width in the
+// screen's pixels (outerWidth) over its width in CSS pixels. A phone's
+// layout keeps its own sizes.
+let textSize = 1;
+export function sizeText(size = textSize) {
+  textSize = size;
+  const zoom = smallScreen() || !outerWidth ? 1 : Math.max(1, Math.round((outerWidth / innerWidth) * 20) / 20);
+  const factor = smallScreen() ? 1 : textSize * zoom;
+  root.style.setProperty('--text', String(factor));
+  root.classList.toggle('larger-text', factor > 1);
+}
+
 export class Stage {
   // `title`: the title's section; `sections`: every window's.
   constructor(stage, title, sections) {
@@ -19,7 +35,9 @@ export class Stage {
     this.title = title;
     this.sections = sections;
     this.shown = null;  // { section, window, controls }
+    sizeText();
     addEventListener('resize', () => {
+      sizeText();
       this.layOut();
       this.fitCaptions();
     });

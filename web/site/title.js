@@ -3,7 +3,7 @@
 // query presets them, the story rising through its frame, "Nastavi"
 // while a saved game waits, and "Opcije", which opens the player's options.
 import { controlOf } from './layout.js';
-import { pictureText, say } from './texts.js';
+import { pageText, pictureText, say } from './texts.js';
 
 export class Title {
   // `presets`: { difficulty, musicOff }, each null where the query sets none;
@@ -26,12 +26,75 @@ export class Title {
     const options = this.element('Options');
     options.addEventListener('click', () => openOptions(options));
 
-    // The story scrolls up through its frame, and round again, as the game says.
-    const story = this.element('Story');
-    const frameHeight = controlOf(this.window, 'StoryFrame').box.height;
+    // The story scrolls up through its frame, and round again, as the game
+    // says; it stands, read at the reader's pace, while the system asks for
+    // less motion or the player's options for still text, and the stop, ours,
+    // stops it and sets it moving again from where the reader left it.
+    this.core = core;
+    this.story = this.element('Story');
+    this.frame = this.element('StoryFrame');
+    this.stop = this.element('StoryStop');
+    this.frameHeight = controlOf(this.window, 'StoryFrame').box.height;
+    this.stop.addEventListener('click', () => this.move(!this.moving));
+    this.lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+    this.stillText = false;
+    this.lessMotion.addEventListener('change', () => this.standIfAsked());
+    this.standIfAsked();
     setInterval(() => {
-      story.style.top = `${(100 * core.scrollStory()) / frameHeight}%`;
+      if (this.moving) this.story.style.top = `${(100 * core.scrollStory()) / this.frameHeight}%`;
     }, this.texts.storyIntervalMs);
+  }
+
+  // The player's options as the core keeps them.
+  useOptions(options) {
+    if (!options || options.stillText === this.stillText) return;
+    this.stillText = options.stillText;
+    this.standIfAsked();
+  }
+
+  standIfAsked() {
+    const still = this.stillText || this.lessMotion.matches;
+    this.move(!still);
+    if (!still) return;
+    this.story.style.top = '0';
+    this.frame.scrollTop = 0;
+  }
+
+  move(moving) {
+    if (moving && this.moving === false) {
+      // On from where the reader left it: the frame's scroll becomes the story's top.
+      const top = Math.round(((this.story.offsetTop - this.frame.scrollTop) / this.frame.clientHeight) * this.frameHeight);
+      this.placeFrame(true);
+      this.frame.scrollTop = 0;
+      this.core.moveStory(top);
+      this.story.style.top = `${(100 * top) / this.frameHeight}%`;
+    } else if (!moving) {
+      // Standing, its place is the frame's scroll: what has risen out of
+      // the frame is scrolled past, there to be read again.
+      const top = this.story.offsetTop;
+      this.placeFrame(false);
+      if (top < 0) {
+        this.story.style.top = '0';
+        this.frame.scrollTop = -top;
+      }
+    }
+    this.moving = moving;
+    this.frame.classList.toggle('still', !moving);
+    // Standing, the frame takes the keys that scroll it.
+    if (moving) this.frame.removeAttribute('tabindex');
+    else this.frame.tabIndex = 0;
+    this.stop.textContent = say(moving ? this.texts.stopStory : this.texts.moveStory);
+  }
+
+  // Standing, the frame comes after its stop in the page, where Tab reaches
+  // it; moving, it takes no focus and stands in the design's order again.
+  // (Laid out by its place, it stays where it is on the screen.)
+  placeFrame(moving) {
+    if (moving) this.frameHome?.before(this.frame);
+    else {
+      this.frameHome ??= this.frame.nextSibling;
+      this.stop.after(this.frame);
+    }
   }
 
   element(part) {
@@ -62,6 +125,8 @@ export class Title {
       }
     }
     this.element('Story').textContent = say(this.texts.story);
+    this.stop.textContent = say(this.moving ? this.texts.stopStory : this.texts.moveStory);
+    this.frame.setAttribute('aria-label', pageText('story'));
     this.element('Invitation').textContent = say(this.texts.invitation);
     this.element('Estate').alt = pictureText('/dizajn/Form1.jpg');
   }
