@@ -10,7 +10,6 @@
 #include "world/PictureTexts.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -68,8 +67,7 @@ std::string window(const design::Window& w, std::span<const design::Control> add
         to += (to.empty() ? "" : between) + item;
     };
     for (const design::Control& c : w.controls) list(controls, control(c), ",\n    ");
-    for (const design::Control* c : shown) list(controls, control(*c), ",\n    ");
-    for (const design::Control* c : focused) list(controls, control(*c), ",\n    ");
+    for (const design::Control& c : added) list(controls, control(c), ",\n    ");
     for (std::string_view name : w.tabOrder) list(tabs, quoted(name), ",");
     for (const design::Control& c : added)
         if (c.what.part != design::Part::SoundCaption) list(tabs, quoted(c.name), ",");
