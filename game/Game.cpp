@@ -23,12 +23,12 @@ Game::Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& r
     : s_(state), screen_(screen), sound_(sound), random_(random), handlers_(screen) {}
 
 void Game::begin() {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     if (!ended_) handlers_.start(newGame());
 }
 
 void Game::resume(const SavedGame& saved) {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     s_ = saved.state;
     screen_.setComposureMaximum(saved.composureMaximum);
     music();
@@ -43,7 +43,7 @@ SavedGame Game::saved(const std::string& random) const {
 }
 
 void Game::runRefresh() {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     if (refreshing_) {
         ++nestedRefreshes_;
         return;
@@ -51,6 +51,10 @@ void Game::runRefresh() {
     if (!ended_) handlers_.start(refresh());
 }
 
+// A night resets the house and what was found in it, as below, and nothing
+// else: the dagger, the shovel, the boat, the medallion, the bible, the ring,
+// the treasure and the rest carry into a night begun after KRAJ, as they
+// always have, and a saved game's reachability allows for them.
 Task<> Game::newGame() {
     music();
     shownHere_.clear();
@@ -124,7 +128,7 @@ Task<> (Game::*Game::handlerOf(Button button))() {
 }
 
 Pressed Game::press(Button button) {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     // Held through a wait or dropped during a box, the press still asks to hear the room.
     if (button == Button::LookAround) repeatRoom_ = true;
     if (ended_) return Pressed::Dropped;
@@ -146,17 +150,17 @@ Pressed Game::press(Button button) {
 }
 
 void Game::pick(int line) {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     screen_.pick(line);
 }
 
 void Game::answer(unsigned box, std::string typed) {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     handlers_.answer(box, std::move(typed));
 }
 
 void Game::soundEnded() {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     handlers_.soundEnded();
 }
 

@@ -120,7 +120,7 @@ private:
     // Held for the length of every call into the game: once the outermost
     // one ends with nothing running, the game is at rest, and the screen
     // says what a screen reader tells and where focus goes.
-    class Entry;
+    class UntilRest;
 
     // The handlers' bodies.
     Task<> newGame();
@@ -190,7 +190,7 @@ private:
     RandomSource& random_;
     Handlers handlers_;
 
-    int entries_ = 0;
+    int callsIn_ = 0;
     bool ended_ = false;
     bool quit_ = false;
     bool refreshing_ = false;
@@ -214,16 +214,16 @@ private:
     Position shownAt_;
 };
 
-class Game::Entry {
+class Game::UntilRest {
 public:
-    explicit Entry(Game& game) : game_(game), telling_(game.screen_) { ++game_.entries_; }
-    ~Entry() {
-        if (--game_.entries_ == 0 && !game_.handlers_.busy()) game_.rest();
+    explicit UntilRest(Game& game) : game_(game), round_(game.screen_) { ++game_.callsIn_; }
+    ~UntilRest() {
+        if (--game_.callsIn_ == 0 && !game_.handlers_.busy()) game_.rest();
     }
-    Entry(const Entry&) = delete;
-    Entry& operator=(const Entry&) = delete;
+    UntilRest(const UntilRest&) = delete;
+    UntilRest& operator=(const UntilRest&) = delete;
 
 private:
     Game& game_;
-    ScreenKeeper::Telling telling_;
+    ScreenKeeper::ChangeRound round_;
 };

@@ -12,14 +12,14 @@ constexpr int kMusicCaptionMs = 4000;
 
 }  // namespace
 
-ScreenKeeper::Telling::Telling(ScreenKeeper& keeper) : keeper_(keeper) {
+ScreenKeeper::ChangeRound::ChangeRound(ScreenKeeper& keeper) : keeper_(keeper) {
     // What the last round told stays until this one changes something: a
     // call that changes nothing, even one made from inside changed(), leaves
     // the news the front end is reading.
     if (keeper_.depth_++ == 0) keeper_.roundBegun_ = false;
 }
 
-ScreenKeeper::Telling::~Telling() {
+ScreenKeeper::ChangeRound::~ChangeRound() {
     if (--keeper_.depth_ > 0) return;
     // Taken first: a front end that calls the game back from changed() has a round of its own.
     auto then = std::exchange(keeper_.then_, {});

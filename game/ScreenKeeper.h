@@ -12,7 +12,7 @@
 
 // The game's way to its screen: every change is written into the Screen
 // description, and the front end is told once the call into the game that
-// made it returns (Telling), never in the middle of a rule.
+// made it returns (ChangeRound), never in the middle of a rule.
 class ScreenKeeper {
 public:
     explicit ScreenKeeper(View& view) : view_(view) {}
@@ -24,12 +24,12 @@ public:
     // Held for the length of every call into the game. The first change
     // within the outermost one begins a new round of what happened (events,
     // news, focus); as it ends, the front end is told if anything changed.
-    class Telling {
+    class ChangeRound {
     public:
-        explicit Telling(ScreenKeeper& keeper);
-        ~Telling();
-        Telling(const Telling&) = delete;
-        Telling& operator=(const Telling&) = delete;
+        explicit ChangeRound(ScreenKeeper& keeper);
+        ~ChangeRound();
+        ChangeRound(const ChangeRound&) = delete;
+        ChangeRound& operator=(const ChangeRound&) = delete;
 
     private:
         ScreenKeeper& keeper_;
@@ -79,7 +79,7 @@ public:
     void setFocus(Button button);
     // Runs once the front end has been told of what the current call into
     // the game changed, as a call of its own (the last one asked for).
-    void afterTelling(std::function<void()> then) { then_ = std::move(then); }
+    void afterRound(std::function<void()> then) { then_ = std::move(then); }
 
 private:
     Screen& change();

@@ -14,13 +14,13 @@ Session::Session(View& view, Sound& sound, RandomSource& random, SaveStore& stor
 Session::~Session() { game_.reset(); }
 
 void Session::load() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     state_.composure = 5;
     screen_.play(sound_, sound::titleMusic, SoundMode::Loop);
 }
 
 void Session::keepOptionsIn(SaveStore& store) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     optionsStore_ = &store;
     const std::optional<std::string> bytes = store.read();
     if (!bytes) return;
@@ -31,7 +31,7 @@ void Session::keepOptionsIn(SaveStore& store) {
 }
 
 void Session::setOptions(const PlayerOptions& options) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (options == screen().options) return;
     useOptions(options);
     if (!optionsStore_ || optionsStore_->write(writeOptions(options)) == StoreTrouble::None) return;
@@ -40,24 +40,24 @@ void Session::setOptions(const PlayerOptions& options) {
 }
 
 void Session::useOptions(const PlayerOptions& options) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     screen_.setOptions(options);
     sound_.setVolumes(options.musicVolume, options.effectsVolume);
 }
 
 void Session::lookForSavedGame() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     saves_.lookFor();
 }
 
 bool Session::bringIn(std::string_view bytes) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (screen().window != Screen::Window::Title || title_.busy()) return false;
     return saves_.bringIn(bytes);
 }
 
 void Session::continueGame() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     const SavedGame* saved = saves_.offered();
     if (screen().window != Screen::Window::Title || title_.busy() || !saved) return;
     if (!random_.standAt(saved->random)) return;
@@ -72,12 +72,12 @@ std::vector<std::string> Session::offered(Button action) const {
 }
 
 void Session::saveNow() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     keepAtRest(SaveKeeper::Rest::Going);
 }
 
 void Session::end() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     keepAtRest(SaveKeeper::Rest::Going);
     saves_.finish();
 }
@@ -94,7 +94,7 @@ void Session::close() {
 }
 
 void Session::start(int difficulty) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (screen().window == Screen::Window::Title) title_.start(startBoxes(difficulty));
 }
 
@@ -104,14 +104,14 @@ Task<> Session::startBoxes(int difficulty) {
 }
 
 void Session::leave() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (screen().window != Screen::Window::Title || title_.busy()) return;
     screen_.play(sound_, sound::silence, SoundMode::Once);
     close();
 }
 
 void Session::openGame(int difficulty) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (screen().window == Screen::Window::Closed) return;
     makeGame();
     underWay_ = false;
@@ -133,7 +133,7 @@ void Session::makeGame() {
 }
 
 Pressed Session::press(Button button) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return Pressed::Dropped;
     const Pressed pressed = game_->press(button);
     // KRAJ alone does not put a game under way: a saved game outlives a new
@@ -144,7 +144,7 @@ Pressed Session::press(Button button) {
 }
 
 Pressed Session::breakOff() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return Pressed::Dropped;
     keepAtRest(SaveKeeper::Rest::Going);  // the draws since the last rest go with it
     const Pressed pressed = game_->press(Button::Quit);
@@ -154,14 +154,14 @@ Pressed Session::breakOff() {
 }
 
 void Session::pick(int line) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return;
     game_->pick(line);
     settle();
 }
 
 std::optional<hints::Asked> Session::hint(const hints::StepWords& say) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return std::nullopt;
     auto asked = game_->hint(say);
     hinted_ = hinted_ || asked.has_value();
@@ -170,7 +170,7 @@ std::optional<hints::Asked> Session::hint(const hints::StepWords& say) {
 }
 
 int Session::timeIs(long long nowMs) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return Game::kTickMs;
     const int next = game_->timeIs(nowMs);
     settle();
@@ -183,7 +183,7 @@ void Session::setClock(Clock clock) {
 }
 
 void Session::answer(unsigned box, std::string typed) {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (game_)
         game_->answer(box, std::move(typed));
     else
@@ -192,7 +192,7 @@ void Session::answer(unsigned box, std::string typed) {
 }
 
 void Session::soundEnded() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (game_) game_->soundEnded();
     settle();
 }
@@ -202,7 +202,7 @@ void Session::settle() {
     // A hint read is no rest a player would miss: it changed nothing.
     const bool hinted = std::exchange(hinted_, false);
     const bool tickOwed = game_->takeOwedTick();
-    if (tickOwed) screen_.afterTelling([this] { owedTick(); });
+    if (tickOwed) screen_.afterRound([this] { owedTick(); });
     if (game_->ended()) {
         // The vampire's kill: the program ends with the hero, and his night.
         saves_.forget();
@@ -221,7 +221,7 @@ void Session::settle() {
 }
 
 void Session::owedTick() {
-    ScreenKeeper::Telling telling(screen_);
+    ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return;
     game_->tick();
     settle();

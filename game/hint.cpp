@@ -5,7 +5,7 @@
 #include <algorithm>
 
 std::optional<hints::Asked> Game::hint(const hints::StepWords& say) {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     if (ended_ || handlers_.busy()) return std::nullopt;
     const hints::Next next = hints::next(s_, escaped_);
     using hints::Grade;

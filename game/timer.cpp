@@ -2,7 +2,7 @@
 #include "world/Pictures.h"
 
 void Game::tick() {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     if (ended_) return;
     if (handlers_.busy()) {
         // While the player reads a box the hero's face still moves, but a
@@ -16,7 +16,7 @@ void Game::tick() {
 }
 
 int Game::timeIs(long long nowMs) {
-    Entry entry(*this);
+    UntilRest untilRest(*this);
     if (nextTickMs_ < 0) nextTickMs_ = nowMs + kTickMs;
     if (nowMs >= nextTickMs_) {
         nextTickMs_ += kTickMs * ((nowMs - nextTickMs_) / kTickMs + 1);
