@@ -183,7 +183,7 @@ test('"Savet" by taps on a phone: its box goes a grade further at each tap, the 
     const target = await savet.boundingBox();
     assert.ok(target.width >= 44 && target.height >= 44, `${language}: ${JSON.stringify(target)}`);
     const focusable = await page.evaluate(() => [...document.querySelectorAll('#game button, #game [role="listbox"]')].map((e) => e.dataset.control));
-    assert.equal(focusable.at(-1), 'Savet', 'after the design\'s controls');
+    assert.deepEqual(focusable.slice(-2), ['Savet', 'Opcije'], 'after the design\'s controls, the options last');
     const game = () => page.evaluate(() => ({
       room: document.querySelector('#game .Label1').textContent,
       composure: document.querySelector('#game [role="progressbar"]').getAttribute('aria-valuenow'),
