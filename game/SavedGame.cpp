@@ -3,13 +3,13 @@
 #include "Reach.h"
 #include "Title.h"
 #include "state/Random.h"
+#include "state/Whole.h"
 #include "text/Text.h"
 #include "world/Backpack.h"
 #include "world/Pictures.h"
 #include "world/Rooms.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -115,13 +115,6 @@ std::string hex(std::uint64_t value) {
     return out;
 }
 
-std::optional<long> whole(std::string_view text) {
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Portraits a game can show: none yet, a frame, the scare (or the calmer
 // scares' startled face) or the mad face.
 bool aPortrait(std::string_view path) {
@@ -136,7 +129,7 @@ bool aPortrait(std::string_view path) {
 std::optional<long> drawsMade(std::string_view where) {
     const std::size_t blank = where.find(' ');
     if (blank == std::string_view::npos || !SeededRandom(0).standAt(where)) return std::nullopt;
-    return whole(where.substr(blank + 1));
+    return whole<long>(where.substr(blank + 1));
 }
 
 // What a game at rest always holds: the hero in a room he can walk to, its
@@ -179,7 +172,7 @@ std::variant<SavedGame, SaveRefusal> readSave(std::string_view bytes) {
     const std::size_t firstEnd = bytes.find('\n');
     const std::string_view first = bytes.substr(0, firstEnd);
     if (first.substr(0, kMagic.size()) != kMagic) return SaveRefusal::NotASave;
-    const auto version = whole(first.substr(kMagic.size()));
+    const auto version = whole<long>(first.substr(kMagic.size()));
     if (!version) return SaveRefusal::NotASave;
     if (*version > kSaveVersion) return SaveRefusal::Newer;
     if (*version < kSaveVersion) return SaveRefusal::Older;
@@ -216,8 +209,8 @@ std::variant<SavedGame, SaveRefusal> readSave(std::string_view bytes) {
     const auto portrait = take("portrait");
     const auto picked = take("picked");
     if (!difficulty || !random || !portrait || !picked) return SaveRefusal::Unreachable;
-    const auto difficultyValue = whole(*difficulty);
-    const auto pickedValue = whole(*picked);
+    const auto difficultyValue = whole<long>(*difficulty);
+    const auto pickedValue = whole<long>(*picked);
     if (!difficultyValue || !pickedValue || *difficultyValue < title::kEasiest || *difficultyValue > title::kHardest)
         return SaveRefusal::Unreachable;
     g.composureMaximum = title::composureAt(static_cast<int>(*difficultyValue));
@@ -226,7 +219,7 @@ std::variant<SavedGame, SaveRefusal> readSave(std::string_view bytes) {
     g.picked = static_cast<int>(std::clamp<long>(*pickedValue, -2, 100));
     for (const Field& f : fields()) {
         const auto text = take(f.key);
-        const auto value = text ? whole(*text) : std::nullopt;
+        const auto value = text ? whole<long>(*text) : std::nullopt;
         if (!value || *value < f.lowest || *value > f.highest) return SaveRefusal::Unreachable;
         f.set(g.state, *value);
     }

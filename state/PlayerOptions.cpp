@@ -1,7 +1,7 @@
 #include "PlayerOptions.h"
+#include "Whole.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 namespace {
@@ -30,13 +30,6 @@ const std::vector<Field>& fields() {
     return all;
 }
 
-std::optional<int> whole(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::string writeOptions(const PlayerOptions& options) {
@@ -52,7 +45,7 @@ std::optional<PlayerOptions> readOptions(std::string_view bytes) {
     const std::size_t firstEnd = bytes.find('\n');
     std::string_view first = bytes.substr(kMagic.size(), firstEnd - kMagic.size());
     if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
-    const auto version = whole(first);
+    const auto version = whole<int>(first);
     if (!version || *version < 1) return std::nullopt;
     PlayerOptions options;
     for (std::size_t at = firstEnd; at != std::string_view::npos && at + 1 < bytes.size();) {
@@ -61,7 +54,7 @@ std::optional<PlayerOptions> readOptions(std::string_view bytes) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         at = end;
         const std::size_t blank = line.find(' ');
-        const auto value = blank == std::string_view::npos ? std::nullopt : whole(line.substr(blank + 1));
+        const auto value = blank == std::string_view::npos ? std::nullopt : whole<int>(line.substr(blank + 1));
         const auto field = std::find_if(fields().begin(), fields().end(),
                                         [&](const Field& f) { return f.key == line.substr(0, blank); });
         if (!value || field == fields().end() || *value < field->lowest || *value > field->highest) continue;
