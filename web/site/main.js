@@ -42,6 +42,7 @@ let game = null;
 let boxes = null;
 let announcer = null;
 let savedFile = null;
+let shownTextSize = null;
 let options = null;
 let shownWindow = 'Title';
 let landing = null;  // where the focus goes once the window just shown is at rest
@@ -65,7 +66,11 @@ const front = {
 function changed() {
   const s = core.screen();
   title.useOptions(s.options);
-  sizeText(s.options.textSize / 100);
+  // The text's size only when the player changed it, not at every move.
+  if (s.options.textSize !== shownTextSize) {
+    shownTextSize = s.options.textSize;
+    sizeText(shownTextSize / 100);
+  }
   if (s.window !== shownWindow) {
     shownWindow = s.window;
     if (s.window === 'Closed') return closeGame();
