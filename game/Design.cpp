@@ -13,9 +13,17 @@ namespace {
 
 const Control kGameScreen[] = {
     {"Picture1", {Part::PortraitFrame}, "", {5760, 9600, 1335, 1695}},
-    {"Image2", pressing(Button::Portrait), "", {0, 0, 1335, 1695}, Face::None, 0, 400, "Picture1"},
-    {"sc", {Part::Composure}, "", {5760, 9360, 1335, 255}},
-    {"ranac", {Part::Backpack}, "", {11760, 3120, 2055, 1620}, Face::Diediedie, 12},
+    {"Image2",
+     {Part::Portrait, Button::Portrait, {}, picture::designPortrait},
+     "",
+     {0, 0, 1335, 1695},
+     Face::None,
+     0,
+     400,
+     "Picture1",
+     text::mark("Portret")},
+    {"sc", {Part::Composure}, "", {5760, 9360, 1335, 255}, Face::None, 0, 400, "", text::mark("Prisebnost")},
+    {"ranac", {Part::Backpack}, "", {11760, 3120, 2055, 1620}, Face::Diediedie, 12, 400, "", text::mark("Ranac")},
     {"Command10", pressing(Button::Quit), text::mark("KRAJ"), {12120, 5280, 1215, 495}, Face::Diediedie, 8.25},
     {"Command1", pressing(Button::North), text::mark("Sever"), {8520, 9840, 735, 615}, Face::Diediedie, 11.25},
     {"Command2", pressing(Button::West), text::mark("Zapad"), {7680, 10440, 855, 615}, Face::Diediedie, 11.25},
@@ -36,7 +44,7 @@ const Control kGameScreen[] = {
     {"dooh", showing(Monster::ghost), text::mark("Duh"), {3480, 1800, 5460, 6225}},
     {"crb", showing(Monster::wizard), text::mark("Charobnjak"), {4800, 4560, 1575, 3015}},
     {"rampir", showing(Monster::vampire), text::mark("Vampir"), {4800, 2760, 2535, 5655}},
-    {"Image1", {Part::RoomPicture}, "", {480, 120, 11175, 9135}},
+    {"Image1", showing(Part::RoomPicture, picture::designRoom), "", {480, 120, 11175, 9135}},
     {"Label1", {Part::RoomTitle}, "", {480, 9240, 3975, 375}, Face::BeyondWonderland, 15.75},
     {"Label2", {Part::RoomDescription}, "", {600, 9600, 5055, 1695}, Face::ComicSansMS, 9.75},
     {"Timer1", {Part::AmbientTimer}, "", {}},
@@ -46,7 +54,7 @@ const std::string_view kGameScreenTabs[] = {"Command12", "Command9", "Command8",
                                             "Command4",  "Command3", "Command2", "Command1", "Command10", "ranac"};
 
 const Control kTitleScreen[] = {
-    {"Picture1", {Part::StoryFrame}, "", {1440, 8280, 3495, 2655}},
+    {"Picture1", {Part::StoryFrame}, "", {1440, 8280, 3495, 2655}, Face::None, 0, 400, "", text::mark("Prica")},
     {"Label1", {Part::Story}, "", {120, 1560, 3255, 8535}, Face::Modern, 14.25, 400, "Picture1"},
     {"Timer1", {Part::StoryTimer}, "", {}},
     {"Slider1", {Part::Difficulty}, text::mark("Tezina igre"), {12240, 8040, 375, 1575}},
@@ -54,7 +62,15 @@ const Control kTitleScreen[] = {
     {"Label5", {Part::MusicCaption}, text::mark("Iskljuci muziku"), {10320, 9720, 1335, 375}, Face::None, 8.25},
     {"Command1", {Part::Start}, text::mark("START"), {10080, 8160, 2055, 735}, Face::Diediedie, 14.25, 700},
     {"Command2", {Part::Exit}, text::mark("IZLAZ"), {10080, 8880, 2055, 735}, Face::Diediedie, 14.25, 700},
-    {"Image1", {Part::Estate}, "", {1560, 120, 11055, 7815}},
+    {"Image1",
+     showing(Part::Estate, picture::estate),
+     "",
+     {1560, 120, 11055, 7815},
+     Face::None,
+     0,
+     400,
+     "",
+     text::mark("Ukleto imanje u mochvari, nochu")},
     {"Label4", {Part::GameName}, text::mark("Mrkodol"), {3840, 1200, 4095, 3615}, Face::DoktorTerror, 48, 700},
     {"Label2", {Part::Invitation}, "", {5040, 8040, 5055, 2055}, Face::BookmanOldStyle, 12, 600},
 };
@@ -142,6 +158,13 @@ const Control& Window::control(Monster monster) const {
 
 const Control& Window::control(Part part) const {
     return find(controls, [&](const Control& c) { return c.what.part == part; });
+}
+
+std::vector<std::string_view> tabOrder(const Window& window, std::span<const Control> added) {
+    std::vector<std::string_view> names(window.tabOrder.begin(), window.tabOrder.end());
+    for (const Control& c : added)
+        if (c.what.part != Part::SoundCaption) names.push_back(c.name);
+    return names;
 }
 
 const Window gameScreen{"igra", text::mark("Strava i uzas"), {0, 0, 14250, 11520}, kGameScreen, kGameScreenTabs};

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "state/Screen.h"
+#include "world/Pictures.h"
 
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // The two windows as they were designed, for every front end to lay out
 // from, and the glossary that ties the design's names to this code's.
@@ -65,6 +67,7 @@ struct What {
     Part part;
     std::optional<Button> button = {};    // what pressing it presses
     std::optional<Monster> monster = {};  // who it shows
+    std::string_view picture = {};        // the design's picture it shows until the game shows its own
 };
 
 // A game screen button or the portrait, by what it presses.
@@ -75,7 +78,11 @@ constexpr What pressing(Button button) {
                                                    : Part::Action;
     return {part, button};
 }
-constexpr What showing(Monster monster) { return {Part::Monster, {}, monster}; }
+constexpr What showing(Monster monster) {
+    constexpr std::string_view pictures[] = {picture::ghost, picture::wizard, picture::vampire};
+    return {Part::Monster, {}, monster, pictures[static_cast<std::size_t>(monster)]};
+}
+constexpr What showing(Part part, std::string_view picture) { return {part, {}, {}, picture}; }
 
 struct Control {
     std::string_view name;     // the design's name: the Qt object name
@@ -86,6 +93,11 @@ struct Control {
     double points = 0;            // the face's size; 0 where it has no face of its own
     int weight = 400;             // as in CSS: 400 regular, 600 semi-bold, 700 bold
     std::string_view frame = {};  // the control it lies in, if not the window
+    // What a screen reader calls it where that is not its caption (a catalogue id).
+    std::string_view accessibleName = {};
+
+    // What a screen reader calls it: empty where the game names it as it goes.
+    std::string_view spoken() const { return accessibleName.empty() ? caption : accessibleName; }
 };
 
 struct Window {
@@ -102,6 +114,10 @@ struct Window {
     const Control& control(Monster monster) const;
     const Control& control(Part part) const;
 };
+
+// The names of the controls that take focus, in order: the design's own,
+// then those of ours beside them (all but the sound's caption, a line to read).
+std::vector<std::string_view> tabOrder(const Window& window, std::span<const Control> added);
 
 extern const Window gameScreen;   // "igra", the game screen "Strava i uzas"
 extern const Window titleScreen;  // "Form1"

@@ -11,7 +11,6 @@
 #include "game/Told.h"
 #include "sound/MediaPath.h"
 #include "world/PictureTexts.h"
-#include "world/Pictures.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -54,14 +53,14 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
     for (const design::Control& control : kDesign.controls) {
         QWidget* made = make(control);
         if (!made) continue;
-        made->setObjectName(qs(control.name));
+        nameAsDesigned(*made, control);
         if (control.face != Face::None) made->setFont(designFont(control.face, control.points, control.weight));
     }
     // The caption of the sound playing, over the foot of the room's picture
     // and the monsters there.
     const design::Control& caption = design::soundCaption;
     caption_ = new QLabel(this);
-    caption_->setObjectName(qs(caption.name));
+    nameAsDesigned(*caption_, caption);
     caption_->setFont(designFont(caption.face, caption.points, caption.weight));
     caption_->setPalette(colours(caption_->palette(), Qt::yellow, Qt::black));
     caption_->setAutoFillBackground(true);
@@ -77,7 +76,6 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
 
     // "Savet" asks the session for a hint; it presses nothing of the game's.
     QPushButton* hint = designButton(design::askHint);
-    hint->setAccessibleName(translated(design::askHint.caption));
     connect(hint, &QPushButton::clicked, this, [this] { session_.hint(); });
     // "Opcije", ours, last of all that take focus.
     QPushButton* options = designButton(design::gameOptions);
@@ -85,15 +83,7 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
         optionsBox(this, session_.screen().options, [this](const PlayerOptions& set) { session_.setOptions(set); });
     });
 
-    QWidget* previous = nullptr;
-    for (std::string_view name : kDesign.tabOrder) {
-        auto* next = findChild<QWidget*>(qs(name));
-        if (previous) setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, hint);
-    setTabOrder(hint, options);
-    findChild<QWidget*>(qs(kDesign.tabOrder.front()))->setFocus();
+    orderTabs(*this, kDesign, design::oursOnTheGameScreen);
     layOut();
     pressButtonsOnEnter(this);
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &GameScreen::toggleFullScreen);
@@ -115,7 +105,7 @@ GameScreen::~GameScreen() {
 
 QWidget* GameScreen::make(const design::Control& control) {
     using design::Part;
-    QWidget* parent = control.frame.empty() ? this : findChild<QWidget*>(qs(control.frame));
+    QWidget* parent = frameOf(*this, control);
     switch (control.what.part) {
         case Part::Move:
         case Part::Action:
@@ -134,12 +124,10 @@ QWidget* GameScreen::make(const design::Control& control) {
         case Part::Composure:
             composureBar_ = new QProgressBar(parent);
             composureBar_->setTextVisible(false);
-            composureBar_->setToolTip(translated("Prisebnost"));
-            composureBar_->setAccessibleName(translated("Prisebnost"));
+            composureBar_->setToolTip(translated(control.spoken()));
             return composureBar_;
         case Part::Backpack:
             backpack_ = new BackpackList(*announcer_, parent);
-            backpack_->setAccessibleName(translated("Ranac"));
             connect(backpack_, &BackpackList::picked, this, [this](int line) { session_.pick(line); });
             return backpack_;
         case Part::GameName: {
@@ -164,7 +152,7 @@ QWidget* GameScreen::make(const design::Control& control) {
 
 QPushButton* GameScreen::designButton(const design::Control& control) {
     auto* button = new QPushButton(translated(control.caption), this);
-    button->setObjectName(qs(control.name));
+    nameAsDesigned(*button, control);
     button->setFont(designFont(control.face, control.points, control.weight));
     QPalette p = button->palette();
     p.setColor(QPalette::Button, QColor(0x80, 0x80, 0x80));
@@ -183,27 +171,21 @@ QWidget* GameScreen::makeButton(const design::Control& control) {
 
 QWidget* GameScreen::makePicture(const design::Control& control) {
     using design::Part;
-    QWidget* parent = control.frame.empty() ? this : findChild<QWidget*>(qs(control.frame));
-    auto* picture = new PictureLabel(parent);
+    auto* picture = new PictureLabel(frameOf(*this, control));
+    // It answers clicks before it is described: a screen reader's face for it is made then.
+    if (control.what.part == Part::Portrait)
+        connect(picture, &PictureLabel::clicked, this, [this] { session_.press(Button::Portrait); });
     picture->setScaledContents(true);
+    picture->setAccessibleDescription(translated(picture::describe(control.what.picture)));
+    picture->loadFile(designPicture(control.what.picture));
     switch (control.what.part) {
         case Part::Portrait:
-            connect(picture, &PictureLabel::clicked, this, [this] { session_.press(Button::Portrait); });
-            picture->setAccessibleName(translated("Portret"));
-            picture->setAccessibleDescription(translated(picture::describe(picture::designPortrait)));
-            picture->loadFile(designPicture(picture::designPortrait));
             return portrait_ = picture;
         case Part::RoomPicture:
-            picture->setAccessibleDescription(translated(picture::describe(picture::designRoom)));
-            picture->loadFile(designPicture(picture::designRoom));
             return roomPicture_ = picture;
         default: {  // a monster
             const Monster monster = *control.what.monster;
-            const std::string_view shows[] = {picture::ghost, picture::wizard, picture::vampire};
             picture->setToolTip(translated(control.caption));
-            picture->setAccessibleName(translated(control.caption));
-            picture->setAccessibleDescription(translated(picture::describe(shows[static_cast<std::size_t>(monster)])));
-            picture->loadFile(designPicture(shows[static_cast<std::size_t>(monster)]));
             picture->setAttribute(Qt::WA_TranslucentBackground);
             picture->raise();
             monsters_[static_cast<std::size_t>(monster)] = picture;

@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "Texts.h"
 #include "Twips.h"
 
 #include <QPushButton>
@@ -34,10 +35,29 @@ QRect laidOut(const QWidget& window, const design::Window& design, const design:
 
 QSize designSize(const design::Window& design) { return {twips(design.client.width), twips(design.client.height)}; }
 
+QWidget* frameOf(QWidget& window, const design::Control& control) {
+    return control.frame.empty() ? &window : window.findChild<QWidget*>(qs(control.frame));
+}
+
+void nameAsDesigned(QWidget& made, const design::Control& control) {
+    made.setObjectName(qs(control.name));
+    if (!control.spoken().empty()) made.setAccessibleName(translated(control.spoken()));
+}
+
+void orderTabs(QWidget& window, const design::Window& design, std::span<const design::Control> added) {
+    QWidget* previous = nullptr;
+    for (std::string_view name : design::tabOrder(design, added)) {
+        auto* next = window.findChild<QWidget*>(qs(name));
+        if (previous) QWidget::setTabOrder(previous, next);
+        if (!previous) next->setFocus();
+        previous = next;
+    }
+}
+
 double layOutScaled(QWidget& window, const design::Window& design, std::span<const design::Control> added) {
     const auto [scale, offset] = fitting(window, design);
     const auto place = [&](const design::Control& d) {
-        auto* control = window.findChild<QWidget*>(QString::fromUtf8(d.name.data(), d.name.size()));
+        auto* control = window.findChild<QWidget*>(qs(d.name));
         if (!control) return;  // a timer
         if (d.frame.empty()) {
             control->setGeometry(twipRect(inTwips(d.box), scale, offset));

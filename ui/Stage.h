@@ -18,3 +18,12 @@ QRect laidOut(const QWidget& window, const design::Window& design, const design:
 
 // The window's size as designed.
 QSize designSize(const design::Window& design);
+
+// What a control of the design is made in: its frame, or else the window.
+QWidget* frameOf(QWidget& window, const design::Control& control);
+// A control made for the design: its design name as its object name, and
+// what a screen reader calls it where the design table names it.
+void nameAsDesigned(QWidget& made, const design::Control& control);
+// Tab runs through the design's controls in its order, then through ours
+// beside them that take focus; the first of them has the focus.
+void orderTabs(QWidget& window, const design::Window& design, std::span<const design::Control> added);

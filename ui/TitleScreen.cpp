@@ -4,10 +4,10 @@
 #include "EnterKey.h"
 #include "Fonts.h"
 #include "PictureFile.h"
+#include "Stage.h"
 #include "Twips.h"
 #include "game/Title.h"
 #include "world/PictureTexts.h"
-#include "world/Pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 
 namespace {
@@ -30,15 +31,9 @@ const QColor kDarkRed(0xC0, 0x00, 0x00);
 const design::Window& kDesign = design::titleScreen;
 
 // Where the design puts the control, in pixels, inside its frame if it has one.
-QRect place(std::string_view name) {
-    const design::Box& b = kDesign.control(name).box;
-    return twipRect(b.left, b.top, b.width, b.height);
-}
-
-QString caption(std::string_view name) { return translated(kDesign.control(name).caption); }
+QRect place(const design::Control& c) { return twipRect(c.box.left, c.box.top, c.box.width, c.box.height); }
 
 QFont face(const design::Control& c) { return designFont(c.face, c.points, c.weight); }
-QFont face(std::string_view name) { return face(kDesign.control(name)); }
 
 // Every text of this window is plain ASCII, which each of its faces holds
 // whole: Qt need not gather other fonts to fill in missing letters, a search
@@ -48,11 +43,9 @@ QFont whole(QFont font) {
     return font;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
-              QColor colour) {
+QLabel* label(QWidget* parent, const design::Control& c, const QString& text, const QFont& font, QColor colour) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
+    l->setGeometry(place(c));
     l->setFont(whole(font));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -64,9 +57,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geom
 
 QPushButton* button(QWidget* parent, const design::Control& c) {
     auto* b = new QPushButton(translated(c.caption), parent);
-    b->setObjectName(qs(c.name));
-    const design::Box& at = c.box;
-    b->setGeometry(twipRect(at.left, at.top, at.width, at.height));
     b->setFont(whole(face(c)));
     QPalette p = b->palette();
     p.setColor(QPalette::Button, kDarkRed);
@@ -122,100 +112,115 @@ bool desktopAsksStill() {
 TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     // The photograph decodes on another core while the faces load and the
     // story is fitted to its frame.
-    std::future<QImage> photograph = std::async(
-        std::launch::async, [ratio = devicePixelRatioF()] { return readPicture(":/dizajn/Form1.jpg", ratio); });
+    std::future<QImage> photograph =
+        std::async(std::launch::async, [path = kDesign.control(design::Part::Estate).what.picture,
+                                        ratio = devicePixelRatioF()] { return readPicture(":" + qs(path), ratio); });
     loadBundledFonts({Face::Modern, Face::Diediedie, Face::DoktorTerror, Face::BookmanOldStyle});
     setObjectName(qs(kDesign.name));
     setWindowTitle(translated(kDesign.caption));
     // The design's caption stays, but a screen reader names the window by it:
     // the player hears the game's name instead.
-    setAccessibleName(caption("Label4"));
+    setAccessibleName(translated(kDesign.control(design::Part::GameName).caption));
     setFixedSize(twips(kDesign.client.width), twips(kDesign.client.height));
     fillBlack(this);
 
-    // The frame clips the story: Label1 is its only child.
-    frame_ = new QWidget(this);
-    frame_->setObjectName("Picture1");
-    frame_->setGeometry(place("Picture1"));
-    frame_->setAccessibleName(translated("Prica"));
-    fillBlack(frame_);
-    frame_->installEventFilter(this);
-
-    // The texts are the core's, shared with the terminal.
-    story_ =
-        label(frame_, "Label1", translated(title::kStory), place("Label1"), face("Label1"), QColor(0xC0, 0xC0, 0x00));
-    fitText(story_, 13.75);
-
-    scrolling_ = new QTimer(this);
-    scrolling_->setObjectName("Timer1");
-    scrolling_->setInterval(title::StoryScroll::kIntervalMs);
-    connect(scrolling_, &QTimer::timeout, this, &TitleScreen::scrollStory);
-    scrolling_->start();
-
-    difficulty_ = new QSlider(Qt::Vertical, this);
-    difficulty_->setObjectName("Slider1");
-    difficulty_->setGeometry(place("Slider1"));
-    difficulty_->setRange(title::kEasiest, title::kHardest);
-    difficulty_->setValue(0);
-    difficulty_->setPageStep(1);
-    difficulty_->setTickPosition(QSlider::TicksRight);
-    difficulty_->setTickInterval(1);
-    difficulty_->setInvertedAppearance(true);  // 0 at the top, as the old control drew it
-    difficulty_->setToolTip(caption("Slider1"));
-    difficulty_->setAccessibleName(caption("Slider1"));
-
-    // Only the box shows; Label5 beside it is its caption.
-    musicOff_ = new QCheckBox(this);
-    musicOff_->setObjectName("Check1");
-    musicOff_->setGeometry(place("Check1"));
-    musicOff_->setAccessibleName(caption("Check1"));
-    fillBlack(musicOff_);
-
-    QPushButton* command2 = button(this, kDesign.control("Command2"));
-    QPushButton* command1 = button(this, kDesign.control("Command1"));
-    continue_ = button(this, design::continueSaved);
-    continue_->hide();
-    QPushButton* options = button(this, design::titleOptions);
-    stop_ = button(this, design::stopStory);
-    connect(stop_, &QPushButton::clicked, this, [this] { setMoving(!moving_); });
-
-    QFont small = QApplication::font();
-    small.setPointSizeF(kDesign.control("Label5").points);
-    label(this, "Label5", caption("Label5"), place("Label5"), small, Qt::yellow);
-
-    auto* image1 = new QLabel(this);
-    image1->setObjectName("Image1");
-    image1->setGeometry(place("Image1"));
-    image1->setScaledContents(true);
-    image1->setPixmap(QPixmap::fromImage(photograph.get()));
-    image1->setAccessibleName(translated("Ukleto imanje u mochvari, nochu"));
-    image1->setAccessibleDescription(translated(picture::describe(picture::estate)));
-
-    // The title caption lies over the photograph; a label paints no background.
-    QLabel* label4 = label(this, "Label4", caption("Label4"), place("Label4"), face("Label4"), kDarkRed);
-    label4->raise();
-
-    fitText(label(this, "Label2", translated(title::kInvitation), place("Label2"), face("Label2"),
-                  QColor(0xFF, 0x00, 0x00)),
-            10.75);
-
-    QWidget* previous = nullptr;
-    for (std::string_view name : kDesign.tabOrder) {
-        auto* next = findChild<QWidget*>(qs(name));
-        if (previous) setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, continue_);
-    setTabOrder(continue_, stop_);
-    setTabOrder(stop_, options);
-    command1->setFocus();
+    // In the design's order, which is the order they lie over one another,
+    // and ours beside them.
+    for (const design::Control& control : kDesign.controls) make(control, photograph);
+    for (const design::Control& control : design::oursOnTheTitle) make(control, photograph);
+    orderTabs(*this, kDesign, design::oursOnTheTitle);
     standStill(desktopAsksStill());
-
-    connect(command1, &QPushButton::clicked, this, &TitleScreen::startClicked);
-    connect(command2, &QPushButton::clicked, this, &TitleScreen::exitClicked);
-    connect(continue_, &QPushButton::clicked, this, &TitleScreen::continueClicked);
-    connect(options, &QPushButton::clicked, this, &TitleScreen::optionsClicked);
     pressButtonsOnEnter(this);
+}
+
+void TitleScreen::make(const design::Control& control, std::future<QImage>& photograph) {
+    using design::Part;
+    QWidget* parent = frameOf(*this, control);
+    // START, IZLAZ, "Nastavi" and "Opcije" report their presses; the story's stop is the window's own.
+    const auto reporting = [&](void (TitleScreen::*pressed)()) {
+        QPushButton* made = button(parent, control);
+        connect(made, &QPushButton::clicked, this, pressed);
+        return made;
+    };
+    QWidget* made = nullptr;
+    switch (control.what.part) {
+        case Part::StoryFrame:
+            // The frame clips the story, its only child.
+            made = frame_ = new QWidget(parent);
+            fillBlack(frame_);
+            frame_->installEventFilter(this);
+            break;
+        case Part::Story:
+            // The texts are the core's, shared with the terminal.
+            made = story_ = label(parent, control, translated(title::kStory), face(control), QColor(0xC0, 0xC0, 0x00));
+            fitText(story_, 13.75);
+            break;
+        case Part::StoryTimer:
+            scrolling_ = new QTimer(this);
+            scrolling_->setObjectName(qs(control.name));
+            scrolling_->setInterval(title::StoryScroll::kIntervalMs);
+            connect(scrolling_, &QTimer::timeout, this, &TitleScreen::scrollStory);
+            scrolling_->start();
+            return;
+        case Part::Difficulty:
+            made = difficulty_ = new QSlider(Qt::Vertical, parent);
+            difficulty_->setRange(title::kEasiest, title::kHardest);
+            difficulty_->setValue(title::kEasiest);
+            difficulty_->setPageStep(1);
+            difficulty_->setTickPosition(QSlider::TicksRight);
+            difficulty_->setTickInterval(1);
+            difficulty_->setInvertedAppearance(true);  // the easiest at the top, as the old control drew it
+            difficulty_->setToolTip(translated(control.caption));
+            break;
+        case Part::MusicSwitch:
+            // Only the box shows; the music's caption beside it names it.
+            made = musicOff_ = new QCheckBox(parent);
+            fillBlack(musicOff_);
+            break;
+        case Part::MusicCaption: {
+            QFont small = QApplication::font();
+            small.setPointSizeF(control.points);
+            made = label(parent, control, translated(control.caption), small, Qt::yellow);
+            break;
+        }
+        case Part::Start:
+            made = reporting(&TitleScreen::startClicked);
+            break;
+        case Part::Exit:
+            made = reporting(&TitleScreen::exitClicked);
+            break;
+        case Part::Continue:
+            made = continue_ = reporting(&TitleScreen::continueClicked);
+            continue_->hide();
+            break;
+        case Part::Options:
+            made = reporting(&TitleScreen::optionsClicked);
+            break;
+        case Part::StoryStop:
+            made = stop_ = button(parent, control);
+            connect(stop_, &QPushButton::clicked, this, [this] { setMoving(!moving_); });
+            break;
+        case Part::Estate: {
+            auto* estate = new QLabel(parent);
+            estate->setScaledContents(true);
+            estate->setPixmap(QPixmap::fromImage(photograph.get()));
+            estate->setAccessibleDescription(translated(picture::describe(control.what.picture)));
+            made = estate;
+            break;
+        }
+        case Part::GameName:
+            // Over the photograph; a label paints no background.
+            made = label(parent, control, translated(control.caption), face(control), kDarkRed);
+            break;
+        case Part::Invitation:
+            made = label(parent, control, translated(title::kInvitation), face(control), QColor(0xFF, 0x00, 0x00));
+            fitText(static_cast<QLabel*>(made), 10.75);
+            break;
+        default:
+            std::abort();  // a part of the game screen
+    }
+    made->setGeometry(place(control));
+    nameAsDesigned(*made, control);
 }
 
 int TitleScreen::difficulty() const { return difficulty_->value(); }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "game/Design.h"
 #include "game/Title.h"
 #include "state/PlayerOptions.h"
 
 #include <QWidget>
 
+#include <future>
+
 class QCheckBox;
+class QImage;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -50,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The design's control, or one of ours, made as what it is.
+    void make(const design::Control& control, std::future<QImage>& photograph);
     void setMoving(bool moving);
     void standStill(bool still);
     void readBy(int pixels);

@@ -28,9 +28,6 @@ inline constexpr Text kTexts[] = {
     {"offered", text::mark("Ponudjene rechi")},
     {"over", text::mark("Igra je zavrshena.")},
     {"again", text::mark("Nova igra")},
-    {"composure", text::mark("Prisebnost")},
-    {"backpack", text::mark("Ranac")},
-    {"story", text::mark("Prica")},
     // TRANSLATORS: the title's buttons that download the saved game as a file, and take one in from a file.
     {"export", text::mark("Izvezi igru")},
     {"import", text::mark("Uvezi igru")},

@@ -48,6 +48,7 @@ std::string what(const design::What& w) {
     std::string out = "\"part\":" + quoted(names::of(w.part));
     if (w.button) out += ",\"button\":" + quoted(names::of(*w.button));
     if (w.monster) out += ",\"monster\":" + quoted(names::of(*w.monster));
+    if (!w.picture.empty()) out += ",\"picture\":" + quoted(w.picture);
     return out;
 }
 
@@ -55,11 +56,10 @@ std::string control(const design::Control& c) {
     return "{\"name\":" + quoted(c.name) + "," + what(c.what) + ",\"caption\":" + quoted(c.caption) +
            ",\"box\":" + box(c.box) + ",\"face\":" + quoted(faceName(c.face)) +
            ",\"points\":" + std::to_string(c.points) + ",\"weight\":" + std::to_string(c.weight) +
-           ",\"frame\":" + quoted(c.frame) + "}";
+           ",\"frame\":" + quoted(c.frame) + ",\"accessibleName\":" + quoted(c.spoken()) + "}";
 }
 
-// `added`: the controls of ours beside the design's, which take focus after
-// its own (all but the sound's caption, a line to read).
+// `added`: the controls of ours beside the design's.
 std::string window(const design::Window& w, std::span<const design::Control> added = {}) {
     std::string controls;
     std::string tabs;
@@ -68,9 +68,7 @@ std::string window(const design::Window& w, std::span<const design::Control> add
     };
     for (const design::Control& c : w.controls) list(controls, control(c), ",\n    ");
     for (const design::Control& c : added) list(controls, control(c), ",\n    ");
-    for (std::string_view name : w.tabOrder) list(tabs, quoted(name), ",");
-    for (const design::Control& c : added)
-        if (c.what.part != design::Part::SoundCaption) list(tabs, quoted(c.name), ",");
+    for (std::string_view name : design::tabOrder(w, added)) list(tabs, quoted(name), ",");
     return "{\"name\":" + quoted(w.name) + ",\"caption\":" + quoted(w.caption) + ",\"client\":" + box(w.client) +
            ",\n   \"controls\":[\n    " + controls + "],\n   \"tabOrder\":[" + tabs + "]}";
 }

@@ -20,14 +20,14 @@ const musicSwitch = controlOf(window, 'MusicSwitch').name;
 function markup(control) {
   const caption = control.caption;
   switch (control.part) {
-    case 'StoryFrame': return ['div', { class: 'frame', id: control.name }, ''];
+    case 'StoryFrame': return ['div', { class: 'frame', id: control.name, 'aria-label': control.accessibleName }, ''];
     case 'Story': return ['div', { class: 'label over' }, design.title.story];
     case 'Invitation': return ['div', { class: 'label over' }, design.title.invitation];
     case 'GameName': return ['div', { class: 'label over' }, caption];
     case 'MusicCaption': return ['label', { class: 'over', for: musicSwitch }, caption];
     case 'Difficulty':
       return ['input', { class: 'over', type: 'range', min: design.title.easiest, max: design.title.hardest, step: 1,
-                         value: design.title.easiest, 'aria-label': caption, title: caption }, null];
+                         value: design.title.easiest, 'aria-label': control.accessibleName, title: caption }, null];
     case 'MusicSwitch': return ['input', { class: 'over', type: 'checkbox', id: control.name }, null];
     case 'Start':
     case 'Exit':
@@ -38,8 +38,8 @@ function markup(control) {
     case 'StoryStop': return ['button', { class: 'over', type: 'button', 'aria-controls': controlOf(window, 'StoryFrame').name }, caption];
     case 'Estate': {
       const img = {};
-      showPicture(img, '/dizajn/Form1.jpg');
-      return ['img', { class: 'picture', alt: design.pictures['/dizajn/Form1.jpg'], fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
+      showPicture(img, control.picture);
+      return ['img', { class: 'picture', alt: design.pictures[control.picture], fetchpriority: 'high', src: img.src, srcset: img.srcset }, null];
     }
     default: return null;
   }

@@ -2,7 +2,7 @@
 // drawn from the core's screen description.
 import { Backpack } from './backpack.js';
 import { buildWindow, controlOf, kTwipsPerPixel, overPicture, showPicture } from './layout.js';
-import { pageText, pictureText, say } from './texts.js';
+import { pictureText, say } from './texts.js';
 
 const element = (tag, className) => Object.assign(document.createElement(tag), { className });
 
@@ -67,7 +67,7 @@ export class GameScreen {
         // The portrait answers a click; the design gives it no place in the tab order.
         const portrait = element('div', 'portrait');
         this.portrait = document.createElement('img');
-        show(this.portrait, `/dizajn/${name}.gif`, pictureText(`/dizajn/${name}.gif`));
+        show(this.portrait, control.picture, pictureText(control.picture));
         this.designedPortrait = this.portrait.dataset.path;
         portrait.append(this.portrait);
         portrait.addEventListener('click', () => this.core.press(name));
@@ -76,14 +76,14 @@ export class GameScreen {
       case 'Composure': {
         const bar = element('div', 'bar over');
         bar.role = 'progressbar';
-        bar.setAttribute('aria-label', pageText('composure'));
+        bar.setAttribute('aria-label', say(control.accessibleName));
         bar.setAttribute('aria-valuemin', '0');
         bar.append(document.createElement('div'));
         this.bar = bar;
         return bar;
       }
       case 'Backpack':
-        this.backpack = new Backpack(name, pageText('backpack'), (line) => this.core.pick(line));
+        this.backpack = new Backpack(name, say(control.accessibleName), (line) => this.core.pick(line));
         return this.backpack.list;
       case 'RoomTitle':
       case 'RoomDescription':
@@ -112,11 +112,11 @@ export class GameScreen {
       }
       case 'Monster': {
         const img = element('img', 'monster');
-        img.alt = pictureText(`/dizajn/${name}.gif`);
+        img.alt = pictureText(control.picture);
         img.hidden = true;
         for (const [property, value] of Object.entries(overPicture(control.box, controlOf(this.window, 'RoomPicture').box)))
           img.style.setProperty(property, value);
-        showPicture(img, `/dizajn/${name}.gif`);
+        showPicture(img, control.picture);
         this.monsters.push({ img, monster: control.monster });
         return img;
       }
@@ -133,7 +133,7 @@ export class GameScreen {
       }
       case 'RoomPicture': {
         const img = element('img', 'picture');
-        show(img, `/dizajn/${name}.jpg`, pictureText(`/dizajn/${name}.jpg`));
+        show(img, control.picture, pictureText(control.picture));
         this.picture = img;
         this.designedPicture = img.dataset.path;
         return img;

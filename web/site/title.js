@@ -3,7 +3,7 @@
 // query presets them, the story rising through its frame, "Nastavi"
 // while a saved game waits, and "Opcije", which opens the player's options.
 import { controlOf } from './layout.js';
-import { pageText, pictureText, say } from './texts.js';
+import { pictureText, say } from './texts.js';
 
 export class Title {
   // `presets`: { difficulty, musicOff }, each null where the query sets none;
@@ -118,7 +118,7 @@ export class Title {
       const element = this.controls.get(control.name);
       if (!element || !control.caption) continue;
       if (element.type === 'range') {
-        element.setAttribute('aria-label', say(control.caption));
+        element.setAttribute('aria-label', say(control.accessibleName));
         element.title = say(control.caption);
       } else if (element.type !== 'checkbox') {
         element.textContent = say(control.caption);
@@ -126,8 +126,8 @@ export class Title {
     }
     this.element('Story').textContent = say(this.texts.story);
     this.stop.textContent = say(this.moving ? this.texts.stopStory : this.texts.moveStory);
-    this.frame.setAttribute('aria-label', pageText('story'));
+    this.frame.setAttribute('aria-label', say(controlOf(this.window, 'StoryFrame').accessibleName));
     this.element('Invitation').textContent = say(this.texts.invitation);
-    this.element('Estate').alt = pictureText('/dizajn/Form1.jpg');
+    this.element('Estate').alt = pictureText(controlOf(this.window, 'Estate').picture);
   }
 }
