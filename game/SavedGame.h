@@ -9,7 +9,7 @@
 
 // A game saved at rest, and its file: a small text of ours, the same bytes
 // from every front end and language (texts are kept as the ids the catalogue
-// uses, never as shown). README, "Saved games", tells each line.
+// uses, never as shown). docs/saving.md tells each line.
 struct SavedGame {
     GameState state;
     int composureMaximum = title::kComposureAtEasiest;  // the bar's, from the difficulty

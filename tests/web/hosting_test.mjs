@@ -198,7 +198,7 @@ test('a compressible file goes out as brotli where asked, else gzip, else as it 
   assert.deepEqual(filesOf(siteDir).filter((f) => /\.(br|gz)$/.test(f) && !compressible.test(f.slice(0, -3))), []);
 });
 
-// A published site copied over the host's folder as README's update does:
+// A published site copied over the host's folder as docs/hosting.md's update does:
 // the hashed files first and the three fixed names last. Answers its files.
 function deploy(site, root) {
   const files = filesOf(site);
@@ -261,7 +261,7 @@ test('a new version deployed in the middle of a game: the game plays on to its e
     const half = Math.floor(commands.length / 2);
     await playOn(page, commands.slice(0, half), 0);
 
-    // The new version goes up as README tells, and the host keeps none of
+    // The new version goes up as docs/hosting.md tells, and the host keeps none of
     // the old one's files: the game in play has them from the worker's cache.
     const first = new Set(filesOf(root));
     const second = publishChanged(dir, { pictures: true });
