@@ -101,7 +101,7 @@ const Procedure kProcedures[] = {
     // The rule book's procedures (Module1).
     {"novaIgra", "Game::newGame"},
     {"osvezi", "Game::runRefresh, Game::refresh, rooms::all"},
-    {"muzika", "Game::playMusic, Game::music"},
+    {"muzika", "Game::music"},
     {"prikaziStrah", "Game::showFear"},
     {"napadVampira", "Game::vampireAttack"},
     {"napadCharobnjaka", "Game::wizardAttack"},

@@ -41,6 +41,10 @@ enum class Clock {
 // the screen description and Sound. A Game lives as long as its game screen;
 // the GameState outlives both.
 class Game {
+    // The tests' view of what no front end needs: muzika alone, and the
+    // refreshes asked for while one ran (tests/support/GameProbe.h).
+    friend struct GameProbe;
+
 public:
     Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& random);
     Game(const Game&) = delete;
@@ -95,11 +99,8 @@ public:
     static const std::array<Move, 6> kMoves;
 
     // The refresh run on its own, as a handler is (one asked for while one
-    // runs is counted and refused); and muzika.
+    // runs is counted and refused).
     void runRefresh();
-    void playMusic() { music(); }
-    // Times a refresh was asked for while one was running.
-    int nestedRefreshes() const { return nestedRefreshes_; }
 
     // The words the input box of "Ispitaj" or "Uzmi" offers, were it opened
     // now (Screen::Box::offered); none for another button.

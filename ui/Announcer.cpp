@@ -64,8 +64,6 @@ Announcer::~Announcer() = default;
 
 namespace {
 
-bool pretending = false;
-
 void tellLine(QAbstractItemView* list) {
     if (!list->hasFocus() || !list->currentIndex().isValid()) return;
     // The line told is the line used: "Upotrebi" acts on the selection.
@@ -78,9 +76,7 @@ void tellLine(QAbstractItemView* list) {
 
 }  // namespace
 
-bool Announcer::active() { return pretending || QAccessible::isActive(); }
-
-void Announcer::pretendActive(bool active) { pretending = active; }
+bool Announcer::active() { return pretending_ || QAccessible::isActive(); }
 
 void Announcer::rested(const QString& news) {
     // The line before the news: each cuts short what the screen reader was

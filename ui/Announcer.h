@@ -20,14 +20,15 @@ class QWidget;
 // active screen reader nothing here speaks or selects.
 class Announcer : public QObject {
     Q_OBJECT
+    friend struct ScreenProbe;
+
 public:
     explicit Announcer(QWidget* window);
     ~Announcer() override;
 
     // Whether a screen reader listens. Platforms without an accessibility
-    // bridge (offscreen) never say so; their tests pretend.
+    // bridge (offscreen) never say so; their tests pretend (tests/ui/ScreenProbe.h).
     static bool active();
-    static void pretendActive(bool active);
 
     // The game is at rest: its news, if any, is told.
     void rested(const QString& news);
@@ -56,6 +57,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static inline bool pretending_ = false;
+
     void findKeptLine();
     void speak();
 

@@ -44,9 +44,6 @@ public:
     // window's own handler: deletion waits for the event loop.
     void unload();
 
-    // What a screen reader was told last, for tests that listen.
-    Announcer& announcer() { return *announcer_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

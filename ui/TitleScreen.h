@@ -21,6 +21,9 @@ class QTimer;
 // reports the presses.
 class TitleScreen : public QWidget {
     Q_OBJECT
+    // The tests read where the story stands, in twips (tests/ui/ScreenProbe.h).
+    friend struct ScreenProbe;
+
 public:
     explicit TitleScreen(QWidget* parent = nullptr);
 
@@ -29,16 +32,10 @@ public:
 
     // The story's scroll, every 500 ms for the whole run, hidden or not.
     void scrollStory();
-    // Top of the story inside its frame, in twips: the arithmetic is done in
-    // twips and only the drawing is rounded to pixels.
-    int storyTop() const { return storyScroll_.top(); }
     void stopScrolling();
     // The player's options: with stillText the story stands, as it does
     // from the start when the desktop asks for no animation.
     void useOptions(const PlayerOptions& options);
-    // The story rises through its frame; otherwise it stands, read at the
-    // reader's pace (the keys and the wheel move it in its frame).
-    bool storyMoving() const { return moving_; }
     // "Nastavi", shown only while a saved game waits.
     void offerSavedGame(bool offered);
 
@@ -63,6 +60,8 @@ private:
     QWidget* frame_;
     QLabel* story_;
     QPushButton* stop_;
+    // The story rises through its frame; otherwise it stands, read at the
+    // reader's pace (the keys and the wheel move it in its frame).
     bool moving_ = true;
     bool stillText_ = false;
     QSlider* difficulty_;

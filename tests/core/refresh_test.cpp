@@ -1,5 +1,6 @@
 // The order of the refresh and of a new game, where the order is the rule.
 #include "support/CoreFixture.h"
+#include "support/GameProbe.h"
 
 using Strings = std::vector<std::string>;
 
@@ -261,7 +262,7 @@ TEST_F(CoreFixture, NoRefreshOrHandlerStartsInsideAnother) {
         }
     };
     game.press(Button::LookAround);
-    EXPECT_EQ(game.nestedRefreshes(), 1);
+    EXPECT_EQ(GameProbe::nestedRefreshes(game), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "title: Biblioteka"), 1);
     EXPECT_EQ(s.x, 1);  // the dropped new game did not move the hero
     EXPECT_FALSE(game.screen().busy);

@@ -1,5 +1,6 @@
 // The ambient timer's tick, driven by a scripted random source.
 #include "support/CoreFixture.h"
+#include "support/GameProbe.h"
 
 #include <tuple>
 
@@ -136,7 +137,7 @@ TEST_F(Tick, DuringABoxItMovesTheFaceButStartsNoScareAndPressesAreDropped) {
     EXPECT_EQ(indexOf("portrait: /resursi/strah.gif"), -1);
     EXPECT_EQ(indexOf("play /zvuk/vrisak.wav mode 0"), -1);
     EXPECT_EQ(s.composure, 4);
-    EXPECT_EQ(game.nestedRefreshes(), 0);
+    EXPECT_EQ(GameProbe::nestedRefreshes(game), 0);
     EXPECT_FALSE(game.handlers().pressHeld());
     EXPECT_EQ(s.y, 5);
 }
@@ -178,7 +179,7 @@ TEST_F(Tick, APressDuringAWaitedSoundIsCarriedOutAfterIt) {
         EXPECT_EQ(view.portrait, c.portrait);
         EXPECT_FALSE(game.handlers().pressHeld());
         EXPECT_FALSE(game.screen().busy);
-        EXPECT_EQ(game.nestedRefreshes(), 0);
+        EXPECT_EQ(GameProbe::nestedRefreshes(game), 0);
         // The scare ends first, music and all; the press comes after it.
         const int music = indexOf("play /pozadina.wav mode 9");
         ASSERT_GE(music, 0);

@@ -4,6 +4,7 @@
 // whatever came before. The fuzzer checks these after every action; a test
 // checks them along the walkthrough and against broken screens.
 
+#include "GameProbe.h"
 #include "Recording.h"
 #include "actions/Goals.h"
 #include "actions/Rules.h"
@@ -105,7 +106,7 @@ inline std::vector<std::string> brokenInvariants(const Game& game, const Recordi
             broken.push_back("no hint at " + where + " that the game takes (" + std::string(hint.goal->name) + ")");
     }
 
-    if (game.nestedRefreshes() != 0)
-        broken.push_back(std::to_string(game.nestedRefreshes()) + " refresh(es) began inside another");
+    if (GameProbe::nestedRefreshes(game) != 0)
+        broken.push_back(std::to_string(GameProbe::nestedRefreshes(game)) + " refresh(es) began inside another");
     return broken;
 }

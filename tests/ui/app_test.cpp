@@ -1,7 +1,9 @@
 // The title screen and a whole run: START, "KRAJ", START again, IZLAZ, death.
 #include "ui/App.h"
+#include "ScreenProbe.h"
 #include "sound/MediaPath.h"
 #include "support/Boxes.h"
+#include "support/GameProbe.h"
 #include "support/Recording.h"
 #include "ui/PictureLabel.h"
 
@@ -200,10 +202,10 @@ private slots:
         for (int i = 0; i < 103; ++i) {
             t.scrollStory();
             expected.step();
-            QCOMPARE(t.storyTop(), expected.top());
+            QCOMPARE(ScreenProbe::storyTop(t), expected.top());
             QCOMPARE(label->y(), static_cast<int>(std::floor(expected.top() / 15.0)));
         }
-        QCOMPARE(t.storyTop(), 900);  // wrapped
+        QCOMPARE(ScreenProbe::storyTop(t), 900);  // wrapped
     }
 
     // The story stands while the player's options ask it to, read at the
@@ -222,21 +224,21 @@ private slots:
             return stop->text() == words &&
                    QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name) == words;
         };
-        QVERIFY(t.storyMoving() && timer->isActive());
+        QVERIFY(ScreenProbe::storyMoving(t) && timer->isActive());
         QVERIFY(says("Zaustavi prichu"));
         QCOMPARE(stop->geometry(), QRect(96, 738, 153, 29));
 
         stop->click();
         const int stoodAt = story->y();
-        QVERIFY(!t.storyMoving() && !timer->isActive());
+        QVERIFY(!ScreenProbe::storyMoving(t) && !timer->isActive());
         QVERIFY(says("Pokreni prichu"));
         stop->click();
-        QVERIFY(t.storyMoving() && timer->isActive());
+        QVERIFY(ScreenProbe::storyMoving(t) && timer->isActive());
         t.scrollStory();
         QCOMPARE(story->y(), stoodAt - 7);  // 100 twips on from where it stood
 
         r.app.session()->useOptions(PlayerOptions{.stillText = true});  // kept nowhere
-        QVERIFY(!t.storyMoving() && !timer->isActive());
+        QVERIFY(!ScreenProbe::storyMoving(t) && !timer->isActive());
         QCOMPARE(story->y(), 0);  // its beginning at the top
         QVERIFY(says("Pokreni prichu"));
         stop->setFocus();
@@ -257,9 +259,9 @@ private slots:
 
         // Still by the options, the stop still sets it moving.
         stop->click();
-        QVERIFY(t.storyMoving() && timer->isActive());
+        QVERIFY(ScreenProbe::storyMoving(t) && timer->isActive());
         r.app.session()->useOptions(PlayerOptions{});
-        QVERIFY(t.storyMoving() && timer->isActive());
+        QVERIFY(ScreenProbe::storyMoving(t) && timer->isActive());
     }
 
     void startSetsComposureFromTheSliderAndSwapsTheWindows() {
@@ -325,7 +327,7 @@ private slots:
 
         r.title<QCheckBox>("Check1")->setChecked(false);  // the title is hidden: read live all the same
         from = r.log.size();
-        r.app.session()->game()->playMusic();
+        GameProbe::playMusic(*r.app.session()->game());
         QCOMPARE(r.since(from), Log{"play /pozadina.wav mode 9"});
 
         QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);

@@ -1,8 +1,10 @@
 // The real game screen, headless.
 #include "ScreenFixture.h"
+#include "ScreenProbe.h"
 #include "actions/Goals.h"
 #include "support/Boxes.h"
 #include "support/EventLoop.h"
+#include "support/GameProbe.h"
 #include "ui/Announcer.h"
 #include "ui/Dialogs.h"
 #include "ui/PictureLabel.h"
@@ -508,7 +510,7 @@ private slots:
         QCOMPARE(f.log.size(), before);            // no scare sound
         QVERIFY(!f.described().portrait.empty());  // the face still moved
         QVERIFY(f.random.values.empty());
-        QCOMPARE(f.game().nestedRefreshes(), 0);
+        QCOMPARE(GameProbe::nestedRefreshes(f.game()), 0);
         QVERIFY(!f.described().busy);
     }
 
@@ -599,11 +601,11 @@ private slots:
             QStringList told;
         };
         auto play = [&](bool reader) {
-            Announcer::pretendActive(reader);
+            ScreenProbe::pretendScreenReader(reader);
             std::vector<Seen> seen;
             Fixture f;
             control<QTimer>(f.screen, "Timer1")->stop();
-            QSignalSpy told(&f.screen.announcer(), &Announcer::told);
+            QSignalSpy told(f.screen.findChild<Announcer*>(), &Announcer::told);
             for (const Step& step : steps) {
                 told.clear();
                 step.act(f);
@@ -628,7 +630,7 @@ private slots:
                 for (const QList<QVariant>& news : told) s.told << news.at(0).toString();
                 seen.push_back(s);
             }
-            Announcer::pretendActive(false);
+            ScreenProbe::pretendScreenReader(false);
             return seen;
         };
         const std::vector<Seen> alone = play(false);
@@ -674,7 +676,7 @@ private slots:
         QFETCH(int, startY);
         QFETCH(QString, move);
         QFETCH(QList<int>, end);
-        Announcer::pretendActive(reader);
+        ScreenProbe::pretendScreenReader(reader);
         Fixture f;
         control<QTimer>(f.screen, "Timer1")->stop();
         f.show();
@@ -684,7 +686,7 @@ private slots:
         control<QPushButton>(f.screen, qPrintable(move))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        Announcer::pretendActive(false);
+        ScreenProbe::pretendScreenReader(false);
 
         QCOMPARE(f.described().window, Screen::Window::Game);  // "KRAJ" never pressed
         QCOMPARE((QList<int>{f.state.x, f.state.y, f.state.floor}), end);
@@ -694,7 +696,7 @@ private slots:
     // is the one "Upotrebi" uses; without one nothing is selected, as before.
     void enteringTheBackpackSelectsItsFirstLineOnlyForAScreenReader() {
         for (bool reader : {false, true}) {
-            Announcer::pretendActive(reader);
+            ScreenProbe::pretendScreenReader(reader);
             Fixture f;
             f.state.dagger.carried = f.state.shovel.carried = true;
             f.show();
@@ -704,7 +706,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("ranac"));
             QVERIFY(deliverPosted());  // the reader's line is picked once the list has chosen its own
             QCOMPARE(picked(f), std::string(reader ? "bodez" : ""));
-            Announcer::pretendActive(false);
+            ScreenProbe::pretendScreenReader(false);
         }
     }
 
@@ -725,7 +727,7 @@ private slots:
             {"his line is gone", true, false, 0, "bodez"},
         };
         for (const auto& c : cases) {
-            Announcer::pretendActive(c.reader);
+            ScreenProbe::pretendScreenReader(c.reader);
             Fixture f;
             f.state.dagger.carried = f.state.shovel.carried = f.state.compass.carried = true;
             f.show();
@@ -739,7 +741,7 @@ private slots:
             QVERIFY2(list->currentRow() == c.row, c.what);
             QVERIFY2(picked(f) == c.picked, c.what);
         }
-        Announcer::pretendActive(false);
+        ScreenProbe::pretendScreenReader(false);
     }
 
     void aPressDuringAWaitedSoundIsCarriedOutAfterItUnderTheBusyCursor() {

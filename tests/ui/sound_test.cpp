@@ -4,6 +4,7 @@
 #include "game/ScreenKeeper.h"
 #include "sound/QtSound.h"
 #include "support/EventLoop.h"
+#include "support/GameProbe.h"
 #include "support/Recording.h"
 #include "support/TestSounds.h"
 
@@ -163,12 +164,12 @@ private slots:
         Game game(state, screen, sound, random);
         TestSounds files;
 
-        game.playMusic();
+        GameProbe::playMusic(game);
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
         QVERIFY(outlast(files, 0.1));
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
         switchedOff = true;
-        game.playMusic();
+        GameProbe::playMusic(game);
         QCOMPARE(sound.playing(), QString("/nista.wav"));
         QCOMPARE(sound.alerts(), 0);
     }
