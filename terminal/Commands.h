@@ -1,38 +1,16 @@
 #pragma once
 
+#include "Verbs.h"
 #include "state/Screen.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
-// What the player can type at the game's prompt: the game screen's buttons
-// by their Serbian names, "Savet" (savet) beside them, and two of the
-// terminal's own (ranac, pomoc).
-enum class Verb {
-    Nothing,  // an empty line, or blanks
-    Unknown,
-    North,
-    South,
-    East,
-    West,
-    Up,
-    Down,
-    Examine,
-    Take,
-    Use,
-    Look,
-    Backpack,
-    Face,
-    Quit,
-    Hint,
-    Help,
-};
-
 struct Command {
     Verb verb = Verb::Nothing;
-    // For ispitaj, uzmi and upotrebi: the rest of the line after the verb and
+    std::optional<Button> button;  // what it presses, where verb is Press
+    // For a verb that takes a word: the rest of the line after the verb and
     // one blank, exactly as typed; none when nothing follows.
     std::optional<std::string> word;
 };
@@ -45,8 +23,5 @@ Command parseCommand(std::string_view line);
 // the word after it where there is one: "ispitaj kaput", "sever".
 std::string commandLine(Button button, std::string_view word = {});
 
-// Every command's full name, for completing a half-typed one.
-extern const std::span<const std::string_view> kCommandNames;
-
-// The list of commands, for "pomoc", as catalogue ids (context "command").
-extern const std::string_view kHelp;
+// The list of commands, for "pomoc", in the current language.
+std::string helpText();

@@ -61,13 +61,13 @@ Completions Play::complete(std::string_view before) const {
         return {before.empty() ? s.box.offered : std::vector<std::string>{}, true};
     if (before.empty()) {
         Completions commands;
-        for (const std::string_view name : kCommandNames) commands.words.emplace_back(text::tr(text::kCommand, name));
+        for (const VerbRow& v : kVerbs) commands.words.emplace_back(text::tr(text::kCommand, v.word));
         return commands;
     }
     if (asked_ != Asked::Command || before.back() != ' ') return {};
     const Command c = parseCommand(before);
-    if (c.word || (c.verb != Verb::Examine && c.verb != Verb::Take)) return {};
-    return {session_.offered(c.verb == Verb::Examine ? Button::Examine : Button::Take), true};
+    if (c.word || (c.button != Button::Examine && c.button != Button::Take)) return {};
+    return {session_.offered(*c.button), true};
 }
 
 void Play::ask(Asked what, std::string_view prompt) {
@@ -171,23 +171,8 @@ void Play::command(const std::string& line) {
     switch (c.verb) {
         case Verb::Nothing:
             return;
-        case Verb::North:
-            return press(Button::North);
-        case Verb::West:
-            return press(Button::West);
-        case Verb::South:
-            return press(Button::South);
-        case Verb::East:
-            return press(Button::East);
-        case Verb::Up:
-            return press(Button::Up);
-        case Verb::Down:
-            return press(Button::Down);
-        case Verb::Examine:
-            return press(Button::Examine, c.word);
-        case Verb::Take:
-            return press(Button::Take, c.word);
-        case Verb::Use:
+        case Verb::Press:
+            if (c.button != Button::Use) return press(*c.button, c.word);
             if (c.word) {
                 // As if the line had been picked; a word not listed picks none.
                 session_.pick(session_.screen().lineOf(*c.word));
@@ -196,19 +181,13 @@ void Play::command(const std::string& line) {
             // The windows take the picked backpack line; here the game asks.
             terminal_.print(text::tr("Sta da upotrebim?"), Style::Text);
             return ask(Asked::UseWhat);
-        case Verb::Look:
-            return press(Button::LookAround);
-        case Verb::Face:
-            return press(Button::Portrait);
-        case Verb::Quit:
-            return press(Button::Quit);
         case Verb::Hint:
             session_.hint(typeThis);
             return;
         case Verb::Backpack:
             return printer_.showBackpack(session_.screen(), true);
         case Verb::Help:
-            return terminal_.print(text::tr(kHelp));
+            return terminal_.print(helpText());
         case Verb::Unknown:
             break;
     }

@@ -1,5 +1,6 @@
 #include "RoomPrinter.h"
 
+#include "Verbs.h"
 #include "game/Told.h"
 #include "text/Text.h"
 
@@ -7,17 +8,6 @@
 #include <cmath>
 
 namespace {
-
-// The buttons in the order the exits are told, with the words that move.
-struct Way {
-    Button button;
-    std::string_view word;
-};
-constexpr Way kWays[] = {
-    {Button::North, text::command("sever")}, {Button::South, text::command("jug")},
-    {Button::East, text::command("istok")},  {Button::West, text::command("zapad")},
-    {Button::Up, text::command("gore")},     {Button::Down, text::command("dole")},
-};
 
 // TRANSLATORS: opens the line that tells what the room's picture shows.
 constexpr std::string_view kPicture = text::mark("Slika: ");
@@ -41,8 +31,10 @@ void RoomPrinter::showRoom(const Screen& screen) {
         if (screen.monsters[i]) terminal_.print(told::present(static_cast<Monster>(i)), Style::Text);
 
     std::vector<std::string> ways;
-    for (const Way& way : kWays)
-        if (screen.open[static_cast<std::size_t>(way.button)]) ways.emplace_back(text::tr(text::kCommand, way.word));
+    // Each open way by the word that goes there.
+    for (const VerbRow& v : kVerbs)
+        if (v.button && isMove(*v.button) && screen.open[static_cast<std::size_t>(*v.button)])
+            ways.emplace_back(text::tr(text::kCommand, v.word));
     terminal_.print(std::string(text::tr("Izlazi: ")) + (ways.empty() ? std::string(text::tr("nema")) : list(ways)) +
                     ".");
 

@@ -21,11 +21,19 @@ export function readTranscript(name, language = 'sr') {
   });
 }
 
-// The game screen's button for each verb of mrkodol-tekst, in a language.
-const buttons = { sever: 'Sever', zapad: 'Zapad', jug: 'Jug', istok: 'Istok', gore: 'Popni se', dole: 'Sidji dole',
-                  ispitaj: 'Ispitaj', uzmi: 'Uzmi', upotrebi: 'Upotrebi', pogledaj: 'Pogledaj okolo' };
-const buttonsIn = (language) => Object.fromEntries(Object.entries(buttons)
-  .map(([verb, caption]) => [tr(language, verb, 'command'), tr(language, caption)]));
+// The design table the site was built from, and the verbs of mrkodol-tekst
+// that press its game screen's controls, as the desktop build writes them
+// from the terminal's own table (terminal/VerbsJson.cpp).
+const design = JSON.parse(readFileSync(`${siteDir}/${siteName('design.json')}`, 'utf8'));
+const verbs = JSON.parse(readFileSync(process.env.MRKODOL_VERBS ?? `${sourceDir}/build/terminal/verbs.json`, 'utf8'));
+
+// The control a command presses, by its first word in a language.
+export function controlOf(command, language = 'sr') {
+  const [typed] = command.split(' ');
+  const verb = verbs.find((v) => [v.word, v.short].some((id) => id && tr(language, id, 'command') === typed));
+  assert.ok(verb, `${language} has no command ${typed} that presses a button`);
+  return design.gameScreen.controls.find((control) => control.name === verb.control);
+}
 
 // Does a command by clicks, as a player would, or by taps (`press`: 'tap'):
 // the backpack's line picked before "Upotrebi", the word typed into the box
@@ -33,10 +41,11 @@ const buttonsIn = (language) => Object.fromEntries(Object.entries(buttons)
 // box read and closed. Answers whether the game went on ("idle") or closed
 // ("closed").
 export async function playCommand(page, command, language = 'sr', press = 'click') {
-  const [verb, word] = command.split(' ');
-  if (verb === tr(language, 'upotrebi', 'command'))
+  const [, word] = command.split(' ');
+  const control = controlOf(command, language);
+  if (control.button === 'Use')
     await page.getByRole('listbox', { name: tr(language, 'Ranac') }).getByRole('option', { name: word, exact: true })[press]();
-  await page.getByRole('button', { name: buttonsIn(language)[verb], exact: true })[press]();
+  await page.getByRole('button', { name: tr(language, control.caption), exact: true })[press]();
   for (;;) {
     const now = await settled(page);
     if (now !== 'box') return now;
@@ -50,25 +59,20 @@ export async function playCommand(page, command, language = 'sr', press = 'click
   }
 }
 
-// The same by design name, for drivers that find elements by CSS alone:
-// each verb's control found in the design table by what it presses.
-const design = JSON.parse(readFileSync(`${siteDir}/${siteName('design.json')}`, 'utf8'));
-const presses = { sever: 'North', zapad: 'West', jug: 'South', istok: 'East', gore: 'Up', dole: 'Down',
-                  ispitaj: 'Examine', uzmi: 'Take', upotrebi: 'Use', pogledaj: 'LookAround' };
-const controlName = (verb) => design.gameScreen.controls.find((control) => control.button === presses[verb]).name;
-
 // The Serbian game played through any browser driver that can
 // `click(selector)`, `enter(selector, text)` (the text and Enter),
 // `run(fn, ...args)` in the page, and `waitFor(fn)` until fn in the page
 // answers other than null.
 export async function playCommandBy(driver, command) {
-  const [verb, word] = command.split(' ');
-  if (verb === 'upotrebi') {
+  const [, word] = command.split(' ');
+  const control = controlOf(command);
+  if (control.button === 'Use') {
     const line = await driver.run((word) => [...document.querySelectorAll('#game [role="option"]')]
       .findIndex((option) => option.textContent === word), word);
     await driver.click(`#ranac-${line}`);
   }
-  await driver.click(`#game [data-control="${controlName(verb)}"]`);
+  // By design name, for drivers that find elements by CSS alone.
+  await driver.click(`#game [data-control="${control.name}"]`);
   for (;;) {
     const now = await driver.waitFor(gameState);
     if (now !== 'box') return now;

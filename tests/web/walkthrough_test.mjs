@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, open, serve, start, takeMessages, unhashed } from './harness.mjs';
-import { playCommand, readTranscript } from './transcript.mjs';
+import { controlOf, playCommand, readTranscript } from './transcript.mjs';
 
 let server;
 let browser;
@@ -16,8 +16,6 @@ const games = [
   ['walkthrough', '?seme=255&tezina=0&muzika=0', '20', 'idle'],
   ['death', '?seme=7&tezina=10&muzika=0', '10', 'closed'],
 ];
-
-const moves = new Set(['sever', 'zapad', 'jug', 'istok', 'gore', 'dole']);
 
 for (const [name, query, composure, ending] of games) {
   test(`${name}: the transcript's messages, by clicks`, async () => {
@@ -39,7 +37,7 @@ for (const [name, query, composure, ending] of games) {
       state = await playCommand(page, command);
       assert.deepEqual(await takeMessages(page), messages, `command ${n}: ${command}`);
       // A move's room was on its way before the click, so the move only paints.
-      const now = state === 'idle' && moves.has(command) ? await picture() : shown;
+      const now = state === 'idle' && controlOf(command).part === 'Move' ? await picture() : shown;
       if (now !== shown) assert.ok(ahead.has(`/${now}`), `command ${n}: ${command}: ${now} was not fetched ahead`);
     }
     assert.equal(state, ending);
