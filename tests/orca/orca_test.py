@@ -19,7 +19,7 @@ def expect_room(p, room, before=(), key=None):
     """The room is told once, after whatever `before` lists; `key` first
     presses the button that shows it."""
     expected = [*before, room + ". *"]
-    said = (p.press(key, expected) if key else p.hear(expected)) + p.listen(1.0)
+    said = (p.press(key, expected) if key else p.hear(expected)) + p.listen()
     told = rooms(said)
     if len(told) != 1:
         raise Failure("%s should have been told once, was told as %r" % (room, told))
@@ -33,8 +33,9 @@ def expect_picture(said, words):
 
 
 def expect_silence(p):
-    """A refresh that changed nothing on screen: no room is told."""
-    told = rooms(p.listen(1.5))
+    """A refresh that changed nothing on screen: no room is told, by the
+    time the game screen is back (its title told) and Orca is done."""
+    told = rooms(p.hear(["Strava i uzas."]) + p.listen())
     if told:
         raise Failure("nothing changed, yet Orca said %r" % told)
 
@@ -100,7 +101,7 @@ def play(p):
     expect_picture(expect_room(p, "Kupatilo", key="space"), "do vrha puna tamne krvave vode")
 
     # The backpack, line by line with the arrows, told the line it opens on.
-    said = p.tab_to("Ranac") + p.listen(1.0)
+    said = p.tab_to("Ranac")
     if "bodez." not in said:
         raise Failure("the backpack's first line was not told: %r" % said)
     for key, line in (("Down", "prsten"), ("Up", "bodez"), ("Down", "prsten")):

@@ -17,18 +17,30 @@ home=$(mktemp -d "${TMPDIR:-/tmp}/mrkodol-orca.XXXXXX")
 pids=()
 
 # Stops a process and everything it started, children first.
+stopped=()
 stop_tree() {
   local pid=$1 child
   for child in $(pgrep -P "$pid" 2>/dev/null); do stop_tree "$child"; done
-  kill "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null && stopped+=("$pid")
+  return 0
+}
+# Whether a process asked to stop has not ended yet (a zombie has).
+running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+ended() {
+  local pid
+  for pid in "${stopped[@]}"; do running "$pid" && return 1; done
+  return 0
 }
 finish() {
-  local status=$? child
+  local status=$? child pid
   for child in $(pgrep -P $$); do stop_tree "$child"; done
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
   # Anything that outlived a polite request.
-  sleep 0.5
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  wait_for 50 ended || true
+  for pid in "${stopped[@]}"; do running "$pid" && { kill -9 "$pid" 2>/dev/null || true; }; done
   if [ "$status" -ne 0 ] && [ -f "$home/orca.log" ]; then
     echo "--- what Orca spoke:" >&2
     sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$home/orca.log" >&2
