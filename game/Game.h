@@ -33,7 +33,8 @@ enum class Clock {
     Real,       // the front end tells the time (timeIs): a tick every 1.5 s
     EachPress,  // one tick once the game has come to rest after a press, and
                 // the front end has been told of that rest: the same presses
-                // then give the same game, as in a transcript
+                // then give the same game, as in a transcript; the time told
+                // is ignored
 };
 
 // The game screen's rules: its event handlers and the rule book's procedures,
@@ -77,8 +78,10 @@ public:
     // start, never going back) whenever it likes; the game runs the tick
     // that is due, if any, and answers how many milliseconds until the
     // next. Ticks missed while the front end was away are not made up.
+    // Under Clock::EachPress the time changes nothing and the answer is
+    // none: the front end need not tell it again.
     static constexpr int kTickMs = 1500;
-    int timeIs(long long nowMs);
+    std::optional<int> timeIs(long long nowMs);
     void setClock(Clock clock) { clock_ = clock; }
     // Whether, its clock going by presses, the game owes a tick now that it
     // is at rest; true once for each rest after presses.

@@ -169,10 +169,12 @@ std::optional<hints::Asked> Session::hint(const hints::StepWords& say) {
     return asked;
 }
 
-int Session::timeIs(long long nowMs) {
+std::optional<int> Session::timeIs(long long nowMs) {
+    // Not even a settle: the presses' tick comes at their rest, not at a time told.
+    if (clock_ == Clock::EachPress) return std::nullopt;
     ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return Game::kTickMs;
-    const int next = game_->timeIs(nowMs);
+    const std::optional<int> next = game_->timeIs(nowMs);
     settle();
     return next;
 }

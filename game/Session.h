@@ -99,8 +99,10 @@ public:
     // while the game screen takes no press (a box open, a sound waited on).
     std::optional<hints::Asked> hint(const hints::StepWords& say = hints::inWindows);
     // Tells the time, in milliseconds from any fixed start; answers how long
-    // until the game wants it told again (the ambient timer's next tick).
-    int timeIs(long long nowMs);
+    // until the game wants it told again (the ambient timer's next tick), or
+    // nothing under Clock::EachPress, whose ticks follow the presses: the
+    // front end tells the time the same whichever clock the game keeps.
+    std::optional<int> timeIs(long long nowMs);
     void setClock(Clock clock);
 
     // The words the input box of "Ispitaj" or "Uzmi" would offer if pressed

@@ -128,10 +128,8 @@ void Play::gameOpened() {
         terminal_.print(text::tr("Upishi pomoc za spisak komandi."));
         helpShown_ = true;
     }
-    if (terminal_.interactive()) {
-        clock_.start();
-        wakeUp_.start(session_.timeIs(clock_.elapsed()));
-    }
+    clock_.start();
+    tick();
 }
 
 void Play::askCommand() {
@@ -224,5 +222,5 @@ void Play::press(Button button, std::optional<std::string> word) {
 
 void Play::tick() {
     if (window_ != Screen::Window::Game) return;
-    wakeUp_.start(session_.timeIs(clock_.elapsed()));
+    if (const std::optional<int> next = session_.timeIs(clock_.elapsed())) wakeUp_.start(*next);
 }

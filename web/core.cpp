@@ -129,9 +129,11 @@ public:
     void hint() { session_.hint(); }
     void answer(unsigned box, const std::string& typed) { session_.answer(box, typed); }
     void soundEnded() { session_.soundEnded(); }
-    int timeIs(double nowMs) { return session_.timeIs(static_cast<long long>(nowMs)); }
-    // Whether the page leaves the clock alone: a replay is told no time.
-    bool replays() const { return seed_.has_value(); }
+    // The milliseconds until the game wants the time again, or null: never.
+    val timeIs(double nowMs) {
+        const std::optional<int> next = session_.timeIs(static_cast<long long>(nowMs));
+        return next ? val(*next) : val::null();
+    }
 
     // Timer1 on the title: the story's next place, in twips within its frame.
     int scrollStory() {
@@ -250,7 +252,6 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("answer", &Core::answer)
         .function("soundEnded", &Core::soundEnded)
         .function("timeIs", &Core::timeIs)
-        .function("replays", &Core::replays)
         .function("scrollStory", &Core::scrollStory)
         .function("moveStory", &Core::moveStory)
         .function("useOptions", &Core::useOptions)

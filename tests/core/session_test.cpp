@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -279,6 +280,25 @@ TEST_F(Contract, ThePressesClockTicksOnceAfterEachPressOnceTheFrontEndHasSeenIts
     queueTick(5, 1, 2);
     session.press(Button::Down);
     EXPECT_EQ(random.values.size(), 3u);
+}
+
+// Every front end tells the time the same way; a replay's session takes
+// none of it, on the title or in the game, and tells the front end so.
+TEST_F(Contract, ThePressesClockWantsNoTimeAndTicksOnlyAfterPresses) {
+    session.setClock(Clock::EachPress);
+    EXPECT_EQ(session.timeIs(0), std::nullopt) << "on the title";
+    startIn(2, 0, 1);
+    const int told = view.told;
+    queueTick(4, 1, 2);  // the draws a tick would take
+    for (long long now = 0; now <= 60'000; now += 250) ASSERT_EQ(session.timeIs(now), std::nullopt) << now;
+    EXPECT_EQ(random.values.size(), 3u);
+    EXPECT_EQ(view.told, told) << "nothing changed, nothing told";
+
+    session.press(Button::North);
+    EXPECT_TRUE(random.values.empty()) << "the press's tick drew them";
+
+    session.setClock(Clock::Real);
+    EXPECT_EQ(session.timeIs(0), Game::kTickMs) << "a live clock wants the time again";
 }
 
 // The windows' game screen asks the time as it is made, inside changed():

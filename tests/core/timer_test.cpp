@@ -1,6 +1,7 @@
 // The ambient timer's tick, driven by a scripted random source.
 #include "support/CoreFixture.h"
 
+#include <optional>
 #include <tuple>
 
 using Strings = std::vector<std::string>;
@@ -308,11 +309,29 @@ TEST_F(Tick, TheGameKeepsTheCadenceFromTheTimeItIsTold) {
     for (const Told& t : steps) {
         const std::size_t draws = random.values.size();
         queueTick(2, 1, 20);  // a calm tick
-        const int untilNext = game.timeIs(t.now);
+        const std::optional<int> untilNext = game.timeIs(t.now);
         EXPECT_EQ(random.values.size() == draws, t.ticks) << "at " << t.now;
         EXPECT_EQ(untilNext, t.untilNext) << "at " << t.now;
         random.values.clear();
     }
+}
+
+// A replay's clock goes by the presses alone: the time a front end tells it,
+// as it tells a live game, runs nothing, draws nothing and wants no wake.
+TEST_F(Tick, ThePressesClockIgnoresTheTimeTold) {
+    game.setClock(Clock::EachPress);
+    game.begin();
+    log.clear();
+    queueTick(4, 1, 2);  // the draws a tick would take
+    for (const long long now : {0LL, 1'500LL, 3'000LL, 60'000LL})
+        EXPECT_EQ(game.timeIs(now), std::nullopt) << "at " << now;
+    EXPECT_EQ(random.values.size(), 3u);
+    EXPECT_EQ(log, Strings{});
+
+    // Its own tick still comes, once, after a press.
+    game.press(Button::North);
+    EXPECT_TRUE(game.takeOwedTick());
+    EXPECT_FALSE(game.takeOwedTick());
 }
 
 // Nothing flashes more than three times a second: the face, the room's

@@ -116,9 +116,10 @@ function openGame() {
   showWindow($('game'), design.gameScreen, game.controls);
   landing = game.first();
   clearTimeout(tickTimer);
-  if (core.replays()) return;
   const wake = () => {
-    if (!closed && shownWindow === 'Game') tickTimer = setTimeout(wake, core.timeIs(performance.now()));
+    if (closed || shownWindow !== 'Game') return;
+    const next = core.timeIs(performance.now());
+    if (next !== null) tickTimer = setTimeout(wake, next);
   };
   // Told the time first once the new game has begun, never from inside START.
   tickTimer = setTimeout(wake, 0);
