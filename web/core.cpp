@@ -216,8 +216,9 @@ private:
     }
 
     void changed() override { front_.call<void>("changed"); }
+    // The mode goes as a val: em++ 3.1.6 garbles the path beside a bare enum.
     bool play(std::string_view relPath, SoundMode mode) override {
-        return front_.call<bool>("play", std::string(relPath), static_cast<int>(mode));
+        return front_.call<bool>("play", std::string(relPath), val(mode));
     }
     bool musicSwitchedOff() const override { return front_.call<bool>("musicSwitchedOff"); }
     void setVolumes(int music, int effects) override { front_.call<void>("setVolumes", music, effects); }
@@ -235,6 +236,11 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
     emscripten::function("languages", &languages);
     emscripten::function("use", &use);
     emscripten::function("tr", &tr);
+    // What play() is given: Module.SoundMode.Wait, .Once or .Loop.
+    emscripten::enum_<SoundMode>("SoundMode")
+        .value("Wait", SoundMode::Wait)
+        .value("Once", SoundMode::Once)
+        .value("Loop", SoundMode::Loop);
     emscripten::class_<Core>("Core")
         .constructor<val, val, std::string>()
         .function("load", &Core::load)

@@ -32,8 +32,7 @@ const presets = {
   textSize: /^(1[0-9][0-9]|200)$/.test(query.get('tekst') ?? '') ? Number(query.get('tekst')) : null,
 };
 
-// Whatever sound ends takes its caption from the game screen.
-const sounds = new Sounds(() => game?.soundEnded());
+let sounds = null;
 let core = null;
 let design = null;
 let stage = null;
@@ -146,6 +145,8 @@ async function main() {
   const [module, table] = await Promise.all([createCore(), fetch('design.json').then((r) => r.json())]);
   design = table;
   useCatalogue(module, design);
+  // Whatever sound ends takes its caption from the game screen.
+  sounds = new Sounds(module.SoundMode, () => game?.soundEnded());
   core = new module.Core(front, saves, query.get('seme') ?? '');
   stage = new Stage($('stage'), $('title'), [$('title'), $('game'), $('closed')]);
   options = new OptionsDialog($('options'), core);
