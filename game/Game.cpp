@@ -22,13 +22,15 @@ std::string then(std::string first, std::string_view next) {
 Game::Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& random)
     : s_(state), screen_(screen), sound_(sound), random_(random), handlers_(screen) {}
 
-void Game::begin() {
+void Game::begin(bool musicOff) {
     UntilRest untilRest(*this);
+    musicOff_ = musicOff;
     if (!ended_) handlers_.start(newGame());
 }
 
-void Game::resume(const SavedGame& saved) {
+void Game::resume(const SavedGame& saved, bool musicOff) {
     UntilRest untilRest(*this);
+    musicOff_ = musicOff;
     s_ = saved.state;
     screen_.setComposureMaximum(saved.composureMaximum);
     music();
@@ -90,7 +92,7 @@ Task<> Game::newGame() {
 }
 
 void Game::music() {
-    if (sound_.musicSwitchedOff())
+    if (musicOff_)
         playSound(sound::silence, SoundMode::Once);
     else
         playSound(sound::gameMusic, SoundMode::Loop);

@@ -47,12 +47,15 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Form_Activate: a new game on the screen just shown.
-    void begin();
+    // Form_Activate: a new game on the screen just shown. `musicOff` is the
+    // title's "Iskljuci muziku" as the game starts, which muzika follows
+    // for the whole game.
+    void begin(bool musicOff);
     // The game saved at rest, on the screen just shown, as it stood: the
     // room drawn as it was left (its monster strikes at the next refresh,
     // not at the return), the music, the portrait, the backpack's pick.
-    void resume(const SavedGame& saved);
+    // `musicOff` as for begin.
+    void resume(const SavedGame& saved, bool musicOff);
     // The game at rest as a saved game would keep it.
     SavedGame saved(const std::string& random) const;
     // The player presses a button of the game screen, or the portrait.
@@ -194,6 +197,7 @@ private:
     Handlers handlers_;
 
     int callsIn_ = 0;
+    bool musicOff_ = false;
     bool ended_ = false;
     bool quit_ = false;
     bool refreshing_ = false;

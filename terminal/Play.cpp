@@ -24,8 +24,9 @@ Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, 
       session_(*this, sound, random, store),
       printer_(terminal),
       title_(terminal, options, settings,
-             {[this](int difficulty) { session_.start(difficulty); }, [this] { session_.leave(); },
-              [this] { session_.continueGame(); }, [this] { return session_.screen().savedGame; }}) {
+             {[this](int difficulty, bool musicOff) { session_.start(difficulty, musicOff); },
+              [this] { session_.leave(); }, [this](bool musicOff) { session_.continueGame(musicOff); },
+              [this] { return session_.screen().savedGame; }}) {
     // The game keeps the cadence; the timer only wakes it when it says.
     wakeUp_.setSingleShot(true);
     QObject::connect(&wakeUp_, &QTimer::timeout, [this] { tick(); });

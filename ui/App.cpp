@@ -66,14 +66,13 @@ void App::afterFirstFrame() {
 
 void App::startSound() {
     if (sound_) return;
-    std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     std::function<void()> ended = [this] {
         if (session_) session_->soundEnded();
     };
     if (makeSound_) {
-        sound_ = makeSound_(std::move(musicSwitchedOff), std::move(ended));
+        sound_ = makeSound_(std::move(ended));
     } else {
-        auto sound = std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
+        auto sound = std::make_unique<QtSound>([] { QApplication::beep(); });
         connect(sound.get(), &QtSound::waitedSoundEnded, this, ended);
         sound_ = std::move(sound);
     }
@@ -100,12 +99,12 @@ void App::load() { session_->load(); }
 void App::start() {
     if (ended_) return;
     startSound();
-    session_->start(title_->difficulty());
+    session_->start(title_->difficulty(), title_->musicSwitchedOff());
 }
 
 void App::continueGame() {
     if (ended_ || !session_) return;
-    session_->continueGame();
+    session_->continueGame(title_->musicSwitchedOff());
 }
 
 void App::openOptions() {

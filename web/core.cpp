@@ -1,10 +1,10 @@
 // The core as the browser sees it: the Session, which runs the title and the
 // game, a front end (a JavaScript object) that is told when the screen
-// description changed, plays the sounds and reads the music switch, and the
-// page's store of the saved game (saves.js). The page draws from screen()
-// and forwards what the player does by plain calls. The windows' design
-// table reaches the page as design.json (design.cpp), whose controls say
-// what they are by the same names as screen() (Names.h).
+// description changed and plays the sounds, and the page's store of the
+// saved game (saves.js). The page draws from screen() and forwards what the
+// player does by plain calls, the title's switch with START and "Nastavi".
+// The windows' design table reaches the page as design.json (design.cpp),
+// whose controls say what they are by the same names as screen() (Names.h).
 
 #include "Names.h"
 #include "PageTexts.h"
@@ -114,11 +114,11 @@ public:
     // The same for this visit alone (the address's ?tekst), kept nowhere.
     void useOptions(val changed) { session_.useOptions(changedOptions(changed)); }
     void lookForSavedGame() { session_.lookForSavedGame(); }
-    void continueGame() { session_.continueGame(); }
+    void continueGame(bool musicOff) { session_.continueGame(musicOff); }
     // A file the player chose, its bytes as they are.
     bool bringIn(const std::string& bytes) { return session_.bringIn(bytes); }
     void saveNow() { session_.saveNow(); }
-    void start(int difficulty) { session_.start(difficulty); }
+    void start(int difficulty, bool musicOff) { session_.start(difficulty, musicOff); }
     void leave() { session_.leave(); }
     // A press of the game screen's control by its design name; one that presses nothing is dropped.
     void press(const std::string& name) {
@@ -220,7 +220,6 @@ private:
     bool play(std::string_view relPath, SoundMode mode) override {
         return front_.call<bool>("play", std::string(relPath), val(mode));
     }
-    bool musicSwitchedOff() const override { return front_.call<bool>("musicSwitchedOff"); }
     void setVolumes(int music, int effects) override { front_.call<void>("setVolumes", music, effects); }
 
     val front_;

@@ -43,9 +43,10 @@ public:
         sound.beforePlay = [this] { view.note(); };
     }
 
-    // A new game, then the hero carried to `at` and the room drawn.
+    // A new game, the title's switch at musicOff, then the hero carried to
+    // `at` and the room drawn.
     void startIn(int x, int y, int floor) {
-        session.openGame(0);
+        session.openGame(0, musicOff);
         GameState& s = session.state();
         s.x = x;
         s.y = y;
@@ -66,6 +67,7 @@ public:
         session.press(Button::Use);
     }
 
+    bool musicOff = false;
     Log log;
     CountingView view{log};
     RecordingSound sound{log};
@@ -82,7 +84,7 @@ TEST_F(Contract, TheNewsIsTheRoomThatCameIntoViewAndTheComposureThatChanged) {
         std::function<void(Contract&)> act;
         std::string news;  // "*" stands for any text between what is given
     } steps[] = {
-        {"a new game, the picture told after the room's words", [](Contract& c) { c.session.openGame(0); },
+        {"a new game, the picture told after the room's words", [](Contract& c) { c.session.openGame(0, false); },
          "Pristaniste. Nalazim se na pristanistu usred mocvare. " + pier},
         {"a move", [](Contract& c) { c.session.press(Button::North); }, "Ispred kuce. Naisao sam*"},
         {"a look around says the room again", [](Contract& c) { c.session.press(Button::LookAround); },
@@ -230,7 +232,7 @@ TEST_F(Contract, WhatThePicturesAndSoundsShowIsToldInWordsAsItHappens) {
          },
          {"Neshto te je preplashilo do srzi!"}},
     };
-    sound.musicOff = true;  // the music's own caption aside
+    musicOff = true;  // the music's own caption aside
     for (const Case& c : cases) {
         startIn(c.at.x, c.at.y, c.at.floor);
         view.words.clear();
@@ -247,7 +249,7 @@ TEST_F(Contract, KrajGoesBackToTheTitleOnceItsHandlerHasEndedAndTheStateStays) {
     EXPECT_EQ(session.screen().window, Screen::Window::Title);
     EXPECT_EQ(session.game(), nullptr);
     EXPECT_EQ(session.press(Button::North), Pressed::Dropped);  // no game screen to press on
-    session.openGame(0);
+    session.openGame(0, false);
     EXPECT_EQ(session.screen().backpack, (Strings{"bodez"}));
     EXPECT_EQ(session.screen().title, "Pristaniste");
 }
@@ -316,6 +318,6 @@ TEST_F(Contract, ACallFromInsideChangedThatChangesNothingKeepsTheNews) {
     Session own{front, sound, random};
     front.session = &own;
     front.heard = &heard;
-    own.openGame(0);
+    own.openGame(0, false);
     EXPECT_EQ(heard.rfind("Pristaniste. ", 0), 0u) << heard;
 }

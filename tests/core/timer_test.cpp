@@ -56,7 +56,7 @@ TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic
         EXPECT_EQ(s.composure, 7 - sound);
         EXPECT_EQ(view.portrait, "/resursi/strah.gif");  // until the next tick
     }
-    sound.musicOff = true;
+    game.begin(true);  // another game, the music switched off at its start
     queueTick(4, 1, 1);
     game.tick();
     EXPECT_EQ(log.back(), "play /nista.wav mode 1");
@@ -243,7 +243,7 @@ TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
     view.onWait = [&] {
         queueTick(7, 1, 1);
         game.tick();
-        game.begin();
+        game.begin(false);
     };
     queueTick(3, 1, 1);
     game.tick();
@@ -320,7 +320,7 @@ TEST_F(Tick, TheGameKeepsTheCadenceFromTheTimeItIsTold) {
 // as it tells a live game, runs nothing, draws nothing and wants no wake.
 TEST_F(Tick, ThePressesClockIgnoresTheTimeTold) {
     game.setClock(Clock::EachPress);
-    game.begin();
+    game.begin(false);
     log.clear();
     queueTick(4, 1, 2);  // the draws a tick would take
     for (const long long now : {0LL, 1'500LL, 3'000LL, 60'000LL})

@@ -169,7 +169,6 @@ private:
 class RecordingSound : public Sound {
 public:
     explicit RecordingSound(Log& log) : log_(log) {}
-    bool musicOff = false;
     std::function<void()> beforePlay;
 
     bool play(std::string_view relPath, SoundMode mode) override {
@@ -177,7 +176,6 @@ public:
         log_.push_back("play " + std::string(relPath) + " mode " + std::to_string(static_cast<int>(mode)));
         return mode == SoundMode::Wait;
     }
-    bool musicSwitchedOff() const override { return musicOff; }
 
 private:
     Log& log_;

@@ -53,7 +53,6 @@ const front = {
   changed() { if (!closed) changed(); },
   // A waited sound that plays is told to the core when it ends.
   play(path, mode) { return sounds.play(path, mode, () => { if (!closed) core.soundEnded(); }); },
-  musicSwitchedOff() { return title.musicSwitchedOff(); },
   setVolumes(music, effects) { sounds.setVolumes(music, effects); },
 };
 
