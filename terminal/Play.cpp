@@ -78,7 +78,7 @@ void Play::ask(Asked what, std::string_view prompt) {
 
 void Play::changed() {
     const Screen& s = session_.screen();
-    if (!s.notice.empty() && s.notice != noticeShown_) terminal_.printLast(noticeShown_ = s.notice, Style::Alarm);
+    if (std::exchange(noticeShown_, s.notice.id) != s.notice.id) terminal_.printLast(s.notice.text, Style::Alarm);
     if (terminal_.quitting()) return;
     // What the windows show in the portrait gets a line of its own here, and
     // so does each sound; who stands before the hero the room tells.
@@ -88,7 +88,6 @@ void Play::changed() {
         if (event == Event::Scare) terminal_.print(told::of(event), Style::Alarm);
         if (event == Event::MadFace) terminal_.print(told::of(event), Style::Text);
     }
-    if (s.notice.empty()) noticeShown_.clear();
     const Screen::Window was = std::exchange(window_, s.window);
     if (s.window == Screen::Window::Closed) return terminal_.quit();
     if (s.window == Screen::Window::Game && was != Screen::Window::Game) gameOpened();

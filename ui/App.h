@@ -66,7 +66,7 @@ private:
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<Session> session_;  // made with the sound
     BoxOpener titleBoxes_;
-    std::string shownNotice_;  // the session's word last shown, until it has none
+    unsigned noticeShown_ = 0;  // the number of the session's notice last shown
     QPointer<GameScreen> screen_;
     bool ended_ = false;
 };

@@ -158,7 +158,10 @@ public:
         options.set("stillText", s.options.stillText);
         options.set("textSize", s.options.textSize);
         out.set("options", options);
-        out.set("notice", s.notice);
+        val notice = val::object();
+        notice.set("text", s.notice.text);
+        notice.set("id", s.notice.id);
+        out.set("notice", notice);
         val box = val::object();
         box.set("kind", std::string(names::of(s.box.kind)));
         box.set("text", s.box.text);

@@ -152,8 +152,8 @@ TEST(SavedGames, AFileThatIsNoSavedGameIsRefusedWholeAndKeptAside) {
         Night refused(store);
         EXPECT_FALSE(refused.session.screen().savedGame) << c.what;
         EXPECT_EQ(store.asideBytes, c.bytes) << c.what;
-        EXPECT_EQ(refused.session.screen().notice.rfind("Sachuvana igra ne mozhe da se prochita: ", 0), 0u)
-            << refused.session.screen().notice;
+        EXPECT_EQ(refused.session.screen().notice.text.rfind("Sachuvana igra ne mozhe da se prochita: ", 0), 0u)
+            << refused.session.screen().notice.text;
         refused.session.continueGame(false);
         EXPECT_EQ(refused.session.screen().window, Screen::Window::Title) << c.what;
     }
@@ -208,7 +208,7 @@ TEST(SavedGames, ThePlayerIsToldInHisLanguage) {
     store.bytes = "mrkodol-save 9\n";
     text::use("en");
     Night refused(store);
-    const std::string notice = refused.session.screen().notice;
+    const std::string notice = refused.session.screen().notice.text;
     text::use(text::kSource);
     EXPECT_NE(notice.find("newer"), std::string::npos) << notice;
     EXPECT_EQ(notice.find("Sachuvana"), std::string::npos) << notice;
@@ -331,10 +331,13 @@ TEST(SavedGames, AGameBroughtInIsReadAsAStoredOneAndARefusedOneChangesNothing) {
     MemoryStore store;
     store.bytes = other;
     Night run(store);
-    for (const std::string& bad : {game.substr(0, game.size() / 2), std::string("<html></html>\n")}) {
+    const std::string half = game.substr(0, game.size() / 2);
+    for (const std::string& bad : {half, half, std::string("<html></html>\n")}) {
+        const unsigned before = run.session.screen().notice.id;
         EXPECT_FALSE(run.session.bringIn(bad));
-        EXPECT_EQ(run.session.screen().notice.rfind("Fajl ne mozhe da se uveze: ", 0), 0u)
-            << run.session.screen().notice;
+        EXPECT_GT(run.session.screen().notice.id, before) << "the same words again are a new notice";
+        EXPECT_EQ(run.session.screen().notice.text.rfind("Fajl ne mozhe da se uveze: ", 0), 0u)
+            << run.session.screen().notice.text;
         EXPECT_EQ(store.bytes, other);
         EXPECT_FALSE(store.asideBytes) << "a refused file is the player's, not set aside";
         EXPECT_TRUE(run.session.screen().savedGame);
@@ -343,6 +346,7 @@ TEST(SavedGames, AGameBroughtInIsReadAsAStoredOneAndARefusedOneChangesNothing) {
     EXPECT_EQ(store.bytes, game);
     run.session.continueGame(false);
     EXPECT_EQ(run.session.screen().title, walkthrough()[8].room);
+    EXPECT_EQ(run.view.notices.size(), 3u) << "each told once, however the screen changes after";
     EXPECT_FALSE(run.session.bringIn(other)) << "only on the title";
     EXPECT_EQ(run.session.screen().title, walkthrough()[8].room);
 }

@@ -140,7 +140,7 @@ public:
                 log("end program");
             }
         }
-        if (s.notice != notice_ && !(notice_ = s.notice).empty()) notices.push_back(notice_);
+        if (std::exchange(notice_, s.notice.id) != s.notice.id) notices.push_back(s.notice.text);
         if (s.caption.id != captionShown_) {
             captionShown_ = s.caption.id;
             caption = s.caption.text;
@@ -160,7 +160,7 @@ private:
     Answers answers_;
     std::size_t eventsSeen_ = 0;
     unsigned logged_ = 0, answered_ = 0, captionShown_ = 0;
-    std::string notice_;
+    unsigned notice_ = 0;
     bool waited_ = false;
 };
 

@@ -59,8 +59,8 @@ const front = {
 // The screen drawn as the core describes it now: the window, the game
 // screen or the title's saved game, the box over it; on the game screen,
 // what its pictures and sounds said told, and at rest its news before them
-// and the focus where it goes; and the core's notice, over all, which is
-// new whenever there is one.
+// and the focus where it goes; and the core's notice, over all, once, by
+// its number.
 function changed() {
   const s = core.screen();
   title.useOptions(s.options);
@@ -84,7 +84,7 @@ function changed() {
   boxes.show(s.box);
   if (s.window === 'Game') announcer.say(s.busy ? s.told : [s.news, s.told].filter(Boolean).join(' '), boxes.open);
   if (!s.busy) atRest(s);
-  if (s.notice) boxes.tell(s.notice);
+  boxes.tell(s.notice);
 }
 
 function atRest(s) {
