@@ -91,11 +91,10 @@ public:
     bool takeOwedTick();
 
     // The six moves, in the order the refresh enables them: the button, the
-    // exit that opens it, its handler, and where an open exit leads.
+    // exit that opens it, and where an open exit leads.
     struct Move {
         Button button;
         int Exits::*exit;
-        Task<> (Game::*handler)();
         Position step;
     };
     static const std::array<Move, 6> kMoves;
@@ -143,8 +142,12 @@ private:
     Task<> ambientTick();
     Task<> madFace();
     Task<> tellHint(std::string text);
-    // The handler of each button.
-    static Task<> (Game::*handlerOf(Button button))();
+    // The handler each button runs, a row a button, in Button order.
+    struct ButtonHandler {
+        Button button;
+        Task<> (Game::*run)();
+    };
+    static const std::array<ButtonHandler, 12> kHandlers;
 
     // The rule book's procedures.
     Task<> refresh();  // osvezi
