@@ -21,7 +21,7 @@ struct RefreshScreen : View {
     GameScreen screen{session};
     RefreshScreen() {
         screen.show();
-        session.openGame(0);
+        session.openGame(0, false);
         state.wizardDead = 1;  // the wizard's boxes would wait for a player
     }
     void changed() override { screen.draw(); }

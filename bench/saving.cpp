@@ -15,7 +15,7 @@ namespace {
 struct MovingScreen : View {
     explicit MovingScreen(SaveStore& store) : session{*this, sound, random, store} {
         screen.show();
-        session.openGame(0);
+        session.openGame(0, false);
     }
     void changed() override { screen.draw(); }
     // The pier to the gate and back: two moves, each a rest that saves.

@@ -20,7 +20,7 @@ static void walkthroughThroughTheCore(benchmark::State& st) {
         Game game{s, screen, sound, random};
         view.watch(screen.screen(),
                    {[&](unsigned box, std::string typed) { game.answer(box, typed); }, [&] { game.soundEnded(); }});
-        game.begin();
+        game.begin(false);
         for (const WalkStep& step : walkthrough()) press(game, view, step.act, step.word);
         if (view.title != "Ispred kuce" || game.ended()) st.SkipWithError("the walkthrough went astray");
     }

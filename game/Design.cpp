@@ -83,7 +83,7 @@ const Procedure kProcedures[] = {
     {"Form1.Command1_Click (START)", "Session::start, Session::startBoxes, Session::openGame, TitleQuestions::start"},
     {"Form1.Command2_Click (IZLAZ)", "Session::leave, App::leave"},
     {"Form1.Timer1_Timer", "title::StoryScroll::step, TitleScreen::scrollStory"},
-    // The game screen (igra): every button and the portrait through Session::press, Game::press.
+    // The game screen (igra): every button and the portrait through Session::press, Game::press, Game::kHandlers.
     {"Form_Activate", "Game::begin"},
     {"Command1_Click", "Game::north"},
     {"Command2_Click", "Game::west"},

@@ -17,18 +17,28 @@ std::string then(std::string first, std::string_view next) {
     return first + (last == '.' || last == '!' || last == '?' ? " " : ". ") + std::string(next);
 }
 
+// Whether each button's row stands at its place in Button order, all of them.
+template <class Rows>
+constexpr bool inButtonOrder(const Rows& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].button != static_cast<Button>(row)) return false;
+    return rows.back().button == Button::Portrait;
+}
+
 }  // namespace
 
 Game::Game(GameState& state, ScreenKeeper& screen, Sound& sound, RandomSource& random)
     : s_(state), screen_(screen), sound_(sound), random_(random), handlers_(screen) {}
 
-void Game::begin() {
+void Game::begin(bool musicOff) {
     UntilRest untilRest(*this);
+    musicOff_ = musicOff;
     if (!ended_) handlers_.start(newGame());
 }
 
-void Game::resume(const SavedGame& saved) {
+void Game::resume(const SavedGame& saved, bool musicOff) {
     UntilRest untilRest(*this);
+    musicOff_ = musicOff;
     s_ = saved.state;
     screen_.setComposureMaximum(saved.composureMaximum);
     music();
@@ -90,42 +100,35 @@ Task<> Game::newGame() {
 }
 
 void Game::music() {
-    if (sound_.musicSwitchedOff())
+    if (musicOff_)
         playSound(sound::silence, SoundMode::Once);
     else
         playSound(sound::gameMusic, SoundMode::Loop);
 }
 
 const std::array<Game::Move, 6> Game::kMoves = {{
-    {Button::North, &Exits::north, &Game::north, {0, 1, 0}},
-    {Button::South, &Exits::south, &Game::south, {0, -1, 0}},
-    {Button::West, &Exits::west, &Game::west, {-1, 0, 0}},
-    {Button::East, &Exits::east, &Game::east, {1, 0, 0}},
-    {Button::Up, &Exits::up, &Game::up, {0, 0, 1}},
-    {Button::Down, &Exits::down, &Game::down, {0, 0, -1}},
+    {Button::North, &Exits::north, {0, 1, 0}},
+    {Button::South, &Exits::south, {0, -1, 0}},
+    {Button::West, &Exits::west, {-1, 0, 0}},
+    {Button::East, &Exits::east, {1, 0, 0}},
+    {Button::Up, &Exits::up, {0, 0, 1}},
+    {Button::Down, &Exits::down, {0, 0, -1}},
 }};
 
-Task<> (Game::*Game::handlerOf(Button button))() {
-    for (const Move& move : kMoves)
-        if (move.button == button) return move.handler;
-    switch (button) {
-        case Button::Examine:
-            return &Game::examine;
-        case Button::Take:
-            return &Game::take;
-        case Button::Use:
-            return &Game::use;
-        case Button::Quit:
-            return &Game::leave;
-        case Button::LookAround:
-            return &Game::refresh;
-        case Button::Portrait:
-            return &Game::madFace;
-        default:
-            break;
-    }
-    return nullptr;
-}
+constexpr std::array<Game::ButtonHandler, 12> Game::kHandlers = {{
+    {Button::North, &Game::north},
+    {Button::West, &Game::west},
+    {Button::South, &Game::south},
+    {Button::East, &Game::east},
+    {Button::Up, &Game::up},
+    {Button::Down, &Game::down},
+    {Button::Examine, &Game::examine},
+    {Button::Take, &Game::take},
+    {Button::Use, &Game::use},
+    {Button::Quit, &Game::leave},
+    {Button::LookAround, &Game::refresh},
+    {Button::Portrait, &Game::madFace},
+}};
 
 Pressed Game::press(Button button) {
     UntilRest untilRest(*this);
@@ -145,7 +148,8 @@ Pressed Game::press(Button button) {
     if (isMove(button) && !screen().isOpen(button)) return Pressed::Disabled;
     pressed_ = button;
     tickOwed_ = clock_ == Clock::EachPress;
-    handlers_.start((this->*handlerOf(button))());
+    static_assert(inButtonOrder(kHandlers), "a row out of place would run another button's handler");
+    handlers_.start((this->*kHandlers[static_cast<std::size_t>(button)].run)());
     return Pressed::Taken;
 }
 

@@ -33,7 +33,8 @@ enum class Clock {
     Real,       // the front end tells the time (timeIs): a tick every 1.5 s
     EachPress,  // one tick once the game has come to rest after a press, and
                 // the front end has been told of that rest: the same presses
-                // then give the same game, as in a transcript
+                // then give the same game, as in a transcript; the time told
+                // is ignored
 };
 
 // The game screen's rules: its event handlers and the rule book's procedures,
@@ -50,12 +51,15 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Form_Activate: a new game on the screen just shown.
-    void begin();
+    // Form_Activate: a new game on the screen just shown. `musicOff` is the
+    // title's "Iskljuci muziku" as the game starts, which muzika follows
+    // for the whole game.
+    void begin(bool musicOff);
     // The game saved at rest, on the screen just shown, as it stood: the
     // room drawn as it was left (its monster strikes at the next refresh,
     // not at the return), the music, the portrait, the backpack's pick.
-    void resume(const SavedGame& saved);
+    // `musicOff` as for begin.
+    void resume(const SavedGame& saved, bool musicOff);
     // The game at rest as a saved game would keep it.
     SavedGame saved(const std::string& random) const;
     // The player presses a button of the game screen, or the portrait.
@@ -81,19 +85,20 @@ public:
     // start, never going back) whenever it likes; the game runs the tick
     // that is due, if any, and answers how many milliseconds until the
     // next. Ticks missed while the front end was away are not made up.
+    // Under Clock::EachPress the time changes nothing and the answer is
+    // none: the front end need not tell it again.
     static constexpr int kTickMs = 1500;
-    int timeIs(long long nowMs);
+    std::optional<int> timeIs(long long nowMs);
     void setClock(Clock clock) { clock_ = clock; }
     // Whether, its clock going by presses, the game owes a tick now that it
     // is at rest; true once for each rest after presses.
     bool takeOwedTick();
 
     // The six moves, in the order the refresh enables them: the button, the
-    // exit that opens it, its handler, and where an open exit leads.
+    // exit that opens it, and where an open exit leads.
     struct Move {
         Button button;
         int Exits::*exit;
-        Task<> (Game::*handler)();
         Position step;
     };
     static const std::array<Move, 6> kMoves;
@@ -138,8 +143,12 @@ private:
     Task<> ambientTick();
     Task<> madFace();
     Task<> tellHint(std::string text);
-    // The handler of each button.
-    static Task<> (Game::*handlerOf(Button button))();
+    // The handler each button runs, a row a button, in Button order.
+    struct ButtonHandler {
+        Button button;
+        Task<> (Game::*run)();
+    };
+    static const std::array<ButtonHandler, 12> kHandlers;
 
     // The rule book's procedures.
     Task<> refresh();  // osvezi
@@ -192,6 +201,7 @@ private:
     Handlers handlers_;
 
     int callsIn_ = 0;
+    bool musicOff_ = false;
     bool ended_ = false;
     bool quit_ = false;
     bool refreshing_ = false;

@@ -34,7 +34,6 @@ Screen& ScreenKeeper::change() {
         screen_.captions.clear();
         screen_.news.clear();
         screen_.focus.reset();
-        screen_.notice.clear();
     }
     return screen_;
 }
@@ -189,7 +188,7 @@ void ScreenKeeper::setNews(std::string news) {
 
 void ScreenKeeper::setFocus(Button button) { change().focus = button; }
 
-void ScreenKeeper::setNotice(std::string notice) { change().notice = std::move(notice); }
+void ScreenKeeper::setNotice(std::string text) { change().notice = {std::move(text), ++notices_}; }
 
 void ScreenKeeper::setOptions(const PlayerOptions& options) {
     if (screen_.options == options) return;

@@ -71,7 +71,7 @@ public:
     void refreshed(std::vector<std::string> ahead);
 
     void setNews(std::string news);
-    void setNotice(std::string notice);
+    void setNotice(std::string text);
     void setSavedGame(bool saved);
     // The player's options; sounds are captioned while theirs say so, and a
     // caption shown goes as soon as they say not.
@@ -95,6 +95,7 @@ private:
     bool roundBegun_ = true;
     unsigned boxes_ = 0;
     unsigned sounds_ = 0;
+    unsigned notices_ = 0;
     std::function<void()> then_;
     // The room as the last refresh left it.
     std::string lastTitle_, lastDescription_, lastPicture_;

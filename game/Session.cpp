@@ -56,14 +56,14 @@ bool Session::bringIn(std::string_view bytes) {
     return saves_.bringIn(bytes);
 }
 
-void Session::continueGame() {
+void Session::continueGame(bool musicOff) {
     ScreenKeeper::ChangeRound round(screen_);
     const SavedGame* saved = saves_.offered();
     if (screen().window != Screen::Window::Title || title_.busy() || !saved) return;
     if (!random_.standAt(saved->random)) return;
     makeGame();
     underWay_ = true;
-    game_->resume(*saved);
+    game_->resume(*saved, musicOff);
     settle();
 }
 
@@ -93,14 +93,14 @@ void Session::close() {
     screen_.setWindow(Screen::Window::Closed);
 }
 
-void Session::start(int difficulty) {
+void Session::start(int difficulty, bool musicOff) {
     ScreenKeeper::ChangeRound round(screen_);
-    if (screen().window == Screen::Window::Title) title_.start(startBoxes(difficulty));
+    if (screen().window == Screen::Window::Title) title_.start(startBoxes(difficulty, musicOff));
 }
 
-Task<> Session::startBoxes(int difficulty) {
+Task<> Session::startBoxes(int difficulty, bool musicOff) {
     for (const std::string_view message : title::kStartMessages) co_await title_.message(text::tr(message));
-    openGame(difficulty);
+    openGame(difficulty, musicOff);
 }
 
 void Session::leave() {
@@ -110,7 +110,7 @@ void Session::leave() {
     close();
 }
 
-void Session::openGame(int difficulty) {
+void Session::openGame(int difficulty, bool musicOff) {
     ScreenKeeper::ChangeRound round(screen_);
     if (screen().window == Screen::Window::Closed) return;
     makeGame();
@@ -119,7 +119,7 @@ void Session::openGame(int difficulty) {
     const int composure = title::composureAt(difficulty);
     screen_.setComposureMaximum(composure);
     state_.composure = composure;
-    game_->begin();
+    game_->begin(musicOff);
     settle();
 }
 
@@ -169,10 +169,12 @@ std::optional<hints::Asked> Session::hint(const hints::StepWords& say) {
     return asked;
 }
 
-int Session::timeIs(long long nowMs) {
+std::optional<int> Session::timeIs(long long nowMs) {
+    // Not even a settle: the presses' tick comes at their rest, not at a time told.
+    if (clock_ == Clock::EachPress) return std::nullopt;
     ScreenKeeper::ChangeRound round(screen_);
     if (!game_) return Game::kTickMs;
-    const int next = game_->timeIs(nowMs);
+    const std::optional<int> next = game_->timeIs(nowMs);
     settle();
     return next;
 }

@@ -60,8 +60,9 @@ public:
     // or set aside with a word to the player when it cannot be read. A
     // front end that does not look plays a new game, which replaces it.
     void lookForSavedGame();
-    // "Nastavi": the saved game, on the game screen, where it stood.
-    void continueGame();
+    // "Nastavi": the saved game, on the game screen, where it stood, the
+    // music as the title's switch says now.
+    void continueGame(bool musicOff);
     // A saved game the player brings in on the title (the browser's import),
     // read as a stored one is: kept and offered if it is a game (true), else
     // refused whole with a word to the player, and nothing kept changes.
@@ -77,12 +78,13 @@ public:
     void end();
     // START: its two boxes, one after the other, then a new game on the game
     // screen, with the composure and the bar's maximum, 20 down to 10, from
-    // the difficulty. IZLAZ: the title music falls silent, the program ends.
-    // Either is dropped while START's boxes are open.
-    void start(int difficulty);
+    // the difficulty, and the music as the title's "Iskljuci muziku" says,
+    // for the whole game. IZLAZ: the title music falls silent, the program
+    // ends. Either is dropped while START's boxes are open.
+    void start(int difficulty, bool musicOff);
     void leave();
     // START once its boxes are read: the game screen opens on a new game.
-    void openGame(int difficulty);
+    void openGame(int difficulty, bool musicOff);
 
     // The game screen; nothing while it is not shown.
     Pressed press(Button button);
@@ -99,8 +101,10 @@ public:
     // while the game screen takes no press (a box open, a sound waited on).
     std::optional<hints::Asked> hint(const hints::StepWords& say = hints::inWindows);
     // Tells the time, in milliseconds from any fixed start; answers how long
-    // until the game wants it told again (the ambient timer's next tick).
-    int timeIs(long long nowMs);
+    // until the game wants it told again (the ambient timer's next tick), or
+    // nothing under Clock::EachPress, whose ticks follow the presses: the
+    // front end tells the time the same whichever clock the game keeps.
+    std::optional<int> timeIs(long long nowMs);
     void setClock(Clock clock);
 
     // The words the input box of "Ispitaj" or "Uzmi" would offer if pressed
@@ -115,7 +119,7 @@ public:
     void soundEnded();
 
 private:
-    Task<> startBoxes(int difficulty);
+    Task<> startBoxes(int difficulty, bool musicOff);
     void makeGame();
     void keepAtRest(SaveKeeper::Rest rest);
     // After every call: a game that has ended goes, once its handler has;

@@ -15,7 +15,9 @@ void Game::tick() {
     handlers_.start(ambientTick());
 }
 
-int Game::timeIs(long long nowMs) {
+std::optional<int> Game::timeIs(long long nowMs) {
+    // Not even a rest: a front end may tell it from inside changed().
+    if (clock_ == Clock::EachPress) return std::nullopt;
     UntilRest untilRest(*this);
     if (nextTickMs_ < 0) nextTickMs_ = nowMs + kTickMs;
     if (nowMs >= nextTickMs_) {

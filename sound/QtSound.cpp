@@ -87,8 +87,7 @@ private:
 
 }  // namespace
 
-QtSound::QtSound(std::function<bool()> musicSwitchedOff, std::function<void()> alert, QObject* parent)
-    : QObject(parent), musicSwitchedOff_(std::move(musicSwitchedOff)), alert_(std::move(alert)) {
+QtSound::QtSound(std::function<void()> alert, QObject* parent) : QObject(parent), alert_(std::move(alert)) {
     ending_.setSingleShot(true);
     ending_.setTimerType(Qt::PreciseTimer);
     connect(&ending_, &QTimer::timeout, this, &QtSound::end);
@@ -99,8 +98,6 @@ QtSound::~QtSound() {
     blockSignals(true);
     stop();
 }
-
-bool QtSound::musicSwitchedOff() const { return musicSwitchedOff_ && musicSwitchedOff_(); }
 
 bool QtSound::play(std::string_view relPath, SoundMode mode) {
     stop();

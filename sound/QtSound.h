@@ -21,8 +21,7 @@ class QtSound final : public QObject, public Sound {
 public:
     // `alert` sounds in place of a file that cannot be read: the window
     // system's bell for the windows, the terminal's for a terminal.
-    explicit QtSound(std::function<bool()> musicSwitchedOff, std::function<void()> alert = {},
-                     QObject* parent = nullptr);
+    explicit QtSound(std::function<void()> alert = {}, QObject* parent = nullptr);
     ~QtSound() override;
 
     // Returns at once in every mode. A waited sound that plays says so, and
@@ -31,7 +30,6 @@ public:
     // the player's presses reach the game, which holds them back. A file
     // that cannot be read sounds the alert instead and is not waited for.
     bool play(std::string_view relPath, SoundMode mode) override;
-    bool musicSwitchedOff() const override;
     // The music is every file the game loops, whenever it plays it (the
     // title's once after KRAJ too); the effects are every other sound. Both
     // apply at once to what plays.
@@ -63,7 +61,6 @@ private:
     // The volume of what plays now, 0 to 1.
     double level() const;
 
-    std::function<bool()> musicSwitchedOff_;
     std::function<void()> alert_;
     QPointer<QAudioSink> sink_;
     QTimer ending_;

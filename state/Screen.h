@@ -116,9 +116,15 @@ struct Screen {
     // or empty;
     std::string news;
     // where keyboard focus goes, now that a press has been carried out: the
-    // button pressed, or the next open move when its way has closed;
+    // button pressed, or the next open move when its way has closed.
     std::optional<Button> focus;
-    // what to tell the player apart from the game, once: a saved game that
-    // could not be read, or could not be written.
-    std::string notice;
+
+    // What to tell the player apart from the game, last: a saved game that
+    // could not be read, or could not be written. A front end tells it once,
+    // when its number is new.
+    struct Notice {
+        std::string text;
+        unsigned id = 0;  // a new notice, a new number
+    };
+    Notice notice;
 };

@@ -18,9 +18,6 @@ public:
     // on at once. Other modes never wait.
     virtual bool play(std::string_view relPath, SoundMode mode) = 0;
 
-    // The title screen's "Iskljuci muziku" switch, read at every call of muzika.
-    virtual bool musicSwitchedOff() const = 0;
-
     // The player's volumes, per cent of each sound's own loudness, for the
     // music and for every other sound, applied at once to what plays.
     virtual void setVolumes(int /*music*/, int /*effects*/) {}
@@ -29,10 +26,5 @@ public:
 // No sound at all: nothing plays, and nothing is waited for.
 class Silence final : public Sound {
 public:
-    explicit Silence(bool musicOff = false) : musicOff_(musicOff) {}
     bool play(std::string_view, SoundMode) override { return false; }
-    bool musicSwitchedOff() const override { return musicOff_; }
-
-private:
-    bool musicOff_;
 };

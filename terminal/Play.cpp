@@ -24,8 +24,9 @@ Play::Play(Terminal& terminal, const Options& options, TitleSettings& settings, 
       session_(*this, sound, random, store),
       printer_(terminal),
       title_(terminal, options, settings,
-             {[this](int difficulty) { session_.start(difficulty); }, [this] { session_.leave(); },
-              [this] { session_.continueGame(); }, [this] { return session_.screen().savedGame; }}) {
+             {[this](int difficulty, bool musicOff) { session_.start(difficulty, musicOff); },
+              [this] { session_.leave(); }, [this](bool musicOff) { session_.continueGame(musicOff); },
+              [this] { return session_.screen().savedGame; }}) {
     // The game keeps the cadence; the timer only wakes it when it says.
     wakeUp_.setSingleShot(true);
     QObject::connect(&wakeUp_, &QTimer::timeout, [this] { tick(); });
@@ -77,7 +78,7 @@ void Play::ask(Asked what, std::string_view prompt) {
 
 void Play::changed() {
     const Screen& s = session_.screen();
-    if (!s.notice.empty() && s.notice != noticeShown_) terminal_.printLast(noticeShown_ = s.notice, Style::Alarm);
+    if (std::exchange(noticeShown_, s.notice.id) != s.notice.id) terminal_.printLast(s.notice.text, Style::Alarm);
     if (terminal_.quitting()) return;
     // What the windows show in the portrait gets a line of its own here, and
     // so does each sound; who stands before the hero the room tells.
@@ -87,7 +88,6 @@ void Play::changed() {
         if (event == Event::Scare) terminal_.print(told::of(event), Style::Alarm);
         if (event == Event::MadFace) terminal_.print(told::of(event), Style::Text);
     }
-    if (s.notice.empty()) noticeShown_.clear();
     const Screen::Window was = std::exchange(window_, s.window);
     if (s.window == Screen::Window::Closed) return terminal_.quit();
     if (s.window == Screen::Window::Game && was != Screen::Window::Game) gameOpened();
@@ -128,10 +128,8 @@ void Play::gameOpened() {
         terminal_.print(text::tr("Upishi pomoc za spisak komandi."));
         helpShown_ = true;
     }
-    if (terminal_.interactive()) {
-        clock_.start();
-        wakeUp_.start(session_.timeIs(clock_.elapsed()));
-    }
+    clock_.start();
+    tick();
 }
 
 void Play::askCommand() {
@@ -203,5 +201,5 @@ void Play::press(Button button, std::optional<std::string> word) {
 
 void Play::tick() {
     if (window_ != Screen::Window::Game) return;
-    wakeUp_.start(session_.timeIs(clock_.elapsed()));
+    if (const std::optional<int> next = session_.timeIs(clock_.elapsed())) wakeUp_.start(*next);
 }

@@ -80,7 +80,7 @@ private:
     Asked aside_ = Asked::Nothing;
     Screen::Window window_ = Screen::Window::Title;
     unsigned boxShown_ = 0;
-    std::string noticeShown_;
+    unsigned noticeShown_ = 0;  // the number of the session's notice last shown
     unsigned refreshesShown_ = 0;
     // The word the command line gave for the input box its press opens.
     std::optional<std::string> typed_;

@@ -40,7 +40,8 @@ void TitleQuestions::line(const std::string& text) {
         case Asked::Continue: {
             const std::string answer = lower(trimmed(text));
             const auto is = [&](std::string_view id) { return answer == text::tr(text::kAnswer, id); };
-            if (answer.empty() || is(text::answer("da")) || is(text::answer("d"))) return buttons_.continueSaved();
+            if (answer.empty() || is(text::answer("da")) || is(text::answer("d")))
+                return buttons_.continueSaved(musicOff());
             if (is(text::answer("ne")) || is(text::answer("n"))) return askDifficulty();
             terminal_.print(text::tr("Odgovorite sa da ili ne."));
             return askContinue();
@@ -86,7 +87,7 @@ void TitleQuestions::askStartOrExit() {
 // same whatever is saved.
 void TitleQuestions::askContinue() {
     if (!buttons_.savedGame()) return askDifficulty();
-    if (options_.continueSaved) return buttons_.continueSaved();
+    if (options_.continueSaved) return buttons_.continueSaved(musicOff());
     if (!terminal_.interactive()) return askDifficulty();
     terminal_.print(std::string(text::tr("Nastaviti sachuvanu igru? da ili ne [")) +
                     std::string(text::tr(text::kAnswer, "da")) + "]:");
@@ -115,4 +116,4 @@ void TitleQuestions::askMusic() {
     ask(Asked::Music);
 }
 
-void TitleQuestions::start() { buttons_.start(settings_.difficulty); }
+void TitleQuestions::start() { buttons_.start(settings_.difficulty, musicOff()); }

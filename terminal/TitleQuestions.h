@@ -18,11 +18,12 @@ struct TitleSettings {
 // START or IZLAZ. Each answer comes as the terminal's next line.
 class TitleQuestions {
 public:
+    // START and "Nastavi" take the switch as it stands.
     struct Buttons {
-        std::function<void(int difficulty)> start;
+        std::function<void(int difficulty, bool musicOff)> start;
         std::function<void()> leave;
-        std::function<void()> continueSaved;  // "Nastavi"
-        std::function<bool()> savedGame;      // whether one waits
+        std::function<void(bool musicOff)> continueSaved;  // "Nastavi"
+        std::function<bool()> savedGame;                   // whether one waits
     };
     TitleQuestions(Terminal& terminal, const Options& options, TitleSettings& settings, Buttons buttons)
         : terminal_(terminal), options_(options), settings_(settings), buttons_(std::move(buttons)) {}
@@ -46,6 +47,8 @@ private:
     void askMusic();
     void askStartOrExit();
     void start();
+    // --bez-muzike holds even where the switch is not asked.
+    bool musicOff() const { return settings_.musicOff || options_.musicOff; }
 
     Terminal& terminal_;
     const Options& options_;

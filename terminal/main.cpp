@@ -46,14 +46,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&interrupts, &Signals::quitRequested, [&terminal] { terminal->quit(); });
 
     TitleSettings settings;
-    const auto musicOff = [&settings] { return settings.musicOff; };
     std::unique_ptr<Sound> sound;
     QtSound* speakers = nullptr;
     if (options.silent) {
-        sound = std::make_unique<Silence>(options.musicOff);
+        sound = std::make_unique<Silence>();
     } else {
         // Where a sound file cannot be read, the terminal's bell; never into a transcript.
-        auto qt = std::make_unique<QtSound>(musicOff, [] {
+        auto qt = std::make_unique<QtSound>([] {
             if (!isatty(STDOUT_FILENO)) return;
             std::fputs("\a", stdout);
             std::fflush(stdout);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, std::unique_ptr<SaveStore> store,
          std::unique_ptr<SaveStore> optionsStore)
@@ -31,10 +32,10 @@ App::App(const SoundFactory& makeSound, std::unique_ptr<RandomSource> random, st
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!session_ || ended_) return;
         ended_ = true;
-        const std::string before = session_->screen().notice;
+        const unsigned before = session_->screen().notice.id;
         session_->end();
-        if (const std::string& notice = session_->screen().notice; !notice.empty() && notice != before)
-            std::fprintf(stderr, "%s\n", notice.c_str());
+        if (const Screen::Notice& notice = session_->screen().notice; notice.id != before)
+            std::fprintf(stderr, "%s\n", notice.text.c_str());
     });
     connect(title_.get(), &TitleScreen::exitClicked, this, &App::leave);
     connect(title_.get(), &TitleScreen::closeRequested, this, &App::leave);
@@ -66,14 +67,13 @@ void App::afterFirstFrame() {
 
 void App::startSound() {
     if (sound_) return;
-    std::function<bool()> musicSwitchedOff = [title = title_.get()] { return title->musicSwitchedOff(); };
     std::function<void()> ended = [this] {
         if (session_) session_->soundEnded();
     };
     if (makeSound_) {
-        sound_ = makeSound_(std::move(musicSwitchedOff), std::move(ended));
+        sound_ = makeSound_(std::move(ended));
     } else {
-        auto sound = std::make_unique<QtSound>(std::move(musicSwitchedOff), [] { QApplication::beep(); });
+        auto sound = std::make_unique<QtSound>([] { QApplication::beep(); });
         connect(sound.get(), &QtSound::waitedSoundEnded, this, ended);
         sound_ = std::move(sound);
     }
@@ -100,12 +100,12 @@ void App::load() { session_->load(); }
 void App::start() {
     if (ended_) return;
     startSound();
-    session_->start(title_->difficulty());
+    session_->start(title_->difficulty(), title_->musicSwitchedOff());
 }
 
 void App::continueGame() {
     if (ended_ || !session_) return;
-    session_->continueGame();
+    session_->continueGame(title_->musicSwitchedOff());
 }
 
 void App::openOptions() {
@@ -125,8 +125,9 @@ void App::leave() {
 void App::changed() {
     if (ended_) return;
     const Screen& s = session_->screen();
-    if (s.window == Screen::Window::Closed) return endProgram(s.notice);
-    tellNotice(s);
+    const bool newNotice = std::exchange(noticeShown_, s.notice.id) != s.notice.id;
+    if (s.window == Screen::Window::Closed) return endProgram(newNotice ? s.notice.text : std::string());
+    if (newNotice) tellNotice(s);
     title_->useOptions(s.options);
     switch (s.window) {
         case Screen::Window::Title:
@@ -156,14 +157,8 @@ void App::changed() {
 // A saved game that could not be read or kept: said once, over whichever
 // window is up, and the game goes on meanwhile.
 void App::tellNotice(const Screen& s) {
-    if (s.notice.empty()) {
-        shownNotice_.clear();
-        return;
-    }
-    if (s.notice == shownNotice_) return;
-    shownNotice_ = s.notice;
     QWidget* over = s.window == Screen::Window::Game && screen_ ? static_cast<QWidget*>(screen_) : title_.get();
-    messageBox(over, QString::fromStdString(s.notice), [] {});
+    messageBox(over, QString::fromStdString(s.notice.text), [] {});
 }
 
 // IZLAZ or the hero's death: both windows close and the program stops; the

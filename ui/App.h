@@ -23,11 +23,8 @@
 class App : public QObject, private View {
     Q_OBJECT
 public:
-    // The sound layer reads the title screen's music switch through the
-    // first function it is given, and calls the second when a waited sound
-    // has ended.
-    using SoundFactory = std::function<std::unique_ptr<Sound>(std::function<bool()> musicSwitchedOff,
-                                                              std::function<void()> waitedSoundEnded)>;
+    // The sound layer calls the function it is given when a waited sound has ended.
+    using SoundFactory = std::function<std::unique_ptr<Sound>(std::function<void()> waitedSoundEnded)>;
 
     // Opens the title screen. Without arguments: the real sound layer, a
     // random source seeded once from the clock, the saved game's file and
@@ -66,10 +63,10 @@ private:
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<SaveStore> optionsStore_;
     std::unique_ptr<TitleScreen> title_;
-    std::unique_ptr<Sound> sound_;      // reads title_'s switch: declared after it, destroyed before it
+    std::unique_ptr<Sound> sound_;
     std::unique_ptr<Session> session_;  // made with the sound
     BoxOpener titleBoxes_;
-    std::string shownNotice_;  // the session's word last shown, until it has none
+    unsigned noticeShown_ = 0;  // the number of the session's notice last shown
     QPointer<GameScreen> screen_;
     bool ended_ = false;
 };

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -95,7 +96,7 @@ GameScreen::GameScreen(Session& session, QWidget* parent)
     ambientTimer_->setSingleShot(true);
     connect(ambientTimer_, &QTimer::timeout, this, &GameScreen::giveTime);
     clock_.start();
-    ambientTimer_->start(session_.timeIs(clock_.elapsed()));
+    giveTime();
 }
 
 GameScreen::~GameScreen() {
@@ -280,7 +281,9 @@ void GameScreen::drawMoves(const Screen& s) {
         if (!s.open[move]) buttons_[move]->setEnabled(false);
 }
 
-void GameScreen::giveTime() { ambientTimer_->start(session_.timeIs(clock_.elapsed())); }
+void GameScreen::giveTime() {
+    if (const std::optional<int> next = session_.timeIs(clock_.elapsed())) ambientTimer_->start(*next);
+}
 
 void GameScreen::layOut() {
     const double scale = layOutScaled(*this, kDesign, design::oursOnTheGameScreen);

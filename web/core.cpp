@@ -1,10 +1,10 @@
 // The core as the browser sees it: the Session, which runs the title and the
 // game, a front end (a JavaScript object) that is told when the screen
-// description changed, plays the sounds and reads the music switch, and the
-// page's store of the saved game (saves.js). The page draws from screen()
-// and forwards what the player does by plain calls. The windows' design
-// table reaches the page as design.json (design.cpp), whose controls say
-// what they are by the same names as screen() (Names.h).
+// description changed and plays the sounds, and the page's store of the
+// saved game (saves.js). The page draws from screen() and forwards what the
+// player does by plain calls, the title's switch with START and "Nastavi".
+// The windows' design table reaches the page as design.json (design.cpp),
+// whose controls say what they are by the same names as screen() (Names.h).
 
 #include "Names.h"
 #include "PageTexts.h"
@@ -114,11 +114,11 @@ public:
     // The same for this visit alone (the address's ?tekst), kept nowhere.
     void useOptions(val changed) { session_.useOptions(changedOptions(changed)); }
     void lookForSavedGame() { session_.lookForSavedGame(); }
-    void continueGame() { session_.continueGame(); }
+    void continueGame(bool musicOff) { session_.continueGame(musicOff); }
     // A file the player chose, its bytes as they are.
     bool bringIn(const std::string& bytes) { return session_.bringIn(bytes); }
     void saveNow() { session_.saveNow(); }
-    void start(int difficulty) { session_.start(difficulty); }
+    void start(int difficulty, bool musicOff) { session_.start(difficulty, musicOff); }
     void leave() { session_.leave(); }
     // A press of the game screen's control by its design name; one that presses nothing is dropped.
     void press(const std::string& name) {
@@ -129,9 +129,11 @@ public:
     void hint() { session_.hint(); }
     void answer(unsigned box, const std::string& typed) { session_.answer(box, typed); }
     void soundEnded() { session_.soundEnded(); }
-    int timeIs(double nowMs) { return session_.timeIs(static_cast<long long>(nowMs)); }
-    // Whether the page leaves the clock alone: a replay is told no time.
-    bool replays() const { return seed_.has_value(); }
+    // The milliseconds until the game wants the time again, or null: never.
+    val timeIs(double nowMs) {
+        const std::optional<int> next = session_.timeIs(static_cast<long long>(nowMs));
+        return next ? val(*next) : val::null();
+    }
 
     // Timer1 on the title: the story's next place, in twips within its frame.
     int scrollStory() {
@@ -156,7 +158,10 @@ public:
         options.set("stillText", s.options.stillText);
         options.set("textSize", s.options.textSize);
         out.set("options", options);
-        out.set("notice", s.notice);
+        val notice = val::object();
+        notice.set("text", s.notice.text);
+        notice.set("id", s.notice.id);
+        out.set("notice", notice);
         val box = val::object();
         box.set("kind", std::string(names::of(s.box.kind)));
         box.set("text", s.box.text);
@@ -214,10 +219,10 @@ private:
     }
 
     void changed() override { front_.call<void>("changed"); }
+    // The mode goes as a val: em++ 3.1.6 garbles the path beside a bare enum.
     bool play(std::string_view relPath, SoundMode mode) override {
-        return front_.call<bool>("play", std::string(relPath), static_cast<int>(mode));
+        return front_.call<bool>("play", std::string(relPath), val(mode));
     }
-    bool musicSwitchedOff() const override { return front_.call<bool>("musicSwitchedOff"); }
     void setVolumes(int music, int effects) override { front_.call<void>("setVolumes", music, effects); }
 
     val front_;
@@ -233,6 +238,11 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
     emscripten::function("languages", &languages);
     emscripten::function("use", &use);
     emscripten::function("tr", &tr);
+    // What play() is given: Module.SoundMode.Wait, .Once or .Loop.
+    emscripten::enum_<SoundMode>("SoundMode")
+        .value("Wait", SoundMode::Wait)
+        .value("Once", SoundMode::Once)
+        .value("Loop", SoundMode::Loop);
     emscripten::class_<Core>("Core")
         .constructor<val, val, std::string>()
         .function("load", &Core::load)
@@ -250,7 +260,6 @@ EMSCRIPTEN_BINDINGS(mrkodol) {
         .function("answer", &Core::answer)
         .function("soundEnded", &Core::soundEnded)
         .function("timeIs", &Core::timeIs)
-        .function("replays", &Core::replays)
         .function("scrollStory", &Core::scrollStory)
         .function("moveStory", &Core::moveStory)
         .function("useOptions", &Core::useOptions)

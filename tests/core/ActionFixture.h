@@ -18,13 +18,16 @@ protected:
     // the room and forgets what that showed.
     void placeIn(Position at, const std::function<void(GameState&)>& given) {
         s = GameState{};  // nothing carried over from an earlier case
-        game.begin();
+        game.begin(musicOff);
         placeHero(at);
         if (given) given(s);
         game.runRefresh();
         log.clear();
         refreshes_ = game.screen().refreshes;
     }
+
+    // The title's switch as the next placeIn begins its game.
+    bool musicOff = false;
 
     // Whether a refresh has run since the hero was placed.
     bool refreshed() const { return game.screen().refreshes != refreshes_; }

@@ -112,11 +112,11 @@ void fromSave(Night& night, CountingStore& store, const char* name) {
     store.bytes = savedGame(name);
     night.session.lookForSavedGame();
     ASSERT_TRUE(night.session.screen().savedGame) << name;
-    night.session.continueGame();
+    night.session.continueGame(false);
 }
 
 const Start kStarts[] = {
-    {"a new game", [](Night& n, CountingStore&) { n.session.openGame(0); }},
+    {"a new game", [](Night& n, CountingStore&) { n.session.openGame(0, false); }},
     {"a game saved at the door", [](Night& n, CountingStore& s) { fromSave(n, s, "walkthrough-2"); }},
     {"a game saved in the bathroom", [](Night& n, CountingStore& s) { fromSave(n, s, "walkthrough-12"); }},
     {"a game saved with the wizard dead", [](Night& n, CountingStore& s) { fromSave(n, s, "walkthrough-30"); }},
@@ -127,11 +127,11 @@ const Start kStarts[] = {
          // The first night as the walkthrough plays it, in its words.
          const std::string speaking(text::current());
          text::use(text::kSource);
-         n.session.openGame(0);
+         n.session.openGame(0, false);
          n.play(0, walkthrough().size());
          n.session.press(Button::Quit);
          text::use(speaking);
-         n.session.openGame(3);
+         n.session.openGame(3, false);
      }},
 };
 
@@ -190,7 +190,7 @@ TEST(Hints, GoOneGradeFurtherPerAskAndChangeNothing) {
         SCOPED_TRACE(m.what);
         CountingStore store;
         Night night(store);
-        night.session.openGame(0);
+        night.session.openGame(0, false);
         night.play(0, m.played);
         if (!night.session.screen().backpack.empty()) night.session.pick(0);
         const GameState state = night.session.state();
@@ -229,7 +229,7 @@ TEST(Hints, GoOneGradeFurtherPerAskAndChangeNothing) {
 TEST(Hints, NoneWhileABoxIsOpen) {
     CountingStore store;
     Night night(store);
-    night.session.openGame(0);
+    night.session.openGame(0, false);
     night.view.holdBoxes = true;
     night.session.press(Button::Examine);
     const unsigned box = night.session.screen().box.id;
@@ -246,7 +246,7 @@ TEST(Hints, WriteNothingEvenWithARestUnkept) {
     CountingStore store;
     store.refusals = 1;
     Night night(store);
-    night.session.openGame(0);
+    night.session.openGame(0, false);
     night.play(0, 1);
     ASSERT_EQ(store.writes, 1);
     ASSERT_FALSE(store.bytes);

@@ -24,7 +24,7 @@ class Invariants : public ActionFixture {};
 
 TEST_F(Invariants, HoldAfterEveryStepOfTheWalkthrough) {
     s.composure = 20;
-    game.begin();
+    game.begin(false);
     EXPECT_EQ(brokenInvariants(game, view), Strings{});
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
@@ -69,7 +69,7 @@ TEST_F(Invariants, CatchEachWayTheScreenCanGoWrong) {
     for (const Breakage& c : cases) {
         s = GameState{};
         view.backpack.clear();
-        game.begin();
+        game.begin(false);
         game.press(Button::North);  // in front of the house: north and south open
         ASSERT_EQ(brokenInvariants(game, view), Strings{}) << c.what;
         c.breakIt(s, view);

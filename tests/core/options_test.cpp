@@ -51,7 +51,6 @@ class VolumeSound final : public Sound {
 public:
     int music = -1, effects = -1;
     bool play(std::string_view, SoundMode) override { return false; }
-    bool musicSwitchedOff() const override { return false; }
     void setVolumes(int m, int e) override { music = m, effects = e; }
 };
 
@@ -124,7 +123,7 @@ TEST(Options, ARunsOwnAreNotKeptAndCaptionsOffCaptionNothing) {
     EXPECT_EQ(readOptions(*kept.bytes), PlayerOptions{.musicVolume = 20}) << "kept";
 
     run.view.events.clear();
-    run.session.openGame(0);  // the game's music
+    run.session.openGame(0, false);  // the game's music
     EXPECT_EQ(run.session.screen().caption.text, "");
     EXPECT_FALSE(run.view.saw(Event::Sound));
     EXPECT_TRUE(run.session.screen().captions.empty());

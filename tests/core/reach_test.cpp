@@ -15,12 +15,12 @@ protected:
     // with what carries over, played the same way.
     std::vector<GameState> twoNights() {
         std::vector<GameState> rests;
-        game.begin();
+        game.begin(false);
         for (const WalkStep& step : walkthrough()) {
             press(step.act, step.word);
             rests.push_back(s);
         }
-        game.begin();
+        game.begin(false);
         for (const WalkStep& step : walkthrough()) {
             press(step.act, step.word);
             rests.push_back(s);

@@ -6,7 +6,7 @@ using Strings = std::vector<std::string>;
 
 TEST_F(CoreFixture, NewGameStartsAtThePierWithMusicFirstAndAnEmptyBackpack) {
     s.composure = 17;
-    game.begin();
+    game.begin(false);
 
     EXPECT_EQ(log.front(), "play /pozadina.wav mode 9");
     EXPECT_EQ(view.title, "Pristaniste");
@@ -22,13 +22,12 @@ TEST_F(CoreFixture, NewGameStartsAtThePierWithMusicFirstAndAnEmptyBackpack) {
 }
 
 TEST_F(CoreFixture, MusicSwitchedOffGivesSilenceInstead) {
-    sound.musicOff = true;
-    game.begin();
+    game.begin(true);
     EXPECT_EQ(log.front(), "play /nista.wav mode 1");
 }
 
 TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
-    game.begin();
+    game.begin(false);
     s.dagger.carried = s.axe.carried = s.compass.carried = s.map.carried = s.shovel.carried = true;
     s.candlestick.lit = true;
     s.vampire = Vampire::destroyed;
@@ -37,7 +36,7 @@ TEST_F(CoreFixture, SecondGameCarriesOverWhatANewGameDoesNotReset) {
     s.drawerUnlocked = 1;
     placeHero(place::library);
 
-    game.begin();
+    game.begin(false);
 
     EXPECT_EQ(view.backpack, (Strings{"bodez", "lopata", "kompas"}));
     EXPECT_TRUE(s.candlestick.lit);
@@ -235,7 +234,7 @@ TEST_F(CoreFixture, VampiresKillEndsTheProgramAndNothingOfTheRefreshFollows) {
 
     log.clear();
     game.press(Button::LookAround);
-    game.begin();
+    game.begin(false);
     EXPECT_TRUE(log.empty());  // after death nothing runs
 }
 
@@ -258,7 +257,7 @@ TEST_F(CoreFixture, NoRefreshOrHandlerStartsInsideAnother) {
         if (insideCalls++ == 0) {
             game.runRefresh();
             game.press(Button::LookAround);
-            game.begin();
+            game.begin(false);
         }
     };
     game.press(Button::LookAround);

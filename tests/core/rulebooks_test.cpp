@@ -424,8 +424,8 @@ TEST_F(RuleBooks, SoundsStartWhereTheirRulesSayAndTheMusicComesBack) {
     EXPECT_EQ(release[4], "play /pozadina.wav mode 9");
     EXPECT_EQ(release[5], "message: Vampir te napada!");  // the refresh's attack comes last
 
+    musicOff = true;
     placeIn(place::cellar, [](GameState& s) { s.axe.carried = true; });
-    sound.musicOff = true;
     press(Button::Use, "sekira");
     const Strings wall = trace();
     ASSERT_EQ(wall.size(), 3u);

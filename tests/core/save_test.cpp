@@ -37,7 +37,7 @@ TEST(SavedGames, AContinuedGameGivesFromThereOnWhatTheUnbrokenGameGives) {
     const std::size_t steps = walkthrough().size();
     MemoryStore unbrokenStore;
     Night unbroken(unbrokenStore);
-    unbroken.session.openGame(0);
+    unbroken.session.openGame(0, false);
     std::vector<Strings> after(steps + 1);
     for (std::size_t cut = 0; cut < steps; ++cut) after[cut] = unbroken.play(cut, cut + 1);
 
@@ -46,13 +46,13 @@ TEST(SavedGames, AContinuedGameGivesFromThereOnWhatTheUnbrokenGameGives) {
         MemoryStore store;
         {
             Night first(store);
-            first.session.openGame(0);
+            first.session.openGame(0, false);
             first.play(0, cut);
         }  // the program is gone: only the store is left
         ASSERT_TRUE(store.bytes);
         Night second(store, 1);  // another seed: the saved game's random source goes on
         ASSERT_TRUE(second.session.screen().savedGame);
-        second.session.continueGame();
+        second.session.continueGame(false);
         EXPECT_TRUE(brokenInvariants(*second.session.game(), second.view).empty());
         for (std::size_t i = cut; i < steps; ++i) ASSERT_EQ(second.play(i, i + 1), after[i]) << "step " << i + 1;
     }
@@ -61,7 +61,7 @@ TEST(SavedGames, AContinuedGameGivesFromThereOnWhatTheUnbrokenGameGives) {
 TEST(SavedGames, KeptWhileAGameIsUnderWayAndGoneWhenItEnds) {
     MemoryStore store;
     Night run(store);
-    run.session.openGame(0);
+    run.session.openGame(0, false);
     EXPECT_FALSE(store.bytes) << "a new game with no press of its own saves nothing";
     run.play(0, 2);
     ASSERT_TRUE(store.bytes);
@@ -70,23 +70,23 @@ TEST(SavedGames, KeptWhileAGameIsUnderWayAndGoneWhenItEnds) {
 
     // Closed through the window's frame: KRAJ on screen, but the night is
     // broken off, kept and offered again.
-    run.session.openGame(0);
+    run.session.openGame(0, false);
     run.play(0, 2);
     const std::optional<std::string> broken = store.bytes;
     EXPECT_EQ(run.session.breakOff(), Pressed::Taken);
     EXPECT_EQ(run.session.screen().window, Screen::Window::Title);
     EXPECT_EQ(store.bytes, broken);
     EXPECT_TRUE(run.session.screen().savedGame);
-    run.session.continueGame();
+    run.session.continueGame(false);
     EXPECT_EQ(run.session.screen().window, Screen::Window::Game);
 
     // A game left before its first press leaves the saved one alone.
-    run.session.openGame(0);
+    run.session.openGame(0, false);
     run.play(0, 2);
     const std::optional<std::string> kept = store.bytes;
     Night next(store);
     EXPECT_TRUE(next.session.screen().savedGame);
-    next.session.openGame(0);
+    next.session.openGame(0, false);
     next.session.press(Button::Quit);
     EXPECT_EQ(store.bytes, kept);
     EXPECT_TRUE(next.session.screen().savedGame) << "still offered on the title";
@@ -109,7 +109,7 @@ TEST(SavedGames, KeptWhileAGameIsUnderWayAndGoneWhenItEnds) {
 TEST(SavedGames, AFileThatIsNoSavedGameIsRefusedWholeAndKeptAside) {
     MemoryStore made;
     Night run(made);
-    run.session.openGame(3);
+    run.session.openGame(3, false);
     run.play(0, 12);
     const std::string good = *made.bytes;
     ASSERT_TRUE(std::holds_alternative<SavedGame>(readSave(good)));
@@ -152,9 +152,9 @@ TEST(SavedGames, AFileThatIsNoSavedGameIsRefusedWholeAndKeptAside) {
         Night refused(store);
         EXPECT_FALSE(refused.session.screen().savedGame) << c.what;
         EXPECT_EQ(store.asideBytes, c.bytes) << c.what;
-        EXPECT_EQ(refused.session.screen().notice.rfind("Sachuvana igra ne mozhe da se prochita: ", 0), 0u)
-            << refused.session.screen().notice;
-        refused.session.continueGame();
+        EXPECT_EQ(refused.session.screen().notice.text.rfind("Sachuvana igra ne mozhe da se prochita: ", 0), 0u)
+            << refused.session.screen().notice.text;
+        refused.session.continueGame(false);
         EXPECT_EQ(refused.session.screen().window, Screen::Window::Title) << c.what;
     }
 }
@@ -164,7 +164,7 @@ TEST(SavedGames, AFileThatIsNoSavedGameIsRefusedWholeAndKeptAside) {
 TEST(SavedGames, AStateNoPlayReachesIsRefused) {
     MemoryStore made;
     Night run(made);
-    run.session.openGame(0);
+    run.session.openGame(0, false);
     run.play(0, 12);  // in the bedroom: the dagger and the ring taken, nothing else done
     const std::string good = *made.bytes;
     const SavedGame at = std::get<SavedGame>(readSave(good));
@@ -208,7 +208,7 @@ TEST(SavedGames, ThePlayerIsToldInHisLanguage) {
     store.bytes = "mrkodol-save 9\n";
     text::use("en");
     Night refused(store);
-    const std::string notice = refused.session.screen().notice;
+    const std::string notice = refused.session.screen().notice.text;
     text::use(text::kSource);
     EXPECT_NE(notice.find("newer"), std::string::npos) << notice;
     EXPECT_EQ(notice.find("Sachuvana"), std::string::npos) << notice;
@@ -241,7 +241,7 @@ TEST(SavedGames, AStoreThatTakesNothingIsToldOnceByItsCauseAndTheGamePlaysOn) {
         FailingStore failing;
         failing.atOnce = trouble;
         Night run(failing);
-        run.session.openGame(0);
+        run.session.openGame(0, false);
         run.play(0, 6);
         ASSERT_EQ(run.view.notices.size(), 1u) << cause;
         EXPECT_EQ(run.view.notices.front(), "Igra ne mozhe da se sachuva: " + cause + ". Igra ide dalje bez chuvanja.");
@@ -261,7 +261,7 @@ TEST(SavedGames, AWriteThatFailsLaterIsToldAtTheEnd) {
         FailingStore failing;
         failing.atTheEnd = StoreTrouble::Full;
         Night run(failing);
-        run.session.openGame(0);
+        run.session.openGame(0, false);
         run.play(0, 4);
         EXPECT_TRUE(run.view.notices.empty());
         if (fromOutside) {
@@ -282,7 +282,7 @@ TEST(SavedGames, AGameLeftIdleWritesOnlyWhatAPlayerWouldMiss) {
     FailingStore counting;
     Night run(counting, 7);
     run.session.setClock(Clock::Real);
-    run.session.openGame(0);
+    run.session.openGame(0, false);
     run.session.timeIs(0);
     run.play(0, 3);  // at the courtyard, the game under way
     const int writesBefore = counting.writes;
@@ -295,7 +295,7 @@ TEST(SavedGames, AGameLeftIdleWritesOnlyWhatAPlayerWouldMiss) {
     MemoryStore store;
     Night idle(store, 7);
     idle.session.setClock(Clock::Real);
-    idle.session.openGame(0);
+    idle.session.openGame(0, false);
     idle.session.timeIs(0);
     idle.play(0, 3);
     const std::string atRest = *store.bytes;
@@ -322,7 +322,7 @@ TEST(SavedGames, TheFuzzersSeedsAreRealSaves) {
 TEST(SavedGames, AGameBroughtInIsReadAsAStoredOneAndARefusedOneChangesNothing) {
     MemoryStore made;
     Night first(made);
-    first.session.openGame(0);
+    first.session.openGame(0, false);
     first.play(0, 9);
     const std::string game = *made.bytes;
     first.play(9, 12);
@@ -331,18 +331,22 @@ TEST(SavedGames, AGameBroughtInIsReadAsAStoredOneAndARefusedOneChangesNothing) {
     MemoryStore store;
     store.bytes = other;
     Night run(store);
-    for (const std::string& bad : {game.substr(0, game.size() / 2), std::string("<html></html>\n")}) {
+    const std::string half = game.substr(0, game.size() / 2);
+    for (const std::string& bad : {half, half, std::string("<html></html>\n")}) {
+        const unsigned before = run.session.screen().notice.id;
         EXPECT_FALSE(run.session.bringIn(bad));
-        EXPECT_EQ(run.session.screen().notice.rfind("Fajl ne mozhe da se uveze: ", 0), 0u)
-            << run.session.screen().notice;
+        EXPECT_GT(run.session.screen().notice.id, before) << "the same words again are a new notice";
+        EXPECT_EQ(run.session.screen().notice.text.rfind("Fajl ne mozhe da se uveze: ", 0), 0u)
+            << run.session.screen().notice.text;
         EXPECT_EQ(store.bytes, other);
         EXPECT_FALSE(store.asideBytes) << "a refused file is the player's, not set aside";
         EXPECT_TRUE(run.session.screen().savedGame);
     }
     EXPECT_TRUE(run.session.bringIn(game));
     EXPECT_EQ(store.bytes, game);
-    run.session.continueGame();
+    run.session.continueGame(false);
     EXPECT_EQ(run.session.screen().title, walkthrough()[8].room);
+    EXPECT_EQ(run.view.notices.size(), 3u) << "each told once, however the screen changes after";
     EXPECT_FALSE(run.session.bringIn(other)) << "only on the title";
     EXPECT_EQ(run.session.screen().title, walkthrough()[8].room);
 }
@@ -352,7 +356,7 @@ TEST(SavedGames, APickIsKeptAtOnce) {
     MemoryStore store;
     {
         Night run(store);
-        run.session.openGame(0);
+        run.session.openGame(0, false);
         run.play(0, 9);
         ASSERT_GE(run.session.screen().backpack.size(), 2u);
         run.session.pick(1);
@@ -360,7 +364,7 @@ TEST(SavedGames, APickIsKeptAtOnce) {
         EXPECT_EQ(std::get<SavedGame>(readSave(*store.bytes)).picked, 1);
     }
     Night next(store);
-    next.session.continueGame();
+    next.session.continueGame(false);
     EXPECT_EQ(next.session.screen().selected, 1);
 }
 
@@ -372,7 +376,7 @@ TEST(SavedGames, EveryFieldOfTheRecordGoesThroughASave) {
     MemoryStore store;
     Night run(store);
     for (int night = 0; night < 2; ++night) {
-        run.session.openGame(night * 5);
+        run.session.openGame(night * 5, false);
         for (std::size_t i = 0; i < walkthrough().size(); ++i) {
             run.play(i, i + 1);
             const SavedGame saved = run.session.game()->saved(run.random.where());

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ScreenDescription, FollowsTheWholeWalkthrough) {
     s.composure = 20;
-    game.begin();
+    game.begin(false);
     expectSameAsTold("the pier");
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
@@ -50,7 +50,7 @@ TEST_F(ScreenDescription, TheRoomMarkChangesOnlyWithTheRoomInView) {
         {"west to the graveyard", Button::West, "", true},
         {"back east", Button::East, "", true},
     };
-    game.begin();
+    game.begin(false);
     for (const Case& c : cases) {
         const unsigned room = game.screen().room, refreshes = game.screen().refreshes;
         press(c.act, c.word);
@@ -94,8 +94,8 @@ TEST_F(ScreenDescription, ShowsTheOpenBoxAndTheWaitedSoundUntilAnswered) {
 }
 
 TEST_F(ScreenDescription, ACaptionShowsWhileItsSoundPlaysAndGoesWithIt) {
+    musicOff = true;
     placeIn(place::courtyard, nullptr);  // north is the front door
-    sound.musicOff = true;
     view.holdBoxes = true;
     view.holdWaits = true;
 
@@ -111,7 +111,8 @@ TEST_F(ScreenDescription, ACaptionShowsWhileItsSoundPlaysAndGoesWithIt) {
     EXPECT_EQ(view.caption, "") << "silence has none";
 
     // A scare's, then the music's, which loops on: named only as it starts.
-    sound.musicOff = false;
+    musicOff = false;
+    placeIn(place::courtyard, nullptr);
     random.queueDraw(4, 9);   // the frame
     random.queueDraw(3, 5);   // the wolf
     random.queueDraw(1, 20);  // a scare

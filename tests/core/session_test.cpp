@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -42,9 +43,10 @@ public:
         sound.beforePlay = [this] { view.note(); };
     }
 
-    // A new game, then the hero carried to `at` and the room drawn.
+    // A new game, the title's switch at musicOff, then the hero carried to
+    // `at` and the room drawn.
     void startIn(int x, int y, int floor) {
-        session.openGame(0);
+        session.openGame(0, musicOff);
         GameState& s = session.state();
         s.x = x;
         s.y = y;
@@ -65,6 +67,7 @@ public:
         session.press(Button::Use);
     }
 
+    bool musicOff = false;
     Log log;
     CountingView view{log};
     RecordingSound sound{log};
@@ -81,7 +84,7 @@ TEST_F(Contract, TheNewsIsTheRoomThatCameIntoViewAndTheComposureThatChanged) {
         std::function<void(Contract&)> act;
         std::string news;  // "*" stands for any text between what is given
     } steps[] = {
-        {"a new game, the picture told after the room's words", [](Contract& c) { c.session.openGame(0); },
+        {"a new game, the picture told after the room's words", [](Contract& c) { c.session.openGame(0, false); },
          "Pristaniste. Nalazim se na pristanistu usred mocvare. " + pier},
         {"a move", [](Contract& c) { c.session.press(Button::North); }, "Ispred kuce. Naisao sam*"},
         {"a look around says the room again", [](Contract& c) { c.session.press(Button::LookAround); },
@@ -229,7 +232,7 @@ TEST_F(Contract, WhatThePicturesAndSoundsShowIsToldInWordsAsItHappens) {
          },
          {"Neshto te je preplashilo do srzi!"}},
     };
-    sound.musicOff = true;  // the music's own caption aside
+    musicOff = true;  // the music's own caption aside
     for (const Case& c : cases) {
         startIn(c.at.x, c.at.y, c.at.floor);
         view.words.clear();
@@ -246,7 +249,7 @@ TEST_F(Contract, KrajGoesBackToTheTitleOnceItsHandlerHasEndedAndTheStateStays) {
     EXPECT_EQ(session.screen().window, Screen::Window::Title);
     EXPECT_EQ(session.game(), nullptr);
     EXPECT_EQ(session.press(Button::North), Pressed::Dropped);  // no game screen to press on
-    session.openGame(0);
+    session.openGame(0, false);
     EXPECT_EQ(session.screen().backpack, (Strings{"bodez"}));
     EXPECT_EQ(session.screen().title, "Pristaniste");
 }
@@ -281,6 +284,25 @@ TEST_F(Contract, ThePressesClockTicksOnceAfterEachPressOnceTheFrontEndHasSeenIts
     EXPECT_EQ(random.values.size(), 3u);
 }
 
+// Every front end tells the time the same way; a replay's session takes
+// none of it, on the title or in the game, and tells the front end so.
+TEST_F(Contract, ThePressesClockWantsNoTimeAndTicksOnlyAfterPresses) {
+    session.setClock(Clock::EachPress);
+    EXPECT_EQ(session.timeIs(0), std::nullopt) << "on the title";
+    startIn(2, 0, 1);
+    const int told = view.told;
+    queueTick(4, 1, 2);  // the draws a tick would take
+    for (long long now = 0; now <= 60'000; now += 250) ASSERT_EQ(session.timeIs(now), std::nullopt) << now;
+    EXPECT_EQ(random.values.size(), 3u);
+    EXPECT_EQ(view.told, told) << "nothing changed, nothing told";
+
+    session.press(Button::North);
+    EXPECT_TRUE(random.values.empty()) << "the press's tick drew them";
+
+    session.setClock(Clock::Real);
+    EXPECT_EQ(session.timeIs(0), Game::kTickMs) << "a live clock wants the time again";
+}
+
 // The windows' game screen asks the time as it is made, inside changed():
 // a call that changes nothing must leave the news it is about to speak.
 TEST_F(Contract, ACallFromInsideChangedThatChangesNothingKeepsTheNews) {
@@ -296,6 +318,6 @@ TEST_F(Contract, ACallFromInsideChangedThatChangesNothingKeepsTheNews) {
     Session own{front, sound, random};
     front.session = &own;
     front.heard = &heard;
-    own.openGame(0);
+    own.openGame(0, false);
     EXPECT_EQ(heard.rfind("Pristaniste. ", 0), 0u) << heard;
 }

@@ -2,6 +2,7 @@
 #include "support/CoreFixture.h"
 #include "support/GameProbe.h"
 
+#include <optional>
 #include <tuple>
 
 using Strings = std::vector<std::string>;
@@ -56,7 +57,7 @@ TEST_F(Tick, ScareShowsThePictureWaitsOnItsSoundThenRefreshesAndRestartsTheMusic
         EXPECT_EQ(s.composure, 7 - sound);
         EXPECT_EQ(view.portrait, "/resursi/strah.gif");  // until the next tick
     }
-    sound.musicOff = true;
+    game.begin(true);  // another game, the music switched off at its start
     queueTick(4, 1, 1);
     game.tick();
     EXPECT_EQ(log.back(), "play /nista.wav mode 1");
@@ -243,7 +244,7 @@ TEST_F(Tick, TicksDuringAWaitedSoundAreDroppedWhole) {
     view.onWait = [&] {
         queueTick(7, 1, 1);
         game.tick();
-        game.begin();
+        game.begin(false);
     };
     queueTick(3, 1, 1);
     game.tick();
@@ -309,11 +310,29 @@ TEST_F(Tick, TheGameKeepsTheCadenceFromTheTimeItIsTold) {
     for (const Told& t : steps) {
         const std::size_t draws = random.values.size();
         queueTick(2, 1, 20);  // a calm tick
-        const int untilNext = game.timeIs(t.now);
+        const std::optional<int> untilNext = game.timeIs(t.now);
         EXPECT_EQ(random.values.size() == draws, t.ticks) << "at " << t.now;
         EXPECT_EQ(untilNext, t.untilNext) << "at " << t.now;
         random.values.clear();
     }
+}
+
+// A replay's clock goes by the presses alone: the time a front end tells it,
+// as it tells a live game, runs nothing, draws nothing and wants no wake.
+TEST_F(Tick, ThePressesClockIgnoresTheTimeTold) {
+    game.setClock(Clock::EachPress);
+    game.begin(false);
+    log.clear();
+    queueTick(4, 1, 2);  // the draws a tick would take
+    for (const long long now : {0LL, 1'500LL, 3'000LL, 60'000LL})
+        EXPECT_EQ(game.timeIs(now), std::nullopt) << "at " << now;
+    EXPECT_EQ(random.values.size(), 3u);
+    EXPECT_EQ(log, Strings{});
+
+    // Its own tick still comes, once, after a press.
+    game.press(Button::North);
+    EXPECT_TRUE(game.takeOwedTick());
+    EXPECT_FALSE(game.takeOwedTick());
 }
 
 // Nothing flashes more than three times a second: the face, the room's

@@ -1,11 +1,14 @@
 // The title screen's START and IZLAZ, as every front end runs them.
 #include "game/Title.h"
 #include "game/Session.h"
+#include "support/GameProbe.h"
+#include "support/Night.h"
 #include "support/Recording.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -28,10 +31,10 @@ protected:
 }  // namespace
 
 TEST_F(TitleButtons, StartReadsItsBoxesInTurnThenOpensTheGameAndDropsPressesMeanwhile) {
-    session.start(3);
+    session.start(3, false);
     const unsigned first = session.screen().box.id;
-    session.start(3);  // dropped while a box is open
-    session.leave();   // dropped too
+    session.start(3, false);  // dropped while a box is open
+    session.leave();          // dropped too
     EXPECT_EQ(session.screen().window, Screen::Window::Title);
     view.answerBox();
     session.answer(first);  // the first box answered again: nothing more
@@ -53,8 +56,43 @@ TEST_F(TitleButtons, IzlazSilencesTheMusicAndClosesTheProgram) {
     session.leave();
     EXPECT_EQ(log, (Log{"play /nista.wav mode 1"}));
     EXPECT_EQ(session.screen().window, Screen::Window::Closed);
-    session.start(0);  // nothing opens on a closed program
+    session.start(0, false);  // nothing opens on a closed program
     EXPECT_EQ(session.screen().box.kind, Screen::Box::Kind::None);
+}
+
+// "Iskljuci muziku" goes with START and "Nastavi": the game they open plays
+// its music, or silence, as the switch was then, whenever muzika runs.
+TEST(TitleSwitch, GoesWithStartAndNastaviAndHoldsForTheirGame) {
+    MemoryStore store;
+    Night run(store);
+    const auto music = [&run] {
+        Log heard;
+        for (const std::string& e : run.log)
+            if (e == "play /pozadina.wav mode 9" || e == "play /nista.wav mode 1") heard.push_back(e);
+        return heard;
+    };
+    const std::string on = "play /pozadina.wav mode 9", off = "play /nista.wav mode 1";
+    const struct {
+        const char* what;
+        std::function<void(Session&)> open;
+        const std::string& heard;
+    } cases[] = {
+        {"START, switched off", [](Session& s) { s.start(0, true); }, off},
+        {"START", [](Session& s) { s.start(0, false); }, on},
+        {"Nastavi, switched off", [](Session& s) { s.continueGame(true); }, off},
+        {"Nastavi", [](Session& s) { s.continueGame(false); }, on},
+    };
+    for (const auto& c : cases) {
+        run.log.clear();
+        c.open(run.session);
+        ASSERT_TRUE(run.session.game()) << c.what;
+        GameProbe::playMusic(*run.session.game());
+        EXPECT_EQ(music(), (Log{c.heard, c.heard})) << c.what;
+        // Under way, then broken off: offered for the next "Nastavi".
+        run.play(0, 2);
+        run.session.breakOff();
+        ASSERT_TRUE(run.session.screen().savedGame) << c.what;
+    }
 }
 
 // Timer1 on the title: from its place in the frame the story wraps once it

@@ -7,7 +7,7 @@ class Walkthrough : public ActionFixture {};
 
 TEST_F(Walkthrough, PlaysFromThePierToTheEscape) {
     s.composure = 20;
-    game.begin();
+    game.begin(false);
     int n = 0;
     for (const WalkStep& step : walkthrough()) {
         ++n;

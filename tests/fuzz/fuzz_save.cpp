@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.load();
     session.lookForSavedGame();
     if (!session.screen().savedGame) broken("a save read is not offered");
-    session.continueGame();
+    session.continueGame(false);
     if (!session.game()) broken("a save offered does not continue");
     if (const auto failures = brokenInvariants(*session.game(), view); !failures.empty())
         broken("a continued game breaks: " + failures.front());

@@ -35,8 +35,8 @@ qint64 fileLengthMs(std::string_view relPath) {
 // The real sound layer, timing every waited sound against its file's length.
 class TimedSound final : public Sound {
 public:
-    TimedSound(std::function<bool()> off, std::function<void()> ended, QStringList& overlong, QStringList& missing)
-        : inner_(std::move(off)), overlong_(overlong), missing_(missing) {
+    TimedSound(std::function<void()> ended, QStringList& overlong, QStringList& missing)
+        : overlong_(overlong), missing_(missing) {
         QObject::connect(&inner_, &QtSound::waitedSoundEnded, [this, ended = std::move(ended)] {
             if (clock_.elapsed() > allowed_)
                 overlong_ << QString("%1 waited %2 ms of %3").arg(path_).arg(clock_.elapsed()).arg(allowed_);
@@ -56,7 +56,6 @@ public:
         }
         return inner_.play(relPath, mode);
     }
-    bool musicSwitchedOff() const override { return inner_.musicSwitchedOff(); }
 
 private:
     QtSound inner_;
@@ -101,9 +100,7 @@ int main(int argc, char* argv[]) {
 
     QStringList overlong, missing;
     App app(
-        [&](std::function<bool()> off, std::function<void()> ended) {
-            return std::make_unique<TimedSound>(std::move(off), std::move(ended), overlong, missing);
-        },
+        [&](std::function<void()> ended) { return std::make_unique<TimedSound>(std::move(ended), overlong, missing); },
         std::make_unique<CalmRandom>());
     BoxAnswerer boxes;
     QTest::mouseClick(app.title().findChild<QPushButton*>("Command1"), Qt::LeftButton);

@@ -121,8 +121,7 @@ private:
     }
 
     void start(std::uint8_t settings) {
-        run_.sound.musicOff = settings >= 0x80;
-        run_.session.start((settings & 0x7f) % 11);
+        run_.session.start((settings & 0x7f) % 11, settings >= 0x80);
         if (run_.session.game() && !run_.session.game()->ended()) check();
     }
 

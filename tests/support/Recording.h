@@ -140,7 +140,7 @@ public:
                 log("end program");
             }
         }
-        if (s.notice != notice_ && !(notice_ = s.notice).empty()) notices.push_back(notice_);
+        if (std::exchange(notice_, s.notice.id) != s.notice.id) notices.push_back(s.notice.text);
         if (s.caption.id != captionShown_) {
             captionShown_ = s.caption.id;
             caption = s.caption.text;
@@ -160,7 +160,7 @@ private:
     Answers answers_;
     std::size_t eventsSeen_ = 0;
     unsigned logged_ = 0, answered_ = 0, captionShown_ = 0;
-    std::string notice_;
+    unsigned notice_ = 0;
     bool waited_ = false;
 };
 
@@ -169,7 +169,6 @@ private:
 class RecordingSound : public Sound {
 public:
     explicit RecordingSound(Log& log) : log_(log) {}
-    bool musicOff = false;
     std::function<void()> beforePlay;
 
     bool play(std::string_view relPath, SoundMode mode) override {
@@ -177,7 +176,6 @@ public:
         log_.push_back("play " + std::string(relPath) + " mode " + std::to_string(static_cast<int>(mode)));
         return mode == SoundMode::Wait;
     }
-    bool musicSwitchedOff() const override { return musicOff; }
 
 private:
     Log& log_;

@@ -28,7 +28,7 @@ struct ScreenFixture : View {
         begin();
     }
     void begin() {
-        if (!session.game()) session.openGame(0);
+        if (!session.game()) session.openGame(0, false);
     }
     Game& game() {
         begin();

@@ -18,13 +18,11 @@
 
 namespace {
 
-// Records like the test sound, but reads the title screen's real switch, and
-// ends a waited sound from the event loop, as a real one ends.
-class SwitchedSound : public RecordingSound {
+// Records like the test sound, but ends a waited sound from the event loop,
+// as a real one ends.
+class EndingSound : public RecordingSound {
 public:
-    SwitchedSound(Log& log, std::function<bool()> switchedOff, std::function<void()> ended)
-        : RecordingSound(log), switchedOff_(std::move(switchedOff)), ended_(std::move(ended)) {}
-    bool musicSwitchedOff() const override { return switchedOff_(); }
+    EndingSound(Log& log, std::function<void()> ended) : RecordingSound(log), ended_(std::move(ended)) {}
     bool play(std::string_view relPath, SoundMode mode) override {
         const bool waits = RecordingSound::play(relPath, mode);
         if (waits) QTimer::singleShot(0, ended_);
@@ -32,7 +30,6 @@ public:
     }
 
 private:
-    std::function<bool()> switchedOff_;
     std::function<void()> ended_;
 };
 
@@ -51,10 +48,10 @@ struct Run {
     }
 
     App::SoundFactory sounds() {
-        return [this](std::function<bool()> off, std::function<void()> ended) {
+        return [this](std::function<void()> ended) {
             QWindow* window = app.title().windowHandle();
             titleOnScreenBeforeSound = window && window->isExposed();
-            return std::make_unique<SwitchedSound>(log, std::move(off), std::move(ended));
+            return std::make_unique<EndingSound>(log, std::move(ended));
         };
     }
 
@@ -318,23 +315,35 @@ private slots:
         QVERIFY(r.app.session()->screen().portrait.empty());  // no frame of the first game's
     }
 
-    void musicSwitchIsReadWheneverTheMusicStarts() {
-        Run r;
-        r.title<QCheckBox>("Check1")->setChecked(true);
+    // The switch goes with START and "Nastavi", and their game keeps it.
+    void musicSwitchGoesWithStartAndNastavi() {
+        Run r(7);
+        auto* musicOff = r.title<QCheckBox>("Check1");
+        musicOff->setChecked(true);
         size_t from = r.log.size();
         r.start();
         QCOMPARE(r.log.at(from), std::string("play /nista.wav mode 1"));
+        QTest::mouseClick(r.game<QPushButton>("Command1"), Qt::LeftButton);  // under way
+        QTRY_VERIFY(!r.app.session()->screen().busy);
 
-        r.title<QCheckBox>("Check1")->setChecked(false);  // the title is hidden: read live all the same
+        musicOff->setChecked(false);  // behind the game screen: not the game's any more
         from = r.log.size();
         GameProbe::playMusic(*r.app.session()->game());
-        QCOMPARE(r.since(from), Log{"play /pozadina.wav mode 9"});
+        QCOMPARE(r.since(from), Log{"play /nista.wav mode 1"});
+
+        r.app.gameScreen()->close();  // broken off, for "Nastavi"
+        flushDeletions();
+        from = r.log.size();
+        QTest::mouseClick(r.title<QPushButton>("Nastavi"), Qt::LeftButton);
+        QTRY_VERIFY(r.app.gameScreen() && r.app.gameScreen()->isVisible());
+        QCOMPARE(r.log.at(from), std::string("play /pozadina.wav mode 9"));
 
         QTest::mouseClick(r.game<QPushButton>("Command10"), Qt::LeftButton);
         flushDeletions();
+        musicOff->setChecked(true);
         from = r.log.size();
         r.start();
-        QCOMPARE(r.log.at(from), std::string("play /pozadina.wav mode 9"));
+        QCOMPARE(r.log.at(from), std::string("play /nista.wav mode 1"));
     }
 
     void gameScreenFrameCloseActsAsKrajButNotWhileAHandlerWaits() {

@@ -46,8 +46,8 @@ class BriskTest : public QObject {
 private slots:
     void everyPressIsCarriedOutThroughTheScares() {
         App app(
-            [](std::function<bool()> off, std::function<void()> ended) {
-                auto sound = std::make_unique<QtSound>(std::move(off));
+            [](std::function<void()> ended) {
+                auto sound = std::make_unique<QtSound>();
                 QObject::connect(sound.get(), &QtSound::waitedSoundEnded, ended);
                 return sound;
             },

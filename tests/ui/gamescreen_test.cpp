@@ -249,7 +249,7 @@ private slots:
 
     void composureBarClampsOutOfRangeValues() {
         Fixture f;
-        f.session.openGame(10);
+        f.session.openGame(10, false);
         auto* bar = control<QProgressBar>(f.screen, "sc");
         // The bar draws what the game's screen description shows after a refresh.
         for (const auto& [composure, shown] : {std::pair{-4, 0}, std::pair{25, 10}, std::pair{7, 7}}) {

@@ -32,7 +32,7 @@ public:
 struct Run {
     Log log;
     VolumeSound* sound = nullptr;
-    App app{[this](std::function<bool()>, std::function<void()>) {
+    App app{[this](std::function<void()>) {
                 auto made = std::make_unique<VolumeSound>(log);
                 sound = made.get();
                 return made;

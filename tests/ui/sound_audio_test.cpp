@@ -108,7 +108,7 @@ private slots:
     }
 
     void aWaitedEffectIsHeard() {
-        QtSound sound([] { return false; });
+        QtSound sound;
         Recorder recorder;
         recorder.collect(0.01, 3000);  // listening before the sound starts
         bool ended = false;
@@ -125,7 +125,7 @@ private slots:
     void aCalmerScareHasNoLoudOnset() {
         double loudest[2] = {};
         for (const bool calm : {false, true}) {
-            QtSound sound([] { return true; });  // silence, not music, around the scare
+            QtSound sound;
             Unseen view;
             ScriptedRandom random;
             Session session(view, sound, random);
@@ -133,7 +133,7 @@ private slots:
             options.calmerScares = calm;
             session.setOptions(options);
             QObject::connect(&sound, &QtSound::waitedSoundEnded, [&] { session.soundEnded(); });
-            session.openGame(0);
+            session.openGame(0, true);  // silence, not music, around the scare
             QTRY_VERIFY_WITH_TIMEOUT(sound.playing().isEmpty(), 5000);
             Recorder recorder;
             recorder.collect(0.01, 3000);
@@ -155,7 +155,7 @@ private slots:
 
     void theMusicLoopsUntilSilenceIsPlayed() {
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         // A loop much shorter than the recording: heard throughout only if it repeats.
         sound.play(files.tone("loop.wav", 0.2), SoundMode::Loop);
         QVERIFY(sound.audible());
@@ -179,7 +179,7 @@ private slots:
         const std::string tone = files.tone("effect.wav", 1.0);
         double level[2] = {};
         for (const int volume : {100, 50}) {
-            QtSound sound([] { return false; });
+            QtSound sound;
             sound.setVolumes(100, volume);
             Recorder recorder;
             recorder.collect(0.01, 3000);
@@ -198,7 +198,7 @@ private slots:
     // The music's volume at 0 silences the music as it plays; the effects go on.
     void noMusicVolumeSilencesTheMusicAsItPlays() {
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         sound.play(files.tone("music.wav", 0.2), SoundMode::Loop);
         QVERIFY(sound.audible());
         Recorder recorder;

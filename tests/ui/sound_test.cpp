@@ -4,7 +4,6 @@
 #include "game/ScreenKeeper.h"
 #include "sound/QtSound.h"
 #include "support/EventLoop.h"
-#include "support/GameProbe.h"
 #include "support/Recording.h"
 #include "support/TestSounds.h"
 
@@ -28,7 +27,7 @@ protected:
 // of its own: proof, by the very clock a player keeps, that so much time has
 // passed, and that any end a player had due before then has come.
 bool outlast(TestSounds& files, double seconds) {
-    QtSound yardstick([] { return false; });
+    QtSound yardstick;
     QSignalSpy ended(&yardstick, &QtSound::ended);
     yardstick.play(files.tone("yardstick.wav", seconds), SoundMode::Once);
     return ended.wait(5000 + static_cast<int>(seconds * 10000));
@@ -44,7 +43,7 @@ private slots:
 
     void aSoundPlayedOnceEndsAfterItsLengthWhileTheGameGoesOn() {
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         const std::string tone = files.tone("a.wav", 0.3);
         sound.play(tone, SoundMode::Once);
         QCOMPARE(sound.playing(), QString::fromStdString(tone));
@@ -55,7 +54,7 @@ private slots:
 
     void aLoopPlaysUntilTheNextSoundWhichStopsIt() {
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         const std::string loop = files.tone("loop.wav", 0.1), once = files.tone("once.wav", 0.2);
         sound.play(loop, SoundMode::Loop);
         QVERIFY(outlast(files, 0.4));
@@ -75,7 +74,7 @@ private slots:
 
     void aWaitedSoundKeepsTheWindowPaintedForTheFilesLengthOnly() {
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         PaintCounter window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -101,7 +100,7 @@ private slots:
 
     void aSoundStartedDuringAWaitEndsTheWait() {
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         const std::string longOne = files.tone("long.wav", 2.5), shortOne = files.tone("short.wav", 0.1);
         QTimer::singleShot(100, [&] { sound.play(shortOne, SoundMode::Loop); });
         QElapsedTimer clock;
@@ -126,7 +125,7 @@ private slots:
         QFETCH(bool, missing);
         QFETCH(int, mode);
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         sound.play(files.tone("music.wav", 0.2), SoundMode::Loop);
         const std::string bad = missing ? files.relPath("nowhere.wav") : files.garbage("broken.wav");
         int ends = 0, over = 0;
@@ -144,7 +143,7 @@ private slots:
 
     void everyPlayReadsTheFileAgain() {
         TestSounds files;
-        QtSound sound([] { return false; });
+        QtSound sound;
         const std::string path = files.tone("changing.wav", 0.3);
         sound.play(path, SoundMode::Once);
         QCOMPARE(sound.lengthMs(), 300);
@@ -153,23 +152,24 @@ private slots:
         QCOMPARE(sound.lengthMs(), 700);
     }
 
-    void musicFollowsTheSwitchAtEachCall() {
-        bool switchedOff = false;
-        QtSound sound([&] { return switchedOff; });
+    // The game's music loops on; switched off at the start, its silence plays.
+    void musicLoopsAndItsSwitchGivesSilence() {
+        QtSound sound;
         Log log;
         GameState state;
         RecordingView view(log);
         ScreenKeeper screen(view);
+        view.watch(screen.screen(), {});  // the pier opens no box
         ScriptedRandom random;
-        Game game(state, screen, sound, random);
         TestSounds files;
 
-        GameProbe::playMusic(game);
+        Game game(state, screen, sound, random);
+        game.begin(false);
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
         QVERIFY(outlast(files, 0.1));
         QCOMPARE(sound.playing(), QString("/pozadina.wav"));
-        switchedOff = true;
-        GameProbe::playMusic(game);
+        Game next(state, screen, sound, random);
+        next.begin(true);
         QCOMPARE(sound.playing(), QString("/nista.wav"));
         QCOMPARE(sound.alerts(), 0);
     }

@@ -18,6 +18,7 @@ export class Boxes {
     this.answer = answer;
     this.shown = 0;
     this.returnFocus = null;
+    this.noticeTold = 0;
     this.notices = [];
     this.telling = false;  // a notice is shown
     this.waiting = null;   // the game's box that came meanwhile
@@ -47,8 +48,10 @@ export class Boxes {
     this.display(kind, text, offered);
   }
 
-  // A notice of the core's, once the game's box open now is read.
-  tell(text) {
+  // A notice of the core's, new by its number, once the game's box open now is read.
+  tell({ text, id }) {
+    if (id === this.noticeTold) return;
+    this.noticeTold = id;
     this.notices.push(text);
     if (!this.dialog.open) this.tellNext();
   }

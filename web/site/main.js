@@ -32,8 +32,7 @@ const presets = {
   textSize: /^(1[0-9][0-9]|200)$/.test(query.get('tekst') ?? '') ? Number(query.get('tekst')) : null,
 };
 
-// Whatever sound ends takes its caption from the game screen.
-const sounds = new Sounds(() => game?.soundEnded());
+let sounds = null;
 let core = null;
 let design = null;
 let stage = null;
@@ -54,15 +53,14 @@ const front = {
   changed() { if (!closed) changed(); },
   // A waited sound that plays is told to the core when it ends.
   play(path, mode) { return sounds.play(path, mode, () => { if (!closed) core.soundEnded(); }); },
-  musicSwitchedOff() { return title.musicSwitchedOff(); },
   setVolumes(music, effects) { sounds.setVolumes(music, effects); },
 };
 
 // The screen drawn as the core describes it now: the window, the game
 // screen or the title's saved game, the box over it; on the game screen,
 // what its pictures and sounds said told, and at rest its news before them
-// and the focus where it goes; and the core's notice, over all, which is
-// new whenever there is one.
+// and the focus where it goes; and the core's notice, over all, once, by
+// its number.
 function changed() {
   const s = core.screen();
   title.useOptions(s.options);
@@ -86,7 +84,7 @@ function changed() {
   boxes.show(s.box);
   if (s.window === 'Game') announcer.say(s.busy ? s.told : [s.news, s.told].filter(Boolean).join(' '), boxes.open);
   if (!s.busy) atRest(s);
-  if (s.notice) boxes.tell(s.notice);
+  boxes.tell(s.notice);
 }
 
 function atRest(s) {
@@ -116,9 +114,10 @@ function openGame() {
   showWindow($('game'), design.gameScreen, game.controls);
   landing = game.first();
   clearTimeout(tickTimer);
-  if (core.replays()) return;
   const wake = () => {
-    if (!closed && shownWindow === 'Game') tickTimer = setTimeout(wake, core.timeIs(performance.now()));
+    if (closed || shownWindow !== 'Game') return;
+    const next = core.timeIs(performance.now());
+    if (next !== null) tickTimer = setTimeout(wake, next);
   };
   // Told the time first once the new game has begun, never from inside START.
   tickTimer = setTimeout(wake, 0);
@@ -145,6 +144,8 @@ async function main() {
   const [module, table] = await Promise.all([createCore(), fetch('design.json').then((r) => r.json())]);
   design = table;
   useCatalogue(module, design);
+  // Whatever sound ends takes its caption from the game screen.
+  sounds = new Sounds(module.SoundMode, () => game?.soundEnded());
   core = new module.Core(front, saves, query.get('seme') ?? '');
   stage = new Stage($('stage'), $('title'), [$('title'), $('game'), $('closed')]);
   options = new OptionsDialog($('options'), core);

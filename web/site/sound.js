@@ -7,16 +7,16 @@
 // once after KRAJ too), and the effects', for every other sound.
 import { siteFile } from './files.js';
 
-export const Mode = { Wait: 0, Once: 1, Loop: 9 };
-
 // "/zvuk/vrata.wav" as the site serves it.
 export function soundFile(path) {
   return siteFile(path.replace(/^\//, '').replace(/\.wav$/, '.mp3'));
 }
 
 export class Sounds {
-  // `over` is told whenever a sound ends, is cut short, or cannot play.
-  constructor(over = () => {}) {
+  // `modes` are the core's own (Module.SoundMode); `over` is told whenever a
+  // sound ends, is cut short, or cannot play.
+  constructor(modes, over = () => {}) {
+    this.modes = modes;
     this.over = over;
     this.context = null;
     this.buffers = new Map();
@@ -67,7 +67,7 @@ export class Sounds {
     resumed.then(() => {
       const loop = this.pendingLoop;
       this.pendingLoop = null;
-      if (loop && !this.playing && !this.silenced) this.play(loop, Mode.Loop);
+      if (loop && !this.playing && !this.silenced) this.play(loop, this.modes.Loop);
     }, () => {});
   }
 
@@ -80,25 +80,25 @@ export class Sounds {
   // waited one end, by `ended`, later.
   play(path, mode, ended = () => {}) {
     this.stop();
-    if (mode === Mode.Loop) this.music.add(path);
+    if (mode === this.modes.Loop) this.music.add(path);
     // The music asked for before the first gesture starts at it, unless another sound came since.
-    this.pendingLoop = mode === Mode.Loop && !this.running ? path : null;
+    this.pendingLoop = mode === this.modes.Loop && !this.running ? path : null;
     if (!this.running || this.silenced) {
       setTimeout(this.over, 0);
       return false;
     }
-    const now = { source: null, ended: mode === Mode.Wait ? ended : null, timer: 0 };
+    const now = { source: null, ended: mode === this.modes.Wait ? ended : null, timer: 0 };
     this.playing = now;
     this.buffer(path).then((buffer) => {
       if (this.playing !== now) return;
       const source = this.context.createBufferSource();
       source.buffer = buffer;
-      source.loop = mode === Mode.Loop;
+      source.loop = mode === this.modes.Loop;
       source.connect(this.music.has(path) ? this.gains.music : this.gains.effects);
       source.onended = () => this.finish(now);
       now.source = source;
       source.start();
-      if (mode === Mode.Wait) now.timer = setTimeout(() => this.finish(now), buffer.duration * 1000 + 500);
+      if (mode === this.modes.Wait) now.timer = setTimeout(() => this.finish(now), buffer.duration * 1000 + 500);
     }).catch(() => this.finish(now));
     return true;
   }

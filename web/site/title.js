@@ -19,10 +19,10 @@ export class Title {
     const wanted = /^(0|[1-9][0-9]*)$/.test(presets.difficulty ?? '') ? Number(presets.difficulty) : NaN;
     if (wanted >= this.texts.easiest && wanted <= this.texts.hardest) difficulty.value = String(wanted);
     if (presets.musicOff !== null) this.music.checked = presets.musicOff;
-    this.start.addEventListener('click', () => core.start(Number(difficulty.value)));
+    this.start.addEventListener('click', () => core.start(Number(difficulty.value), this.music.checked));
     this.element('Exit').addEventListener('click', () => core.leave());
     this.resume = this.element('Continue');
-    this.resume.addEventListener('click', () => core.continueGame());
+    this.resume.addEventListener('click', () => core.continueGame(this.music.checked));
     const options = this.element('Options');
     options.addEventListener('click', () => openOptions(options));
 
@@ -106,10 +106,6 @@ export class Title {
     if (this.resume.hidden !== savedGame) return false;
     this.resume.hidden = !savedGame;
     return true;
-  }
-
-  musicSwitchedOff() {
-    return this.music.checked;
   }
 
   // Every text of the title in the language spoken now.
