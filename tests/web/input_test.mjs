@@ -251,7 +251,10 @@ test('without a seed, or with one that is not a whole number of 64 bits, the amb
     // Six seconds by the page's clock, at once.
     await page.clock.runFor(6000);
     const shown = await page.evaluate(() => window.__portraits);
-    if (live) assert.ok(shown.length >= 2 && shown.every((src) => /^resursi\/(lurak\d|strah)\.[0-9a-f]{12}\.gif$/.test(src)), `${query}: ${shown}`);
+    // Four ticks by the clock, unless the first draws a scare: its scream
+    // is waited on in real time, and the ticks meanwhile are dropped.
+    const ticked = shown.length >= 2 || (shown.length === 1 && /^resursi\/strah\./.test(shown[0]));
+    if (live) assert.ok(ticked && shown.every((src) => /^resursi\/(lurak\d|strah)\.[0-9a-f]{12}\.gif$/.test(src)), `${query}: ${shown}`);
     else assert.deepEqual(shown, [], query);
     assert.deepEqual(problems, [], query);
     await page.context().close();
